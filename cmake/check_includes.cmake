@@ -1,0 +1,10 @@
+# Fails when a file under FOLDERS includes a project header whose path does not start with ALLOWED.
+list(TRANSFORM FOLDERS APPEND /*)
+file(GLOB_RECURSE files ${FOLDERS})
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  list(FILTER includes EXCLUDE REGEX "^#include \"(${ALLOWED})")
+  foreach(include IN LISTS includes)
+    message(SEND_ERROR "${file} reaches up the layers: ${include}")
+  endforeach()
+endforeach()
