@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include <glm/ext/vector_uint4_sized.hpp>
+
+namespace engine {
+
+/// RGBA with straight alpha, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<glm::u8vec4> pixels;
+
+  Image() = default;
+  Image(int width, int height, glm::u8vec4 fill = glm::u8vec4(0))
+      : width(width), height(height), pixels(size_t(width) * height, fill) {}
+
+  glm::u8vec4& At(int x, int y) { return pixels[size_t(y) * width + x]; }
+  glm::u8vec4 At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+/// Both throw when they fail, naming the file.
+Image ReadPng(const std::filesystem::path& file);
+void WritePng(const Image& image, const std::filesystem::path& file);
+
+}  // namespace engine
