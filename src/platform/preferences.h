@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+/// The key-value store that holds the player's progress. Values are read from memory; a key that is
+/// missing, or holds a value of another type, reads as the fallback. Main thread only.
+class Preferences {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  /// Opens `dataFolder` as the DataFolder and loads its save. Throws, with a line for the player,
+  /// when the folder is unusable or another game has it. Unopened, the store lives in memory only.
+  static void Open(const std::filesystem::path& dataFolder);
+
+  /// Saves, lets go of the folder and forgets every value.
+  static void Close();
+
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+  static std::optional<Value> Find(std::string_view key);
+  static bool HasKey(std::string_view key);
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// Commits every change, all or none, before it returns; with no change it costs nothing. What a
+  /// full or read-only disk refuses is offered again along with the next change.
+  static void Save();
+};
+
+}  // namespace platform
