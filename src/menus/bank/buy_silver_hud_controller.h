@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+#include "mission/input/clickable.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// Holds the fight still and offers silver to a player who cannot pay for a clip.
+class BuySilverHUDController : public engine::Component {
+ public:
+  engine::Ref<engine::Text> SilverAmount;
+  engine::Ref<engine::Text> SliverCSCost;
+
+  void OnEnable() override;
+  void UpdateCSCost();
+  void UpdateSilverAmount();
+};
+
+/// Closes a panel that held the fight still.
+class CloseShop : public engine::Component, public IClickable {
+ public:
+  engine::Ref<engine::GameObject> Shop;
+
+  float Clicked() override;
+};
+
+}  // namespace game
