@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/kit/measures.h"
+#include "scenes/kit/space.h"
+
+namespace game::kit {
+
+/// The campaign map, with the middle of its towns at `at`. It covers a 20:9 screen while that point
+/// is anywhere from the screen's centre to 320 left of it. Its children named "Spot" stand on
+/// kTowns, in their order, a little nearer than the paper.
+Object CampaignMap(Object parent, Vec2 at = {});
+
+}  // namespace game::kit
