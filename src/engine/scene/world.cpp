@@ -1,0 +1,127 @@
+#include "engine/scene/world.h"
+
+#include "engine/core/time.h"
+
+namespace engine {
+
+World& World::Get() {
+  // Never destroyed, so that no component's destructor runs among the program's static ones.
+  static World& world = *new World;
+  return world;
+}
+
+GameObject* World::NewObject() { return objects_.emplace_back(new GameObject).get(); }
+
+void World::Register(Component& component, GameObject::Calls calls) {
+  component.serial_ = nextSerial_++;
+  components_.push_back(&component);
+  if (calls.fixedStep) fixedStepping_.push_back(&component);
+  if (calls.update) updating_.push_back(&component);
+  if (calls.animate) animating_.push_back(&component);
+
+  if (buildDepth_ > 0) {
+    component.underConstruction_ = true;
+    underConstruction_.emplace_back(&component);
+  } else {
+    component.Refresh();
+  }
+}
+
+void World::Build(const Action& build) {
+  std::exception_ptr error;
+  ++buildDepth_;
+  try {
+    build();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (--buildDepth_ == 0) {
+    for (const Ref<Component>& component : std::exchange(underConstruction_, {})) {
+      component->underConstruction_ = false;
+      component->Refresh();
+    }
+  }
+  if (error) std::rethrow_exception(error);
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* component = unstarted_[i].Get();
+    if (!component || !component->live_ || component->started_) continue;
+    component->started_ = true;
+    Call(*component, &Component::Start);
+  }
+  unstarted_.clear();
+}
+
+void World::RunFixedSteps() {
+  unsteppedTime_ += time::Delta();
+  for (; unsteppedTime_ >= time::kFixedStep; unsteppedTime_ -= time::kFixedStep) {
+    Run(fixedStepping_, &Component::FixedStep);
+  }
+}
+
+void World::Run(const std::vector<Component*>& list, void (Component::*callback)()) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->live_ && list[i]->started_) Call(*list[i], callback);
+  }
+}
+
+void World::NotifyAll(void (Component::*notice)()) {
+  for (size_t i = 0, count = components_.size(); i < count; ++i) {
+    Component& component = *components_[i];
+    if (component.created_ && component.owner_->activeInScene_) Call(component, notice);
+  }
+}
+
+void World::Doom(GameObject& object) {
+  if (!std::exchange(object.doomed_, true)) doomedObjects_.push_back(&object);
+}
+
+void World::Doom(Component& component) {
+  if (!std::exchange(component.doomed_, true)) doomedComponents_.push_back(&component);
+}
+
+void World::DoomScene(bool evenKept) {
+  for (const auto& object : objects_) {
+    if (!object->parent_ && (evenKept || !object->keptAcrossScenes_)) Doom(*object);
+  }
+}
+
+void World::DestroyDoomed() {
+  if (doomedObjects_.empty() && doomedComponents_.empty()) return;
+  // Everything is told before anything is freed, so last words may still reach their neighbours.
+  while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+    for (Component* component : std::exchange(doomedComponents_, {})) Retire(*component);
+    for (GameObject* object : std::exchange(doomedObjects_, {})) Retire(*object);
+  }
+  FreeDead();
+}
+
+void World::Retire(GameObject& object) {
+  if (std::exchange(object.dead_, true)) return;
+  for (size_t i = 0; i < object.components_.size(); ++i) Retire(*object.components_[i]);
+  for (GameObject* child : std::vector(object.children_)) {
+    if (child->parent_ == &object) Retire(*child);
+  }
+}
+
+void World::Retire(Component& component) {
+  if (std::exchange(component.dead_, true)) return;
+  component.Refresh();
+  if (component.created_) Call(component, &Component::OnDestroy);
+}
+
+void World::FreeDead() {
+  const auto isDead = [](const auto& thing) { return thing->dead_; };
+  for (auto* list : {&components_, &fixedStepping_, &updating_, &animating_}) {
+    std::erase_if(*list, isDead);
+  }
+  for (const auto& object : objects_) {
+    std::erase_if(object->components_, isDead);
+    std::erase_if(object->children_, isDead);
+  }
+  std::erase_if(objects_, isDead);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/failure.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+/// Owns every object and takes components through their lives. Internal to the engine.
+///
+/// Callbacks may make and destroy things at any time. Lists therefore only grow during a frame,
+/// are walked by index, and are compacted when the dead are freed, between callbacks.
+class World {
+ public:
+  static World& Get();
+
+  GameObject* NewObject();
+  void Register(Component& component, GameObject::Calls calls);
+  void Build(const Action& build);
+  void QueueStart(Component& component) { unstarted_.emplace_back(&component); }
+
+  void RunStarts();
+  void RunFixedSteps();
+  void RunUpdates() { Run(updating_, &Component::Update); }
+  void RunAnimation() { Run(animating_, &Component::Animate); }
+  /// Calls every created component on an active object.
+  void NotifyAll(void (Component::*notice)());
+
+  void Doom(GameObject& object);
+  void Doom(Component& component);
+  void Keep(GameObject& object) { object.Root()->keptAcrossScenes_ = true; }
+  void DoomScene(bool evenKept);
+  void DestroyDoomed();
+
+  const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects_; }
+  const std::vector<Component*>& Components() const { return components_; }
+
+  static void Call(Component& component, void (Component::*callback)()) {
+    Guarded(typeid(component), [&] { (component.*callback)(); });
+  }
+
+ private:
+  void Run(const std::vector<Component*>& list, void (Component::*callback)());
+  void Retire(GameObject& object);
+  void Retire(Component& component);
+  void FreeDead();
+
+  // All in the order of making.
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_, fixedStepping_, updating_, animating_;
+
+  std::vector<Ref<Component>> underConstruction_, unstarted_;
+  std::vector<GameObject*> doomedObjects_;
+  std::vector<Component*> doomedComponents_;
+  int buildDepth_ = 0;
+  uint64_t nextSerial_ = 1;
+  double unsteppedTime_ = 0;
+};
+
+}  // namespace engine
