@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "mission/input/clickable.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class GameController;
+class GUIController;
+
+class Reload : public engine::Component, public IClickable {
+ public:
+  engine::Ref<GUIController> guiController;
+
+  float Clicked() override;
+};
+
+/// Shown only to a player who carries two guns.
+class ChangeGun : public engine::Component, public IClickable {
+ public:
+  engine::Ref<GUIController> guiController;
+
+  void Start() override;
+  float Clicked() override;
+};
+
+/// Buys a clip for the gun in hand, and calls for attention while the reserve is under one clip.
+class BuyAmmo : public engine::Component, public IClickable {
+ public:
+  engine::Ref<GUIController> guiController;
+  /// A floating text for the price.
+  engine::Template TemplateAmmoCost;
+  engine::Ref<engine::GameObject> ButtonBuyAmmo;
+  engine::Ref<engine::AudioSource> BuyAmmoAudio;
+
+  void Update() override;
+  /// The purchase is made as the finger comes down, so its lifting adds nothing.
+  float Clicked() override { return 0; }
+  void BuyAmmoAction();
+
+ private:
+  void PulseIn();
+  void PulseOut();
+
+  bool pulse_ = false;
+};
+
+/// Cools the gun in hand for silver.
+class SkipOverheat : public engine::Component {
+ public:
+  engine::Ref<GameController> gameController;
+  /// A floating text for the price.
+  engine::Template OverHeatParticle;
+
+  void Update() override;
+
+ private:
+  void CoolDown();
+};
+
+}  // namespace game

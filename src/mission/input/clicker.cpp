@@ -1,0 +1,40 @@
+#include "mission/input/clicker.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "mission/input/clickable.h"
+
+namespace game {
+namespace {
+
+constexpr float kReach = 800;
+
+}  // namespace
+
+void Clicker::Start() {
+  if (!cam) cam = Owner()->Get<engine::Camera>();
+}
+
+void Clicker::Update() {
+  if (lockTime != 0 || touchLock) {
+    lockTime = std::max(lockTime - engine::time::Delta(), 0.f);
+    return;
+  }
+  if (const auto& pointer = engine::input::Pointer(); pointer.released) Tap(pointer.position);
+}
+
+void Clicker::Tap(engine::Vec2 point) {
+  const auto hit = engine::Raycast(cam->ScreenRay(point), kReach, layerMask);
+  if (!hit) return;
+  const auto clickable = hit->object->Get<IClickable>();
+  if (!clickable) return;
+  if (ClickAudio) ClickAudio->Play();
+  lockTime = clickable->Clicked();
+}
+
+}  // namespace game

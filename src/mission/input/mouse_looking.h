@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class GameController;
+class GrenadeButton;
+class MedkitButton;
+
+/// Turns its object, the mission's view, as a finger drags over the left two thirds of the screen.
+class MouseLooking : public engine::Component {
+ public:
+  engine::Ref<GameController> gameController;
+  /// The limits of the turn to the right (X) and of the tilt upward (Y), in degrees.
+  float minimumX = -360;
+  float maximumX = 360;
+  float minimumY = -60;
+  float maximumY = 60;
+  /// A finger on either button holds the view still.
+  engine::Ref<GrenadeButton> GrenadeGO;
+  engine::Ref<MedkitButton> MedkitGO;
+  engine::Ref<engine::Camera> cameragui;
+
+  /// The pixel column from which on a finger no longer turns the view.
+  static float LookZoneEnd();
+  /// The turn and tilt that a drag adds up to at the present sensitivity and frame rate.
+  static engine::Vec2 DegreesPerPixel();
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void StartCheck() { startCheck_ = true; }
+  void WidenAim();
+  bool IsOnConsumable() const;
+  void Follow(const engine::input::Touch& touch);
+  void Turn();
+
+  engine::Quat originalRotation_ = engine::kNoRotation;
+  /// The view's angles as of the previous frame.
+  engine::Vec3 rot_{0};
+  float rotationX_ = 0;
+  float rotationY_ = 0;
+  /// The finger that turned the view in the previous frame, and the point that trails it.
+  std::optional<int> finger_;
+  engine::Vec2 controllerPositionTemp_{0};
+  bool startCheck_ = false;
+  bool screenTouched_ = false;
+};
+
+}  // namespace game

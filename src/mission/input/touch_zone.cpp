@@ -1,0 +1,20 @@
+#include "mission/input/touch_zone.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+
+namespace game {
+
+bool TouchZone::Holds(const engine::input::Touch& touch, const engine::GameObject& control,
+                      const engine::Camera& hud) const {
+  const engine::Vec2 centre = hud.WorldToScreen(control.Position());
+  const engine::Vec2 offset = glm::abs(touch.position - centre);
+  return offset.x < halfSize.x && offset.y < halfSize.y;
+}
+
+bool TouchZone::IsPressedBy(const engine::input::Touch& touch, const engine::GameObject& control,
+                            const engine::Camera& hud) const {
+  return touch.phase == engine::input::TouchPhase::Began && Holds(touch, control, hud);
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "mission/input/clickable.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class BuyAmmo;
+class GameController;
+class GrenadeButton;
+class GunController;
+class MedkitButton;
+class Reload;
+
+enum class PlayerEnum { NotReadyToShot, ReadyToShot, Dying };
+enum class WeaponEnum { Primary, Secondary };
+
+/// The player in a mission: health and armour, the boosts in effect, the two guns, and the fingers
+/// on the HUD's fighting controls.
+class PlayerController : public engine::Component {
+ public:
+  engine::Ref<GameController> gamecontroller;
+  engine::Ref<engine::Camera> PlayerCamera;
+  engine::Ref<engine::Camera> cameragui;
+  /// By gun id - 1.
+  std::vector<engine::Template> Guns;
+  engine::Ref<engine::GameObject> HandR;
+  engine::Template BoostTemplate;
+  /// Holds the boosts' icons.
+  engine::Ref<engine::GameObject> buffsController;
+  /// The middle of the fire zone.
+  engine::Ref<engine::GameObject> ShootSpritePosition;
+  engine::Ref<GrenadeButton> GrenadeGO;
+  engine::Ref<MedkitButton> MedkitGO;
+  engine::Ref<Reload> ReloadGO;
+  engine::Ref<BuyAmmo> BuyAmmoGO;
+
+  /// Either may be empty.
+  engine::Ref<GunController> PrimaryGun;
+  engine::Ref<GunController> SecondaryGun;
+  WeaponEnum weaponenum = WeaponEnum::Primary;
+  bool canSwipeGun = true;
+  PlayerEnum playerenum = PlayerEnum::ReadyToShot;
+  float HP = 100;
+  float ARMOR = 0;
+  float HPMAX = 100;
+  float ARMORMAX = 100;
+  /// How far the plain crosshair is spread; 1 at rest. Shots do not scatter with it.
+  float Aim = 1;
+
+  bool INFINITE_BULLETS = false;
+  bool NO_RELOAD = false;
+  bool ARMOR_PIERCING_BULLET = false;
+  bool POWER_UP = false;
+  bool FIRE_RATE_UP = false;
+  bool DOUBLE_CASH = false;
+  bool DOUBLE_EXPERIENCE = false;
+  bool DOUBLE_FATAL = false;
+
+  void Start() override;
+  void Update() override;
+
+  /// Armour takes the whole blow while any is left.
+  void Hit(float dmg);
+  void Revive();
+  /// These two take one from the stock, and do nothing when it is empty.
+  void MedKit();
+  void Grenade();
+  void FreeGrenade();
+
+  /// Empty when unarmed.
+  engine::Ref<GunController> GunInHand() const;
+  void GunSwipe();
+
+  void UpdateHP();
+  void UpdateArmor();
+  void UpdateGuns();
+
+ private:
+  void SetBoosts();
+  void SetArmor();
+  void SetGuns();
+  engine::Ref<GunController> MakeGun(int id, WeaponEnum slot);
+  /// Shows the health of the zombie under the crosshair, over and over.
+  void StartEnemyUpdateUp();
+
+  void ReadTouches();
+  void PressButtons(const engine::input::Touch& touch);
+  void HoldTrigger(const engine::input::Touch& touch);
+
+  bool shooting_ = false;
+  /// The finger that was last in the fire zone. It fires until it is lifted, wherever it slides.
+  std::optional<int> triggerFinger_;
+};
+
+/// The fire button. Firing goes by the player's fire zone, so it only keeps taps off what is
+/// behind.
+class Shooting : public engine::Component, public IClickable {
+ public:
+  float Clicked() override { return 0; }
+};
+
+}  // namespace game
