@@ -25,4 +25,7 @@ struct Image {
 Image ReadPng(const std::filesystem::path& file);
 void WritePng(const Image& image, const std::filesystem::path& file);
 
+/// Replaces the pixels of `canvas` that `piece` covers.
+void Paste(Image& canvas, const Image& piece, int left, int top);
+
 }  // namespace engine

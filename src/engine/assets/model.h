@@ -46,6 +46,9 @@ struct Point {
   std::string bone;
 };
 
+/// As many as the shaders have room for.
+inline constexpr size_t kMaxBones = 64;
+
 struct Model {
   std::vector<Mesh> meshes;
   /// No bones for something rigid.
@@ -61,7 +64,7 @@ struct Model {
 /// A baked model such as "cast/hero", read once and shared. Throws if it is missing or damaged.
 std::shared_ptr<const Model> LoadModel(std::string_view name);
 
-/// Adds the extension to `path`.
+/// Adds the extension to `path`. Throws, saying why, if the model could not be drawn or animated.
 void SaveModel(const Model& model, const std::filesystem::path& path);
 
 }  // namespace engine

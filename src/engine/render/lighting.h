@@ -21,6 +21,13 @@ class Lighting : public Rostered<Lighting> {
     /// The haze takes the sky's colour between these distances.
     float hazeStart = 35;
     float hazeEnd = 160;
+    /// How strongly the sun colours the sky and the haze around it, from 0 to 1.
+    float sunGlow = 0.8f;
+    /// The width of its disc in degrees; 0 hides it. Among stars it is drawn as the moon.
+    float sunDisc = 2.6f;
+    /// Still scenery casts shadows on what is within this reach of this point.
+    Vec3 shadowCentre{0, 0, -20};
+    float shadowReach = 55;
   };
 
   Look look;

@@ -15,14 +15,14 @@ struct Material {
   Shader shader = Shader::Lit;
   /// "_Color": multiplies the vertices that take a tint.
   Color tint = kWhite;
-  /// "_Amount": the flash of a hit, from 0 to 1.
-  float flash = 0;
-  /// "_DissolvePower": whole at 0.65, gone at -0.5.
+  /// "_Amount": 1 leaves the model as it is, and 3 is the full flash of a hit.
+  float flash = 1;
+  /// "_DissolvePower": whole at 0.65, gone at 0.2.
   float dissolvePower = 0.65f;
   /// "_DissolveEmissionColor" and "_DissolveEmissionThickness": the burning edge.
   Color dissolveEmissionColor = Rgb(0xff7a1a);
   float dissolveEmissionThickness = 0;
-  /// "_DissolveTex": the pattern that it burns away in; empty for the grime's noise.
+  /// "_DissolveTex": a picture whose dark parts burn away first; empty for the grime's noise.
   std::string dissolveTexture;
   Vec2 dissolveTextureOffset{0};
 

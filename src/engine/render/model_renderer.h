@@ -43,6 +43,8 @@ Ref<GameObject> AddPoint(Ref<ModelRenderer> renderer, std::string_view point);
 class BlobShadow : public Renderer {
  public:
   Vec2 size{1};
+
+  void Paint(Canvas& canvas) const override;
 };
 
 }  // namespace engine

@@ -24,6 +24,12 @@ class SpriteRenderer : public Renderer {
   SpriteRenderer() = default;
   explicit SpriteRenderer(Sprite sprite, Vec2 size = Vec2(0))
       : sprite(std::move(sprite)), size(size) {}
+
+  /// What it covers, in its object's space.
+  Rect Bounds() const;
+
+  void Paint(Canvas& canvas) const override;
+  std::vector<Sprite> Sprites() const override { return {sprite}; }
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/renderer.h"
 
 namespace engine {
+
+struct TextLayout;
 
 enum class Font { Heading, Typed, TypedBold };
 
@@ -36,6 +39,14 @@ class Text : public Renderer {
   Rect Bounds() const;
   /// `size`, or less if it had to shrink.
   float FittedSize() const;
+
+  void Paint(Canvas& canvas) const override;
+
+ private:
+  /// Laid out again only when a field that matters has changed.
+  const TextLayout& Layout() const;
+
+  mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace engine

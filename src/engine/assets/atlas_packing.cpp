@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include <stb_rect_pack.h>
+
+#include "engine/assets/atlas_index.h"
+#include "engine/assets/sprite.h"
+
+namespace engine {
+namespace {
+
+/// A picture larger than this gets a page of its own size.
+constexpr int kPageSide = 2048;
+/// Each picture's edge is repeated this far out, and starts on a multiple of it, so that neither
+/// filtering nor the smaller copies of the page mix it with its neighbours.
+constexpr int kGutter = 4;
+
+int WithGutters(int side) { return (side + kGutter - 1) / kGutter * kGutter + 2 * kGutter; }
+
+/// Takes as many as fit on one page out of `waiting`, and says where they go.
+std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
+  const auto large = std::ranges::find_if(
+      waiting, [](const stbrp_rect& cell) { return std::max(cell.w, cell.h) > kPageSide; });
+  if (large != waiting.end()) {
+    const stbrp_rect alone{.id = large->id, .w = large->w, .h = large->h};
+    waiting.erase(large);
+    return {alone};
+  }
+
+  stbrp_context context;
+  std::vector<stbrp_node> nodes(kPageSide);
+  stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
+  stbrp_pack_rects(&context, waiting.data(), int(waiting.size()));
+  const auto packed = std::ranges::stable_partition(
+      waiting, [](const stbrp_rect& cell) { return !cell.was_packed; });
+  std::vector<stbrp_rect> cells(packed.begin(), packed.end());
+  waiting.erase(packed.begin(), packed.end());
+  return cells;
+}
+
+Image BlankPageFor(const std::vector<stbrp_rect>& cells) {
+  int width = 0, height = 0;
+  for (const stbrp_rect& cell : cells) {
+    width = std::max(width, cell.x + cell.w);
+    height = std::max(height, cell.y + cell.h);
+  }
+  return {width, height};
+}
+
+void FillCell(Image& page, const stbrp_rect& cell, const Image& image) {
+  for (int y = 0; y < cell.h; ++y) {
+    for (int x = 0; x < cell.w; ++x) {
+      page.At(cell.x + x, cell.y + y) = image.At(std::clamp(x - kGutter, 0, image.width - 1),
+                                                 std::clamp(y - kGutter, 0, image.height - 1));
+    }
+  }
+}
+
+AtlasIndex::Entry EntryFor(const NamedPicture& picture, const stbrp_rect& cell, const Image& page,
+                           int pageNumber) {
+  const Vec2 pageSize(page.width, page.height);
+  const Vec2 corner(cell.x + kGutter, cell.y + kGutter);
+  const Vec2 size(picture.image.width, picture.image.height);
+  return {.name = picture.name,
+          .page = pageNumber,
+          .area = {corner / pageSize, (corner + size) / pageSize},
+          .size = size / kPixelsPerUnit,
+          .border = picture.border,
+          .isOpaque = std::ranges::all_of(picture.image.pixels,
+                                          [](glm::u8vec4 pixel) { return pixel.a == 255; })};
+}
+
+}  // namespace
+
+void SaveAtlas(const std::vector<NamedPicture>& pictures, const std::filesystem::path& path) {
+  std::vector<stbrp_rect> waiting;
+  for (const auto& [name, image, border] : pictures) {
+    if (image.pixels.empty()) throw std::runtime_error("the picture " + name + " is empty");
+    waiting.push_back(
+        {.id = int(waiting.size()), .w = WithGutters(image.width), .h = WithGutters(image.height)});
+  }
+
+  const auto indexFile = std::filesystem::path(path) += AtlasIndex::kExtension;
+  AtlasIndex index;
+  for (int number = 0; !waiting.empty(); ++number) {
+    const std::vector<stbrp_rect> cells = FillPage(waiting);
+    Image page = BlankPageFor(cells);
+    for (const stbrp_rect& cell : cells) {
+      FillCell(page, cell, pictures[cell.id].image);
+      index.entries.push_back(EntryFor(pictures[cell.id], cell, page, number));
+    }
+    WritePng(page, AtlasIndex::PageFile(indexFile, number));
+  }
+
+  Archive archive;
+  index.Transfer(archive);
+  archive.Save(indexFile, AtlasIndex::kKind);
+}
+
+void SavePicture(const Image& image, const std::filesystem::path& path, Vec4 border) {
+  SaveAtlas({{path.filename().string(), image, border}}, path);
+}
+
+}  // namespace engine
