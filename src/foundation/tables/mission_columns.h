@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/enums.h"
+#include "foundation/tables/table.h"
+
+namespace game {
+
+/// The columns that the tables of missions and of boss missions share. `Data::Rows()` is the table.
+template <class Data>
+class MissionColumns {
+ public:
+  static std::string GetMissionName(int mission) { return At(mission, 2).Text(); }
+  /// A '/' in the briefing breaks its line.
+  static std::string GetMissionDesc(int mission) { return At(mission, 3).Text(); }
+
+  static int GetNormalCoinsReward(GameDifficultyEnum difficulty, int mission) {
+    return ByDifficulty(difficulty, mission, 26);
+  }
+  static int GetGoldCoinsReward(GameDifficultyEnum difficulty, int mission) {
+    return ByDifficulty(difficulty, mission, 39);
+  }
+  static int GetMissionShareGold(int mission) { return At(mission, 87).Int(); }
+  static int GetMissionShareNormal(int mission) { return At(mission, 88).Int(); }
+
+  /// Added to every zombie's hit points, its damage, and its seconds to reach its target.
+  static float GetMissionHPBonus(int mission) { return At(mission, 47).Decimal(); }
+  static int GetMissionDMGBonus(int mission) { return At(mission, 48).Int(); }
+  static float GetMissionSPDBonus(int mission) { return At(mission, 49).Decimal(); }
+
+  /// Normal waves: how many, their zombies, and the seconds between spawns and before a wave.
+  static int GetMinNormWav(int mission) { return At(mission, 50).Int(); }
+  static int GetMaxNormWav(int mission) { return At(mission, 51).Int(); }
+  static int GetMinNormZ(int mission) { return At(mission, 52).Int(); }
+  static int GetMaxNormZ(int mission) { return At(mission, 53).Int(); }
+  static float GetNormalRespTempo(int mission) { return At(mission, 54).Decimal(); }
+  static float GetNormalCountdown(int mission) { return At(mission, 55).Decimal(); }
+
+  /// The same for the alert wave that follows them.
+  static int GetMinAlertZ(int mission) { return At(mission, 56).Int(); }
+  static int GetMaxAlertZ(int mission) { return At(mission, 57).Int(); }
+  static float GetAlertRespTempo(int mission) { return At(mission, 58).Decimal(); }
+  static float GetAlertCountdown(int mission) { return At(mission, 59).Decimal(); }
+
+  /// The weights by which a zombie's type and colour are drawn.
+  static int GetTypeChance(int mission, EnemysNormalType type) {
+    return At(mission, 62 + static_cast<int>(type)).FirstListItem();
+  }
+  static int GetColorChance(int mission, EnemyColorEnum color) {
+    return At(mission, 71 + static_cast<int>(color)).FirstListItem();
+  }
+  static int GetT1Chance(int mission) { return GetTypeChance(mission, Type::EnemyT1); }
+  static int GetT2Chance(int mission) { return GetTypeChance(mission, Type::EnemyT2); }
+  static int GetT3Chance(int mission) { return GetTypeChance(mission, Type::EnemyT3); }
+  static int GetT4Chance(int mission) { return GetTypeChance(mission, Type::EnemyT4); }
+  static int GetT5Chance(int mission) { return GetTypeChance(mission, Type::EnemyT5); }
+  static int GetT6Chance(int mission) { return GetTypeChance(mission, Type::EnemyT6); }
+  static int GetT7Chance(int mission) { return GetTypeChance(mission, Type::EnemyT7); }
+  static int GetT8Chance(int mission) { return GetTypeChance(mission, Type::EnemyT8); }
+  static int GetT9Chance(int mission) { return GetTypeChance(mission, Type::EnemyT9); }
+
+  /// The zombie on the loading card: type * 5 + colour + 1, or 0 for none.
+  static int GetZombieIDinLoader(int mission) { return At(mission, 85).Int(); }
+
+ protected:
+  static Cell At(int mission, int column) { return Data::Rows().At(mission + 1, column); }
+
+  /// Reads one of three columns side by side. With no difficulty, gives 0.
+  static int ByDifficulty(GameDifficultyEnum difficulty, int mission, int easyColumn) {
+    using enum GameDifficultyEnum;
+    if (difficulty < Easy || difficulty > Hard) return 0;
+    return At(mission, easyColumn + static_cast<int>(difficulty) - static_cast<int>(Easy)).Int();
+  }
+
+ private:
+  using Type = EnemysNormalType;
+};
+
+}  // namespace game
