@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <glm/common.hpp>
 #include <librsvg/rsvg.h>
 
 #include "engine/assets/sprite.h"
@@ -50,6 +51,15 @@ engine::Image Rasterise(const Figure& figure, glm::vec2 size, float pixelsPerUni
 
   std::ranges::transform(words, image.pixels.begin(), Straightened);
   return image;
+}
+
+void DrawOver(engine::Image& ground, const Figure& figure, glm::vec2 size) {
+  const engine::Image over = Rasterise(figure, size, ground.width / size.x);
+  for (size_t i = 0; i < ground.pixels.size(); ++i) {
+    const glm::vec4 top = over.pixels.at(i);
+    const glm::vec3 mixed = glm::mix(glm::vec3(ground.pixels[i]), glm::vec3(top), top.a / 255);
+    ground.pixels[i] = {glm::round(mixed), 255};
+  }
 }
 
 void AddAtlas(Shelf& shelf, std::string name, std::function<Drawings()> draw) {

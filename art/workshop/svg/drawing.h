@@ -26,6 +26,9 @@ using Drawings = std::vector<Drawing>;
 /// What lies within `size` around the origin. Throws if the markup is not sound.
 engine::Image Rasterise(const Figure& figure, glm::vec2 size, float pixelsPerUnit);
 
+/// The same over an opaque picture, which `size` spans.
+void DrawOver(engine::Image& ground, const Figure& figure, glm::vec2 size);
+
 /// Adds a recipe that packs what `draw` returns into an atlas.
 void AddAtlas(Shelf& shelf, std::string name, std::function<Drawings()> draw);
 

@@ -43,12 +43,10 @@ Figure Figure::With(const Effect& effect) const {
   return Grouped(fmt::format("filter='{}'", filter), needed);
 }
 
-Figure Figure::Multiplied() const { return Grouped("style='mix-blend-mode:multiply'"); }
-
-Figure Figure::Inside(const Figure& shape) const { return Masked(shape.Fill(0xffffff)); }
+Figure Figure::Inside(const Figure& shape) const { return MaskedBy(shape.Fill(0xffffff)); }
 
 Figure Figure::Outside(const Figure& shape) const {
-  return Masked(Box(kEverywhere, kEverywhere).Fill(0xffffff) + shape.Fill(0x000000u));
+  return MaskedBy(Box(kEverywhere, kEverywhere).Fill(0xffffff) + shape.Fill(0x000000u));
 }
 
 Figure Figure::At(float x, float y) const {
@@ -97,7 +95,7 @@ Figure Figure::Grouped(std::string_view attributes, const Definitions& needed) c
   return group;
 }
 
-Figure Figure::Masked(const Figure& mask) const {
+Figure Figure::MaskedBy(const Figure& mask) const {
   Definitions needed = mask.definitions_;
   const std::string url = needed.Define("mask", Region("maskUnits"), mask.markup_);
   return Grouped(fmt::format("mask='{}'", url), needed);

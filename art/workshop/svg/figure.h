@@ -29,12 +29,12 @@ class Figure {
   Figure Dashed(float dash, float gap) const;
   Figure Opacity(float opacity) const;
   Figure With(const Effect& effect) const;
-  /// Darkens what lies under it instead of covering it, as ink and stains do.
-  Figure Multiplied() const;
 
   /// Keeps only what lies inside, or outside, the unpainted `shape`.
   Figure Inside(const Figure& shape) const;
   Figure Outside(const Figure& shape) const;
+  /// Shows through as much as the painted `mask` is white and opaque.
+  Figure MaskedBy(const Figure& mask) const;
 
   Figure At(float x, float y) const;
   Figure At(glm::vec2 place) const { return At(place.x, place.y); }
@@ -57,7 +57,6 @@ class Figure {
 
  private:
   Figure Grouped(std::string_view attributes, const Definitions& needed = {}) const;
-  Figure Masked(const Figure& mask) const;
 
   std::string markup_;
   Definitions definitions_;
