@@ -24,7 +24,7 @@ class ConsumableButton : public engine::Component, public IClickable {
   /// The hero says one of these at each use.
   std::vector<engine::Ref<engine::AudioSource>> CharacterSounds;
 
-  void Start() override { ShowStock(); }
+  void Start() override;
   /// It acts as the finger comes down, so its lifting adds nothing.
   float Clicked() override { return 0; }
 

@@ -13,7 +13,7 @@ class MedkitButton : public ConsumableButton {
   engine::Ref<engine::GameObject> MedkitIco;
   engine::Ref<engine::AudioSource> Auido;
 
-  void Start() override;
+  void OnCreate() override;
   /// A finger came down on it.
   void Clicked1();
   void HealMerc();

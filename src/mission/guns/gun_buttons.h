@@ -11,6 +11,7 @@ namespace game {
 
 class GameController;
 class GUIController;
+class GunController;
 
 class Reload : public engine::Component, public IClickable {
  public:
@@ -43,6 +44,8 @@ class BuyAmmo : public engine::Component, public IClickable {
   void BuyAmmoAction();
 
  private:
+  /// The gun in hand, unless bullets are infinite.
+  engine::Ref<GunController> GunToSupply() const;
   void PulseIn();
   void PulseOut();
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/scene/scene.h"
+#include "foundation/enums.h"
 
 namespace engine {
 class Animator;
@@ -16,8 +17,8 @@ namespace game {
 class BossController;
 class EnemyController;
 class GameController;
+class Monster;
 class PlayerController;
-enum class GunsSkill;
 
 enum class GunEnum { ReadyToShot, Reloading };
 
@@ -33,6 +34,7 @@ class GunController : public engine::Component {
   engine::Ref<engine::ParticleSystem> Fire;
   engine::Ref<engine::GameObject> Muzzle;
   engine::Template ShotParticleOnGround;
+  std::function<void(engine::Vec3 from, engine::Vec3 to)> Tracer;
   /// In percent.
   int StuntChance = 20;
 
@@ -50,7 +52,7 @@ class GunController : public engine::Component {
   engine::Ref<engine::AudioSource> ReloadSound;
   engine::Ref<engine::AudioSource> GunEmpty;
 
-  GunsSkill skill{};
+  GunsSkill skill = GunsSkill::NORMAL;
   /// The next shot's damage, and what it would be from a cold gun.
   float DMG = 1;
   float DMGoriginal = 1;
@@ -79,9 +81,11 @@ class GunController : public engine::Component {
 
   /// Shows its picture and its crosshair as it is taken in hand.
   void Active();
+  void Deactive() { HideMuzzle(); }
   /// Called in every frame in which the trigger is held.
   void Shooting();
   void ForceReload();
+  bool CanAffordClip() const;
   /// Buys one clip for the reserve, if the silver is there.
   void BuyAmmo();
   /// Takes over the stored heat.
@@ -94,7 +98,6 @@ class GunController : public engine::Component {
   void UpdateStats();
   void UpdadeAudioVolume();
   void AddHeat();
-  void ShowCoolDown();
 
   void Shot();
   void PlayShotEffects();
@@ -106,12 +109,15 @@ class GunController : public engine::Component {
   void StrikeZombie(EnemyController& zombie, const engine::RaycastHit& hit);
   void StrikeBoss(BossController& boss, const engine::RaycastHit& hit);
   void HeadShotReward();
+  void HurtHead(Monster& monster, engine::Vec3 point, float factor);
+  bool IsLauncher() const { return skill == GunsSkill::MASSDESTRUCTION; }
   float FlightTime(engine::Vec3 target) const;
   void SpawnBullet(engine::Vec3 target);
 
   bool HasRoundsToLoad() const;
   void StartReload();
   engine::Routine Reload();
+  void PlayReloadEffects();
   /// Empties the clip into the reserve, and returns how many rounds the next clip will hold.
   int Unload();
   void Load(int rounds);

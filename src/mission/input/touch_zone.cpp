@@ -7,6 +7,7 @@ namespace game {
 
 bool TouchZone::Holds(const engine::input::Touch& touch, const engine::GameObject& control,
                       const engine::Camera& hud) const {
+  if (!control.IsActiveInScene()) return false;
   const engine::Vec2 centre = hud.WorldToScreen(control.Position());
   const engine::Vec2 offset = glm::abs(touch.position - centre);
   return offset.x < halfSize.x && offset.y < halfSize.y;

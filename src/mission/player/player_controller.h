@@ -8,8 +8,9 @@
 #include "mission/input/clickable.h"
 
 namespace engine {
+class AudioSource;
 class Camera;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -42,6 +43,7 @@ class PlayerController : public engine::Component {
   engine::Ref<MedkitButton> MedkitGO;
   engine::Ref<Reload> ReloadGO;
   engine::Ref<BuyAmmo> BuyAmmoGO;
+  std::vector<engine::Ref<engine::AudioSource>> HurtSounds;
 
   /// Either may be empty.
   engine::Ref<GunController> PrimaryGun;
@@ -88,7 +90,7 @@ class PlayerController : public engine::Component {
   void SetBoosts();
   void SetArmor();
   void SetGuns();
-  engine::Ref<GunController> MakeGun(int id, WeaponEnum slot);
+  engine::Ref<GunController> MakeGun(int id);
   /// Shows the health of the zombie under the crosshair, over and over.
   void StartEnemyUpdateUp();
 
