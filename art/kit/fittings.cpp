@@ -126,7 +126,7 @@ Drawings Fittings() {
       Stretchy("well", {120, 42}, Recess(Box(120, 42, 9)), {13, 13}),
       Stretchy("glass", {120, 60}, glass, {12, 12}),
       Stretchy("bar_track", {120, 24}, Recess(Box(120, 24, 3)), {6, 6}),
-      {"bar_fill", {200, 20}, Box(204, 20).Fill(gloss).With(Grain({14, 3}, 0.12f))},
+      {"bar_fill", {200, 20}, Box(204, 20).Fill(gloss).With(Grain({30, 3}, 0.06f))},
       {"bar_piece", {10, 22}, Box(8, 21, 1.2f).Fill(gloss)},
       {"slider_track", {382, 48}, Recess(Box(366, 13, 6.5f)) + scale, {18, 0}},
       {"slider_knob", {48, 72}, SliderKnob()},

@@ -36,7 +36,7 @@ Drawing AlertBanner() {
   const Figure cloth =
       Box(720, 72).Fill(Downward({{0, 0x4a0c07}, {0.45f, 0xa32012}, {1, 0x4a0c07}}));
   const Figure banner =
-      (cloth + hazard.At(0, -38).Repeated(2, {0, 76})).With(Grain({12, 6}, 0.35f, 3));
+      (cloth + hazard.At(0, -38).Repeated(2, {0, 76})).With(Grain({40, 8}, 0.18f));
   return {"alert_banner", {720, 88}, banner.MaskedBy(Box(720, 88).Fill(fading)).Opacity(0.94f)};
 }
 
@@ -66,7 +66,7 @@ Figure Spatter(glm::vec2 size, int seed) {
       Box(size.x, size.y)
           .Fill(Across({{0, {0x8a0404, 0.75f}}, {0.3f, {0x8a0404, 0.25f}}, {0.8f, {0x8a0404, 0}}}));
   return flush + drops.Fill(0x8c0906)
-                     .With(Ragged(13, 6, seed))
+                     .With(Ragged({13, 13}, 6))
                      .With(Foxed(0x3a0000, 2))
                      .With(Raised(1, 0.35f))
                      .Opacity(0.88f);

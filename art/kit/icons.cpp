@@ -128,7 +128,8 @@ Drawings Signs() {
        {80, 80},
        (emptyStar.Fill(kInk.Faded(0.16f)) + emptyStar.Stroke(kKhaki.Darker(0.3f), 3.5f))
            .Scaled(0.71f)},
-      Icon("star_level", Laurel(kGold).Scaled(0.98f) + FacetedStar(38, kScarlet), 80),
+      Icon("star_level",
+           Ball(Circle(38), kRed) + Laurel(kGold).Scaled(0.98f) + FacetedStar(33, kGold), 80),
       Icon("padlock", Padlock(false), 72),
       Icon("padlock_open", Padlock(true).Scaled(0.88f).At(0, 5), 72),
       Icon("check", Slab(Path("M-45 4L-30-10L-13 10L32-40L46-27L-13 40Z"), 0x7fae34), 64),
@@ -166,7 +167,8 @@ Drawings Boosts() {
             Magazine().Scaled(0.72f).At(-9, -2) + Lightning().Scaled(0.62f).At(17, 2)),
       Boost("armor_piercing", 0x5a4a7c, PiercedPlate()),
       Boost("power_up", 0x8f1d12,
-            Burst().Scaled(0.8f) + Slab(Path("M0-24L19-2H8V21H-8V-2H-19Z"), kRed)),
+            Burst().Scaled(0.8f) +
+                Slab(Path("M0-26L20-3H8V22H-8V-3H-20Z"), kCream).With(Outline(kSoot, 1.6f))),
       Boost("fire_rate_up", 0xb85c14, Volley()),
       Boost("double_cash", 0x4a7028, Twice(Coin(kSilver))),
       Boost("double_experience", 0x26406e, Twice(Chevrons(3))),

@@ -147,7 +147,12 @@ Figure Roads() {
 
 Figure Railway() {
   Course line = {{-880, 350}, {-700, 330}, {-540, 275}};
-  for (const Town& town : kTowns) line.push_back(PlaceOf(town));
+  for (const Town& town : kTowns) {
+    // Between stations the line bends with the country.
+    const vec2 midway = (line.back() + PlaceOf(town)) / 2.f;
+    line.push_back(midway + vec2(0, 26 * Patches(midway, 150) - 8));
+    line.push_back(PlaceOf(town));
+  }
   line.insert(line.end(), {{560, -205}, {760, -215}, {950, -160}, {1200, -190}});
   const Figure track = Curve(line);
   return track.Stroke(kHalo.Faded(0.45f), 15) + track.Stroke(kSoot, 13).Dashed(1.6f, 9.4f) +
@@ -164,6 +169,11 @@ Figure Houses(int count, float spread, engine::Random& random) {
   return houses.Turned(random.Range(-25.f, 25.f)).Fill(0x6a3220).Stroke(kHalo, 0.6f);
 }
 
+Figure NameBoard(std::string_view name) {
+  return Box(name.size() * 9.2f + 18, 25, 3).Fill(kPaper).Stroke(kInk, 1.3f) +
+         Text(name, 21, Face::Heading, 1).Fill(kSoot);
+}
+
 Figure Settlements() {
   engine::Random random(2);
   Figure all;
@@ -173,9 +183,7 @@ Figure Settlements() {
   }
   for (const Town& town : kTowns) {
     const Figure station = Circle(10).Fill(kCream).Stroke(kSoot, 3) + Circle(4).Fill(kRed);
-    all += (Houses(26, 30, random) + station +
-            Lettered(Text(town.name, 23, Face::Heading, 2).At(0, 32), kSoot))
-               .At(PlaceOf(town));
+    all += (Houses(26, 30, random) + station + NameBoard(town.name).At(0, 33)).At(PlaceOf(town));
   }
   return all;
 }
@@ -184,9 +192,9 @@ Figure Names() {
   auto region = [](std::string_view name, Colour ink) {
     return Text(name, 21, Face::Italic, 8).Fill(ink.Faded(0.75f));
   };
-  return region("GULF OF SARN", kNavy.Darker(0.3f)).Turned(-24).At(-640, -235) +
-         region("THE PALE SEA", kNavy.Darker(0.3f)).Turned(-30).At(1075, 300) +
-         region("HARROW FELLS", kLeather).Turned(8).At(-560, 195) +
+  return region("GULF OF SARN", kNavy.Darker(0.3f)).Turned(-24).At(-680, -200) +
+         region("THE PALE SEA", kNavy.Darker(0.3f)).Turned(-30).At(1045, 315) +
+         region("HARROW FELLS", kLeather).Turned(-8).At(-470, 175) +
          region("GRAUN HEIGHTS", kLeather).Turned(72).At(655, 90);
 }
 
@@ -217,6 +225,22 @@ Figure CompassRose() {
          Rivet(5, kBrass) + Lettered(Text("N", 28).At(0, -93), kInk);
 }
 
+Figure Shipping() {
+  const Figure steamer =
+      Path("M-30-4H32L24 7H-25ZM-14-4V-11H12V-4ZM-5-11L-6-22H0L1-11Z").Fill(kInk) +
+      Path("M21-4V-24M-22-4V-19M-38 11q5-4 10 0t10 0 10 0 10 0 10 0 10 0 10 0").Stroke(kInk, 1.2f);
+  const Figure lane =
+      Path("M-400-160Q-470-200-500-270T-640-380").Stroke(kCream.Faded(0.6f), 1.8f).Dashed(8, 7);
+  const Figure wave = Path("M0 0q4-4 8 0t8 0 8 0").Stroke(kCream.Faded(0.3f), 1.1f);
+  engine::Random random(6);
+  Figure sea = lane + steamer.At(-545, -255).Opacity(0.85f);
+  for (int i = 0; i < 700; ++i) {
+    const vec2 place = {random.Range(-864.f, 1184.f), random.Range(-400.f, 400.f)};
+    if (HeightAt(place) < -0.2f) sea += wave.At(place);
+  }
+  return sea;
+}
+
 Figure Cartouche() {
   const Figure scale =
       Box(180, 6).Stroke(kInk, 1) + Line({-90, 0}, {90, 0}).Stroke(kInk, 6).Dashed(30, 30);
@@ -224,7 +248,7 @@ Figure Cartouche() {
          Box(240, 108).Stroke(kInk, 0.8f) +
          Text("THE CORBASK LINE", 32, Face::Heading, 2).At(0, -28).Fill(kInk) +
          Text("Railway Command, sheet 7", 14, Face::Italic).At(0, 2).Fill(kInk) + scale.At(0, 23) +
-         Text("0     20     40    60 km", 12, Face::Typed).At(6, 39).Fill(kInk);
+         Text("sixty kilometres", 13, Face::Italic).At(0, 39).Fill(kInk);
 }
 
 }  // namespace
@@ -233,12 +257,12 @@ engine::Image CampaignMap() {
   const Figure cupRing =
       Circle(56).Stroke(kCoffee, 5) + Path("M-50-20A54 54 0 0 1 30-45").Stroke(kCoffee, 9);
   const Figure inked = Grid() + Fields(PlaceOf(kTowns[8]) + vec2(10, -55)) + Fields({180, 175}) +
-                       Vegetation() + Waters() + Roads() + Names() + Front() + Railway() +
-                       Settlements() + CompassRose().At(-735, 165) + Cartouche().At(735, 300) +
-                       cupRing.At(960, -270);
+                       Vegetation() + Waters() + Shipping() + Roads() + Names() + Front() +
+                       Railway() + Settlements() + CompassRose().At(-735, 165) +
+                       Cartouche().At(735, 300) + cupRing.At(960, -270);
   engine::Image map = PaintTerrain(kBackdropPixelsPerUnit);
   DrawOver(map, inked.At(-game::kit::kMapOffset, 0), {game::kit::kMapWidth, game::kit::kMapHeight});
-  return map;
+  return Coarsened(std::move(map));
 }
 
 }  // namespace art::svg::desk

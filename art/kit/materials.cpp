@@ -75,11 +75,11 @@ Figure AtCorners(const Figure& figure, float x, float y) {
 Figure Sparkle(float radius) { return Star(radius, radius * 0.16f, 4).Fill(0xfffdf0); }
 
 Figure Finished(const Figure& object) {
-  return object.With(Grain({5, 5}, 0.2f, 3)).With(Outline(kSoot, 1.5f)).With(Shadow(2.2f, 1.6f));
+  return object.With(Grain({9, 9}, 0.1f)).With(Outline(kSoot, 1.5f)).With(Shadow(2.2f, 1.6f));
 }
 
 Drawing Icon(std::string name, const Figure& motif, float size) {
-  constexpr float kRoomWithShadow = 112;
+  constexpr float kRoomWithShadow = 115;
   return {std::move(name), {size, size}, Finished(motif).Scaled(size / kRoomWithShadow)};
 }
 
@@ -95,7 +95,7 @@ Figure Enamelled(const Figure& shape, Colour paint) {
                                {1, paint.Darker(0.34f)}});
   const Figure chips =
       shape.Stroke(paint.Towards(kSilver, 0.6f), 6).With(Worn(6, 0.7f)).Inside(shape);
-  return (shape.Fill(coat).With(Grain({14, 9}, 0.2f, 4)) + chips.Opacity(0.7f))
+  return (shape.Fill(coat).With(Grain({22, 14}, 0.13f, 3)) + chips.Opacity(0.7f))
              .With(Raised(2.4f, 0.9f)) +
          shape.Stroke(kSoot, 1.6f);
 }

@@ -43,6 +43,8 @@ Figure Infinity();
 Figure Chevrons(int count);
 Figure Target();
 Figure Laurel(Colour metal);
+/// The badge of Railway Command, unpainted.
+Figure WingedWheel();
 Figure FacetedStar(float radius, Colour metal, int points = 5, float waist = 0.42f);
 Figure CirclingArrows(Colour colour);
 /// Seen from the front, with its lamp lit.

@@ -20,7 +20,7 @@ Figure Magazine() {
   return Cartridge().Scaled(0.42f).Turned(86).At(-2, -38) + Slab(body, kSteel.Darker(0.2f)) +
          ribs.Stroke(kSilver.Faded(0.6f), 2).At(1, 0.6f) + ribs.Stroke(kSoot.Faded(0.8f), 2) +
          Slab(Box(36, 9, 1.5f).At(-6, -29), kGunmetal) +
-         Slab(Box(38, 6, 2).Turned(-31).At(16, 41), kGunmetal);
+         Slab(Box(36, 6, 2).Turned(-31).At(15, 38), kGunmetal);
 }
 
 Figure AmmoBox() {
@@ -89,6 +89,6 @@ Figure Rifle() {
          Slab(Box(28, 6, 2).At(-10, -7), kSteel) + Slab(Box(3, 10).At(26, -4), kBrass);
 }
 
-Figure CrossedRifles() { return Rifle().Scaled(1, 1.25f).Turned(-42).At(0, 2).Mirrored(); }
+Figure CrossedRifles() { return Rifle().Scaled(0.96f, 1.2f).Turned(-42).At(0, -3).Mirrored(); }
 
 }  // namespace art::svg::desk

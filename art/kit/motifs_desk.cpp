@@ -52,7 +52,8 @@ Figure Trophy() {
          Cylinder(Path("M-29-42H29C29-12 20 8 0 12C-20 8-29-12-29-42Z"), kGold) +
          Cylinder(Box(64, 7, 3).At(0, -42), kGold) + Cylinder(Box(18, 6, 3).At(0, 13), kGold) +
          Slab(Box(54, 17, 2).At(0, 39), kLeather.Lighter(0.1f)) +
-         Polished(Box(28, 8, 1).At(0, 39), kBrass) + FacetedStar(14, kScarlet).At(0, -18);
+         Polished(Box(28, 8, 1).At(0, 39), kBrass) +
+         WingedWheel().Scaled(0.46f).At(0, -20).Fill(kLeather);
 }
 
 Figure Photographs() {
@@ -78,13 +79,14 @@ Figure Crate() {
                        Path("M24-2L46-24M24 14L46-9M24 30L46 7").Stroke(kSoot.Faded(0.6f), 1.2f) +
                        planks + Slab(Box(10, 64).At(-39, 14), kWood).Repeated(2, {58, 0});
   return crate.With(Grain({30, 1.5f}, 0.4f)) + AtCorners(Rivet(2), 29, 26).At(-10, 14) +
-         Sprayed(Star(21, 8.5f).At(-10, 16), kRed);
+         Sprayed(WingedWheel().Scaled(0.62f).At(-10, 15), kCream);
 }
 
 Figure DogTags() {
   const Figure tag = Polished(Box(40, 62, 15).At(0, 24), kSilver) +
                      Box(33, 55, 12).At(0, 24).Stroke(kGunmetal.Faded(0.6f), 1) +
-                     Circle(3.4f).At(0, 2).Fill(kSoot) + Star(9, 3.8f).At(0, 18).Fill(kRed) +
+                     Circle(3.4f).At(0, 2).Fill(kSoot) +
+                     WingedWheel().Scaled(0.3f).At(0, 19).Fill(kGunmetal) +
                      Path("M-11 32H11M-11 38H5M-11 44H9").Stroke(kGunmetal, 2.6f).Dashed(4, 1.2f);
   const Figure chain = Path("M0-10C-40-22-34-46-6-45C30-46 34-24 0-10");
   return Wire(chain, kSilver, 3).Dashed(3.4f, 1.2f) + tag.Turned(30).At(-3, -11) +

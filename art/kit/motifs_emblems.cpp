@@ -92,6 +92,13 @@ Figure Laurel(Colour metal) {
   return branch.Mirrored();
 }
 
+Figure WingedWheel() {
+  const Figure tyre =
+      Path("M-22 0A22 22 0 1 0 22 0A22 22 0 1 0-22 0M-15 0A15 15 0 1 0 15 0A15 15 0 1 0-15 0");
+  const Figure wing = Path("M24-17H50L46-9H27ZM27-5H44L40 3H27ZM26 7H37L33 15H23Z");
+  return tyre + Box(4, 34).Around(3) + Circle(6) + wing.Mirrored();
+}
+
 Figure FacetedStar(float radius, Colour metal, int points, float waist) {
   const float half = glm::radians(180.0f / points);
   const std::array<glm::vec2, 3> corners = {

@@ -24,7 +24,7 @@ Drawing Paper() {
       Radial({{0, 0xf3ead0}, {0.7f, kPaper}, {1, 0xdccba2}}, {0.42f, 0.36f}, 0.8f);
   const Figure top = (sheet.Fill(lamplight) + stains)
                          .With(Foxed(kStain.Faded(0.75f), 14))
-                         .With(Ragged(26, 2.2f))
+                         .With(Ragged({26, 26}, 2.2f))
                          .With(Relief(46, 0.9f, 4));
   const Figure under = sheet.Fill(0xb9a479).Stroke(kInk.Faded(0.4f), 0.8f);
   return Stretchy("paper", kSize,
@@ -36,12 +36,14 @@ Drawing Leather(std::string name, glm::vec2 size) {
   const Figure hide =
       Box(size.x, size.y, 16)
           .Fill(Radial({{0, 0x70422a}, {0.7f, 0x55301d}, {1, 0x3f2315}}, {0.4f, 0.3f}, 0.85f))
-          .With(Relief(5, 0.55f, 2))
-          .With(Foxed(kSoot.Faded(0.6f), 9))
+          .With(Relief(4.5f, 0.8f, 1))
+          .With(Grain({70, 70}, 0.22f))
+          .With(Foxed(kSoot.Faded(0.85f), 11))
           .With(Raised(3, 0.6f));
-  const Figure corner =
-      Polished(Path("M-1 44V15Q-1-1 15-1H44L38 7Q14 12 7 38Z"), kBrass.Darker(0.12f)) +
-      Rivet(2.6f, kBrass).At(10, 10);
+  const Figure corner = Path("M-1 44V15Q-1-1 15-1H44L38 7Q14 12 7 38Z")
+                            .Fill(Sheen(kBrass.Darker(0.12f)))
+                            .Stroke(kSoot, 1.2f) +
+                        Rivet(2.6f, kBrass).At(10, 10);
   const Figure topCorners = corner.At(-size / 2.f).Mirrored();
   return Stretchy(
       std::move(name), size,
@@ -57,7 +59,7 @@ Drawing Card(std::string name, glm::vec2 size) {
   const Figure printed = card.With(Foxed(kStain.Faded(0.6f), 6)).With(Relief(22, 0.5f)) +
                          Box(size.x - 11, size.y - 11, 2).Stroke(kInk.Faded(0.28f), 1);
   return Stretchy(std::move(name), size,
-                  printed.With(Ragged(20, 1.1f)).With(Shadow(2.5f, 2.6f, 0.65f)), {18, 18});
+                  printed.With(Ragged({20, 20}, 1.1f)).With(Shadow(2.5f, 2.6f, 0.65f)), {18, 18});
 }
 
 Drawing Photograph() {
@@ -72,7 +74,7 @@ Drawing Photograph() {
              {{0.1f, kWhite.Faded(0)}, {0.22f, kWhite.Faded(0.13f)}, {0.4f, kWhite.Faded(0)}}));
   const Figure mount = Box(kSize.x, kSize.y).Fill(0xf7f0de).With(Foxed(kStain.Faded(0.4f), 3));
   return Stretchy("photograph", kSize,
-                  mount.With(Ragged(5, 1.2f)).With(Shadow(3, 3, 0.65f)) + backdrop + gloss,
+                  mount.With(Ragged({5, 5}, 1.2f)).With(Shadow(3, 3, 0.65f)) + backdrop + gloss,
                   {16, 16});
 }
 
@@ -142,7 +144,7 @@ Drawings Stationery() {
                        Box(120, 80, 4).Stroke(kInk.Faded(0.5f), 1.3f);
   const Figure gilt = Wire(Box(100, 100, 5), 0xffcf45, 3.6f).With(Glow({0xffc030, 0.8f}, 4));
   const Figure tag =
-      Box(172, 38, 4).Fill(Downward({{0, kWhite}, {1, 0xb8b8b8}})).With(Grain({5, 5}, 0.25f)) +
+      Box(172, 38, 4).Fill(Downward({{0, kWhite}, {1, 0xb8b8b8}})).With(Grain({9, 9}, 0.1f)) +
       Box(172, 38, 4).Stroke(0x303030, 1.5f) + Box(164, 30, 2).Stroke(kWhite, 1.2f);
   const Figure clip =
       Path("M-3-16V18A5 5 0 0 0 7 18V-24A8.5 8.5 0 0 0-10-24V22A11 11 0 0 0 12 22V-14");
@@ -153,7 +155,7 @@ Drawings Stationery() {
       Stretchy("tab_off", {180, 64}, Tab(0x6a472c).With(Shadow(1, 2.5f)), {24, 14}),
       Stretchy("inset", {120, 80}, inset, {10, 10}),
       Stretchy("highlight", {100, 100}, gilt, {16, 16}),
-      {"stamp", {180, 60}, stamp.With(Ragged(8, 0.8f)).With(Worn(4, 0.33f)), {16, 16}},
+      {"stamp", {180, 60}, stamp.With(Ragged({8, 8}, 0.8f)).With(Worn(4, 0.33f)), {16, 16}},
       {"seal", {180, 180}, Seal()},
       {"tag", {184, 52}, tag.With(Shadow(2, 1.8f)), {16, 16}},
       {"tape", {108, 34}, Tape()},

@@ -28,10 +28,10 @@ Figure Sky() {
   engine::Random random(5);
   Figure clouds;
   for (int i = 0; i < 60; ++i) {
-    const float y = random.Range(-390.f, 20.f);
-    const vec2 radius = {random.Range(110.f, 300.f), 6 - y * random.Range(0.02f, 0.08f)};
-    const Paint underlit = Downward(
-        {{0.3f, {0x2a1c26, 0.55f}}, {1, Colour(0xf08a48, 0.5f).Towards(0x70343a, -y / 400)}});
+    const float y = random.Range(-370.f, 0.f);
+    const vec2 radius = {random.Range(140.f, 340.f), 5 - y * random.Range(0.03f, 0.11f)};
+    const Paint underlit = Downward({{0.2f, Colour(0xa04830, 0.45f).Towards(0x1c1622, -y / 400)},
+                                     {1, Colour(0xf08a48, 0.5f).Towards(0x70343a, -y / 400)}});
     clouds +=
         Ellipse(radius.x, radius.y).Fill(underlit).At(random.Range(-kHalfWidth, kHalfWidth), y);
   }
@@ -39,7 +39,7 @@ Figure Sky() {
              .Fill(Downward(
                  {{0, 0x171a26}, {0.24f, 0x47293a}, {0.45f, 0xb04a2c}, {0.6f, 0xf2a04a}})) +
          Halo(620, 330, {0xffc870, 0.85f}).At(130, 60) + Circle(104).Fill(0xfff0c0).At(130, 48) +
-         clouds.With(Ragged(70, 26)).With(Blur(2));
+         clouds.With(Ragged({34, 9}, 11)).With(Blur(1.5f));
 }
 
 /// A range of hills whose crest wanders about `y`, fading into the haze at its foot.
@@ -69,16 +69,30 @@ Figure Ruins() {
 
 Figure Viaduct() {
   const Figure span = Path("M-81 0H81V290H62V92A62 62 0 0 0-62 92V290H-81Z");
-  return span.Fill(Downward({{0, kDusk}, {0.8f, 0x4a2824}})).At(-880, 0).Repeated(12, {160, 0}) +
-         Box(kSize.x, 8).At(0, 4).Fill(kNight) + Box(kSize.x, 1.4f).Fill(kLamp.Faded(0.55f));
+  const Figure archStones = Path("M-67 92A67 67 0 0 1 67 92").Stroke(0x3e2424, 9).Dashed(9, 2.4f);
+  const Figure courses = Line({-kHalfWidth, 15}, {kHalfWidth, 15}).Stroke(0x3a2222, 6).Dashed(7, 7);
+  return (span.Fill(Downward({{0, kDusk}, {0.8f, 0x4a2824}})) + archStones)
+             .At(-880, 0)
+             .Repeated(12, {160, 0}) +
+         courses + Box(kSize.x, 8).At(0, 4).Fill(kNight) +
+         Box(kSize.x, 1.4f).Fill(kLamp.Faded(0.55f));
 }
 
 Figure Train() {
-  const Figure wheel = Circle(11).At(0, -11);
-  const Figure engine = Path(
-                            "M0-14V-84H50V-70H78Q86-86 94-70H112Q118-80 "
-                            "124-70H146L143-96H163L160-70H176Q188-56 184-34L212-4H172V-14Z") +
-                        Circle(19).At(34, -19).Repeated(3, {41, 0}) + wheel.At(156, 0);
+  const Figure spoked =
+      Circle(17).Stroke(kNight, 4) + Line({0, 0}, {0, 17}).Around(10).Stroke(kNight, 2) + Circle(5);
+  const Figure wheel = spoked.Scaled(0.58f).At(0, -11);
+  const Figure rigging =
+      Path("M34-13H150M50-77H146M70-77V-70M132-77V-70M-4-86H56M-190-70V-112M-300-70V-78H-200V-70")
+          .Stroke(kNight, 2.4f);
+  const Figure pennant =
+      Path("M-190-112Q-206-116-216-109T-240-108L-228-102L-238-95Q-222-93-212-98T-190-96Z")
+          .Fill(kRed);
+  const Figure engine =
+      Path(
+          "M0-30V-84H50V-70H78Q86-86 94-70H112Q118-80 "
+          "124-70H146L143-96H163L160-70H176Q188-56 184-34L212-4H172V-14H138V-32H14Z") +
+      spoked.At(34, -19).Repeated(3, {41, 0}) + wheel.At(156, 0);
   const Figure bogies =
       wheel.At(20, 0).Repeated(2, {24, 0}).Repeated(2, {86, 0}) + Box(170, 5).At(75, -22);
   const Figure wagon = Path("M0-16V-54L12-70H138L150-54V-16Z") + bogies;
@@ -96,8 +110,8 @@ Figure Train() {
          (engine + (wagon + turret).At(-162, 0) + wagon.At(-324, 0) +
           (rearWagon + gunner).At(-486, 0))
              .Fill(kNight) +
-         slits.At(-324, 0).Repeated(2, {162, 0}) + Box(22, 17, 2).At(25, -64).Fill(kLamp) +
-         Halo(26, 26, 0xfff6d0).At(184, -54);
+         rigging + pennant + slits.At(-324, 0).Repeated(2, {162, 0}) +
+         Box(22, 17, 2).At(25, -64).Fill(kLamp) + Halo(26, 26, 0xfff6d0).At(184, -54);
 }
 
 Figure Smoke() {
@@ -111,7 +125,7 @@ Figure Smoke() {
                  .Fill(puff)
                  .At(at + 34 * t * vec2(random.InsideUnitSphere()));
   }
-  return plume.With(Ragged(24, 11));
+  return plume.With(Ragged({24, 24}, 11));
 }
 
 /// About 200 high, standing on the origin and shambling to the right.
@@ -153,6 +167,15 @@ Figure Horde(int count, float y, float scale, int seed) {
   return horde;
 }
 
+/// Those that have climbed onto the line behind the train.
+Figure Pursuers() {
+  engine::Random random(12);
+  Figure pursuers;
+  for (float x = -410; x > -kHalfWidth; x -= random.Range(34.f, 80.f))
+    pursuers += Walker(random).Scaled(0.36f).At(x, 0);
+  return pursuers;
+}
+
 Figure Mist(float y, float thickness) {
   constexpr Colour kHaze = 0xb8603a;
   return Box(kSize.x, 220)
@@ -163,12 +186,13 @@ Figure Mist(float y, float thickness) {
 }  // namespace
 
 engine::Image TitleArt() {
-  const Figure scene =
-      Sky() + Ridge(96, 120, 0x7c3a34, 0xe08a48) + Ridge(150, 90, 0x552a2c, 0xb85c36) +
-      Ruins().At(0, kDeckY) + Smoke().At(353, kDeckY - 98) + Viaduct().At(0, kDeckY) +
-      Train().At(200, kDeckY) + Mist(270, 0.7f) + Horde(44, 338, 0.42f, 1).Opacity(0.6f) +
-      Ridge(348, 14, kDusk, kDusk) + Mist(320, 0.22f) + Horde(17, 372, 0.74f, 2).Opacity(0.92f) +
-      Ridge(382, 22, kNight, kNight) + Horde(7, 430, 1.45f, 6);
+  const Figure scene = Sky() + Ridge(96, 120, 0x7c3a34, 0xe08a48) +
+                       Ridge(150, 90, 0x552a2c, 0xb85c36) + Ruins().At(0, kDeckY) +
+                       Smoke().At(353, kDeckY - 98) + Viaduct().At(0, kDeckY) +
+                       Train().At(200, kDeckY) + Pursuers().At(0, kDeckY) + Mist(270, 0.7f) +
+                       Horde(44, 338, 0.42f, 1).Opacity(0.6f) + Ridge(348, 14, kDusk, kDusk) +
+                       Mist(320, 0.22f) + Horde(17, 372, 0.74f, 2).Opacity(0.92f) +
+                       Ridge(382, 22, kNight, kNight) + Horde(7, 430, 1.45f, 6);
   return Rasterise(scene, kSize, kBackdropPixelsPerUnit);
 }
 

@@ -62,13 +62,22 @@ void DrawOver(engine::Image& ground, const Figure& figure, glm::vec2 size) {
   }
 }
 
+engine::Image Coarsened(engine::Image image) {
+  constexpr int kStep = 4;
+  for (glm::u8vec4& pixel : image.pixels) {
+    pixel = {glm::min((glm::ivec3(pixel) + kStep / 2) / kStep * kStep, 255), pixel.a};
+  }
+  return image;
+}
+
 void AddAtlas(Shelf& shelf, std::string name, std::function<Drawings()> draw) {
   shelf.Add(std::move(name), [draw = std::move(draw)](const std::filesystem::path& path) {
     std::vector<engine::NamedPicture> pictures;
     for (const Drawing& drawing : draw()) {
-      pictures.push_back({drawing.name,
-                          Rasterise(drawing.figure, drawing.size, engine::kPixelsPerUnit),
-                          {drawing.border, drawing.border}});
+      pictures.push_back(
+          {drawing.name,
+           Coarsened(Rasterise(drawing.figure, drawing.size, engine::kPixelsPerUnit)),
+           {drawing.border, drawing.border}});
     }
     engine::SaveAtlas(pictures, path);
   });

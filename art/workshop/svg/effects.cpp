@@ -98,8 +98,8 @@ Effect Worn(float size, float share) {
           "<feComposite in='SourceGraphic' operator='in'/>"};
 }
 
-Effect Ragged(float size, float reach, int seed) {
-  return {Noise({size, size}, 3, seed) +
+Effect Ragged(glm::vec2 size, float reach) {
+  return {Noise(size, 3) +
           fmt::format("<feDisplacementMap in='SourceGraphic' in2='noise' scale='{}' "
                       "xChannelSelector='R' yChannelSelector='G'/>",
                       2 * reach)};

@@ -27,6 +27,6 @@ Effect Relief(float size, float height, int octaves = 3);
 /// Eats away `share` of the figure, from 0 to 1, in specks about `size` across.
 Effect Worn(float size, float share);
 /// Pushes edges about by up to `reach`, in waves about `size` long.
-Effect Ragged(float size, float reach, int seed = 1);
+Effect Ragged(glm::vec2 size, float reach);
 
 }  // namespace art::svg

@@ -7,7 +7,7 @@
 // and takes taps before, what was made earlier, so a screen is written from back to front and needs
 // `z` only to step into another band of depth (see space.h).
 
-#include "scenes/kit/campaign_map.h"
+#include "scenes/kit/backdrops.h"
 #include "scenes/kit/controls.h"
 #include "scenes/kit/gauges.h"
 #include "scenes/kit/labels.h"

@@ -10,4 +10,8 @@ namespace game::kit {
 /// kTowns, in their order, a little nearer than the paper.
 Object CampaignMap(Object parent, Vec2 at = {});
 
+/// The train crossing a viaduct at sundown, over the whole screen. Its top half is free for the
+/// logo.
+Object TitleArt(Object parent, float z = 0);
+
 }  // namespace game::kit

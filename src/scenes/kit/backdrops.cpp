@@ -1,4 +1,4 @@
-#include "scenes/kit/campaign_map.h"
+#include "scenes/kit/backdrops.h"
 
 #include "scenes/kit/pictures.h"
 
@@ -9,6 +9,13 @@ Object CampaignMap(Object parent, Vec2 at) {
   Stretched(map, {.at = {kMapOffset, 0}, .size = {kMapWidth, kMapHeight}, .sprite = "kit/map"});
   for (const Town& town : kTowns) Group(map, "Spot", {town.x, town.y}, -5);
   return map;
+}
+
+Object TitleArt(Object parent, float z) {
+  constexpr float kAspect = 20.f / 9;
+  const float width = std::max(ScreenSize().x, ScreenSize().y * kAspect);
+  return Stretched(parent, {.size = {width, width / kAspect}, .sprite = "kit/title_art", .z = z})
+      ->Owner();
 }
 
 }  // namespace game::kit
