@@ -129,6 +129,7 @@ TEST_F(SavedProgress, SetsADamagedSaveAsideAndRestoresTheLastGoodStart) {
       [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
       [](std::string& bytes) { bytes.resize(bytes.size() - 3); },
       [](std::string& bytes) { bytes.assign(bytes.size(), 'x'); },
+      [](std::string& bytes) { bytes[18] = 'x'; },
       [](std::string& bytes) { bytes[bytes.find("Leveli") + 6] = '9'; },
   };
   PlayUpTo(1);
@@ -147,6 +148,14 @@ TEST_F(SavedProgress, SetsADamagedSaveAsideAndRestoresTheLastGoodStart) {
   }
   EXPECT_EQ(Said([&] { Start(); }), "");
   EXPECT_EQ(Preferences::GetInt("Level"), 1);
+}
+
+TEST_F(SavedProgress, LosesNoMoreThanTheLastRunWithADamagedLog) {
+  const int levelAtLastStart = PlayUntilKilled(std::chrono::milliseconds(1));
+  PlayUntilKilled({});
+  WriteFile(Database::LogOf(save), "overwritten");
+  Start();
+  EXPECT_GE(Preferences::GetInt("Level"), levelAtLastStart);
 }
 
 TEST_F(SavedProgress, GoesOnWithAFullDiskAndCatchesUpWhenThereIsRoom) {

@@ -57,6 +57,9 @@ class Database {
 
   Statement Prepare(const char* sql) { return {handle_.get(), sql}; }
 
+  /// Moves what the log holds into the file itself.
+  void FoldLog() { Prepare("PRAGMA wal_checkpoint(TRUNCATE)").Run(); }
+
   /// The log beside a database. It holds the latest commits of a game that was killed.
   static std::filesystem::path LogOf(std::filesystem::path path) { return path += "-wal"; }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/files.h"
+
 namespace platform {
 namespace {
 
@@ -40,6 +42,15 @@ std::int64_t Checksum(std::string_view key, std::string_view stored) {
   return hash;
 }
 
+/// SQLite would take an empty file for a new database and delete the log beside it, and one whose
+/// format byte is overwritten for a sound database that it may never write to.
+bool HasWrongFormat(const fs::path& path) {
+  constexpr size_t kFormatOffset = 18;
+  constexpr char kWriteAheadFormat = 2;
+  const std::optional<std::string> bytes = ReadFile(path);
+  return bytes && (bytes->size() <= kFormatOffset || (*bytes)[kFormatOffset] != kWriteAheadFormat);
+}
+
 std::optional<SavedValues> ReadRows(Database& database) {
   Statement check = database.Prepare("PRAGMA integrity_check(1)");
   if (!check.Next() || check.Text(0) != "ok") return std::nullopt;
@@ -57,8 +68,7 @@ std::optional<SavedValues> ReadRows(Database& database) {
 }  // namespace
 
 std::optional<SavedValues> SaveFile::Read(const fs::path& path) {
-  // SQLite takes a file this short for a new database, and deletes the log beside it.
-  if (!fs::exists(path) || fs::file_size(path) <= 1) return std::nullopt;
+  if (!fs::exists(path) || HasWrongFormat(path)) return std::nullopt;
   try {
     Database database(path, Database::Access::Read);
     return ReadRows(database);
@@ -84,12 +94,15 @@ void SaveFile::Create(const fs::path& path, const SavedValues& values) {
     for (const auto& [key, value] : values) keys.insert(key);
     file.Commit(values, keys);
     // Closing would do this too, but would keep quiet about a failure.
-    file.database_.Prepare("PRAGMA wal_checkpoint(TRUNCATE)").Run();
+    file.database_.FoldLog();
   }
   fs::rename(draft, path);
 }
 
-SaveFile::SaveFile(const fs::path& path) : SaveFile(Database(path, Database::Access::Write)) {}
+SaveFile::SaveFile(const fs::path& path) : SaveFile(Database(path, Database::Access::Write)) {
+  // A damaged log is dropped without a word, so it must never hold more than this run's saves.
+  database_.FoldLog();
+}
 
 SaveFile::SaveFile(Database database)
     : database_(std::move(database)),
