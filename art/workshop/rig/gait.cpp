@@ -17,7 +17,8 @@ Foot Step(Foot foot, const Gait& gait, float phase, float drag) {
   if (phase < contact) {
     const float t = phase / contact;
     foot.at.z = stride * (kLead - t);
-    foot.pitch = landing * (1 - glm::smoothstep(0.f, 0.25f, t)) + kToeOff * glm::smoothstep(0.55f, 1.f, t);
+    foot.pitch =
+        landing * (1 - glm::smoothstep(0.f, 0.25f, t)) + kToeOff * glm::smoothstep(0.55f, 1.f, t);
     return foot;
   }
   const float t = (phase - contact) / (1 - contact);
@@ -32,7 +33,8 @@ Foot Step(Foot foot, const Gait& gait, float phase, float drag) {
 /// The left foot lands at phase 0.
 Posture Stride(Posture p, const Gait& gait, float phase) {
   const float rightLanding = 0.5f + 0.08f * gait.limp;
-  p = p.Feet(Step(p.feet[0], gait, phase, 0), Step(p.feet[1], gait, glm::fract(phase - rightLanding), gait.limp));
+  p = p.Feet(Step(p.feet[0], gait, phase, 0),
+             Step(p.feet[1], gait, glm::fract(phase - rightLanding), gait.limp));
 
   // A walker is lowest with the legs apart, a runner with one foot under him.
   const float lowest = gait.contact < 0.45f ? gait.contact / 2 : 0.08f;
@@ -41,12 +43,14 @@ Posture Stride(Posture p, const Gait& gait, float phase) {
   const float leftAhead = Wave(phase + 0.25f);
   const float buckle = gait.limp * (1 - Wave(phase + 0.02f)) / 2;
 
-  p = p.Shift({gait.sway * onRight, -gait.bob * (sink + 1) - 0.05f * buckle, gait.lurch * Wave(2 * phase)})
+  p = p.Shift({gait.sway * onRight, -gait.bob * (sink + 1) - 0.05f * buckle,
+               gait.lurch * Wave(2 * phase)})
           .Tip({0, 0.7f * gait.twist * leftAhead + 10 * gait.limp, 0.7f * gait.rock * onRight})
           .Bend({gait.lurch * 150 * Wave(2 * phase - 0.1f) + 10 * buckle,
                  -1.7f * gait.twist * leftAhead - 6 * gait.limp,
                  -1.7f * gait.rock * onRight - 12 * buckle + 5 * gait.limp})
-          .Look(gait.loll * Vec3(0.7f * Wave(2 * phase - 0.25f), 0.5f * leftAhead, Wave(phase - 0.12f)));
+          .Look(gait.loll *
+                Vec3(0.7f * Wave(2 * phase - 0.25f), 0.5f * leftAhead, Wave(phase - 0.12f)));
   p.jaw += 5 * Wave(2 * phase - 0.3f);
 
   for (Side side : kSides) {

@@ -30,7 +30,8 @@ Posture Between(const std::vector<Key>& keys, float time) {
   while (next + 1 < keys.size() && keys[next].time < time) ++next;
   const float span = keys[next].time - keys[next - 1].time;
   const float t = engine::Clamp01((time - keys[next - 1].time) / span);
-  const Channels to = ChannelsOf(keys[next]), leaving = SlopesAt(keys, next - 1), arriving = SlopesAt(keys, next);
+  const Channels to = ChannelsOf(keys[next]), leaving = SlopesAt(keys, next - 1),
+                 arriving = SlopesAt(keys, next);
   Channels mixed = ChannelsOf(keys[next - 1]);
   for (size_t i = 0; i < mixed.size(); ++i) {
     mixed[i] += (to[i] - mixed[i]) * t * t * (3 - 2 * t) +

@@ -54,7 +54,9 @@ Vec3 Skeleton::OnLeg(Side side, float along) const {
 }
 
 engine::Pose Skeleton::HeadSpace() const {
-  return {{0, 1.49f + build_.neck + 0.07f * build_.head, 0.02f}, engine::kNoRotation, Vec3(build_.head)};
+  return {{0, 1.49f + build_.neck + 0.07f * build_.head, 0.02f},
+          engine::kNoRotation,
+          Vec3(build_.head)};
 }
 
 engine::Pose Skeleton::HandSpace(Side side) const {

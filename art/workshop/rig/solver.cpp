@@ -23,16 +23,20 @@ Bend Reach(Vec3 reach, float length, Vec3 pole, float facing) {
   const Vec3 down = glm::normalize(reach);
   const Vec3 ahead = glm::normalize(pole - down * glm::dot(pole, down)) * facing;
   const Quat straight = glm::quat_cast(glm::mat3(glm::cross(-down, ahead), -down, ahead));
-  const float angle = facing * glm::degrees(std::acos(std::min(glm::length(reach) / (2 * length), kStraightest)));
+  const float angle =
+      facing * glm::degrees(std::acos(std::min(glm::length(reach) / (2 * length), kStraightest)));
   return {straight * Euler({-angle, 0, 0}), straight * Euler({angle, 0, 0})};
 }
 
-Quat FootTurn(const Foot& foot, Side side) { return Euler({foot.pitch, Sign(side) * foot.splay, 0}); }
+Quat FootTurn(const Foot& foot, Side side) {
+  return Euler({foot.pitch, Sign(side) * foot.splay, 0});
+}
 
 /// A foot rocks on its toes or on its heel.
 Vec3 Ankle(const Foot& foot, Side side, Vec3 atRest) {
   const Vec3 pivot(0, -atRest.y, foot.pitch > 0 ? 0.15f : -0.06f);
-  return atRest + foot.at + Euler({0, Sign(side) * foot.splay, 0}) * pivot - FootTurn(foot, side) * pivot;
+  return atRest + foot.at + Euler({0, Sign(side) * foot.splay, 0}) * pivot -
+         FootTurn(foot, side) * pivot;
 }
 
 /// Where a wrist lies on a gun whose origin is the top of its grip.
@@ -60,7 +64,8 @@ class Skeleton::Solver {
     std::vector<Pose> local = placed_;
     for (size_t i = 1; i < local.size(); ++i) {
       const Pose& parent = placed_[skeleton_.bones_[i].parent];
-      local[i] = {parent.Unapply(placed_[i].position), glm::conjugate(parent.rotation) * placed_[i].rotation};
+      local[i] = {parent.Unapply(placed_[i].position),
+                  glm::conjugate(parent.rotation) * placed_[i].rotation};
     }
     local[skeleton_.Index("Skull")].scale = Vec3(posture_.skull);
     return local;
@@ -104,7 +109,8 @@ class Skeleton::Solver {
 
     const Pose grip = Placed("Gun") * Grip(side);
     const Vec3 shoulder = Place(Sided("UpperArm", side), upper).position;
-    const Bend held = Reach(grip.position - shoulder, skeleton_.build_.arm / 2, {out * 0.6f, -1, -0.3f}, -1);
+    const Bend held =
+        Reach(grip.position - shoulder, skeleton_.build_.arm / 2, {out * 0.6f, -1, -0.3f}, -1);
     const Quat hand = Slerp(free, grip.rotation, arm.hold);
 
     const Quat fromRest = glm::conjugate(ArmAtRest(side));
@@ -138,7 +144,9 @@ class Skeleton::Solver {
   std::vector<Pose> placed_;
 };
 
-std::vector<Pose> Skeleton::Solve(const Posture& posture) const { return Solver(*this, posture).Run(); }
+std::vector<Pose> Skeleton::Solve(const Posture& posture) const {
+  return Solver(*this, posture).Run();
+}
 
 Posture Skeleton::Settled(Posture posture) const {
   const Vec3 hips = Joint("Hips");
@@ -146,7 +154,8 @@ Posture Skeleton::Settled(Posture posture) const {
     const float leg = glm::distance(OnLeg(side, 0), OnLeg(side, 2)) * kStraightest;
     const Vec3 reach = hips + posture.hips + Euler(posture.pelvis) * (OnLeg(side, 0) - hips) -
                        Ankle(posture.FootOn(side), side, OnLeg(side, 2));
-    const float highest = std::sqrt(std::max(leg * leg - reach.x * reach.x - reach.z * reach.z, 0.f));
+    const float highest =
+        std::sqrt(std::max(leg * leg - reach.x * reach.x - reach.z * reach.z, 0.f));
     posture.hips.y -= std::max(reach.y - highest, 0.f);
   }
   return posture;

@@ -19,8 +19,8 @@ struct Paint {
   Paint Shaded(float brightness) const;
 };
 
-/// One material of a sculpture, such as a coat. Forms are added and cut in order, and melt into what
-/// is there over the distance `blend`; paint goes on in order too.
+/// One material of a sculpture, such as a coat. Forms are added and cut in order, and melt into
+/// what is there over the distance `blend`; paint goes on in order too.
 class Clay {
  public:
   struct Grain {

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-
 namespace art::sculpt {
 namespace {
-
 
 Bounds Around(Knot knot) { return Bounds{knot.at, knot.at}.Grown(knot.radius); }
 
@@ -44,7 +42,8 @@ Form Form::Turned(Vec3 degrees) const {
   const glm::mat3 turn = glm::mat3_cast(engine::Euler(degrees));
   const Vec3 middle = (bounds.low + bounds.high) / 2.f;
   const Vec3 half = bounds.high - middle;
-  const Vec3 reach = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
+  const Vec3 reach =
+      glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z;
   return {[=, inner = distance](Vec3 p) { return inner((p - middle) * turn + middle); },
           {middle - reach, middle + reach}};
 }
@@ -114,7 +113,7 @@ Form Drum(Knot from, Knot to) {
     const float along = glm::dot(p - from.at, axis);
     const float radius = glm::mix(from.radius, to.radius, glm::clamp(along / length, 0.f, 1.f));
     const engine::Vec2 outside(glm::length(p - from.at - axis * along) - radius,
-                       std::abs(along - length / 2) - length / 2);
+                               std::abs(along - length / 2) - length / 2);
     return glm::length(glm::max(outside, 0.f)) + std::min(std::max(outside.x, outside.y), 0.f);
   };
   return {distance, Around(from).With(Around(to))};
@@ -148,9 +147,11 @@ Form Web(Vec3 a, Vec3 b, Vec3 c, float thickness) {
       return std::abs(glm::dot(p - a, normal)) - thickness / 2;
     }
     return std::min({DistanceToSegment(p, a, b), DistanceToSegment(p, b, c),
-                     DistanceToSegment(p, c, a)}) - thickness / 2;
+                     DistanceToSegment(p, c, a)}) -
+           thickness / 2;
   };
-  return {distance, Around({a, thickness}).With(Around({b, thickness})).With(Around({c, thickness}))};
+  return {distance,
+          Around({a, thickness}).With(Around({b, thickness})).With(Around({c, thickness}))};
 }
 
 Form Beyond(Vec3 point, Vec3 direction) {
@@ -179,7 +180,8 @@ float Noise(Vec3 point) {
   const glm::ivec3 cell(corner);
   const Vec3 share = glm::smoothstep(0.f, 1.f, point - corner);
   auto row = [&](int y, int z) {
-    return glm::mix(Lattice(cell + glm::ivec3(0, y, z)), Lattice(cell + glm::ivec3(1, y, z)), share.x);
+    return glm::mix(Lattice(cell + glm::ivec3(0, y, z)), Lattice(cell + glm::ivec3(1, y, z)),
+                    share.x);
   };
   return glm::mix(glm::mix(row(0, 0), row(1, 0), share.y), glm::mix(row(0, 1), row(1, 1), share.y),
                   share.z);

@@ -57,8 +57,10 @@ std::vector<Vec3> PaintedRelief(const Clay& clay, const Surface& surface) {
   std::vector<Vec3> normals(surface.points.size(), Vec3(0));
   for (size_t i = 0; i < surface.indices.size(); i += 3) {
     const uint32_t a = surface.indices[i], b = surface.indices[i + 1], c = surface.indices[i + 2];
-    const Vec3 facing = glm::cross(surface.points[b] - surface.points[a], surface.points[c] - surface.points[a]);
-    for (uint32_t corner : {a, b, c}) normals[corner] += facing / std::pow(clay.GrainOf().cell, 2.f);
+    const Vec3 facing =
+        glm::cross(surface.points[b] - surface.points[a], surface.points[c] - surface.points[a]);
+    for (uint32_t corner : {a, b, c})
+      normals[corner] += facing / std::pow(clay.GrainOf().cell, 2.f);
   }
   std::vector<Vec3> relief = surface.points;
   for (size_t i = 0; i < relief.size(); ++i) {
@@ -74,7 +76,8 @@ float Openness(const Layers& layers, Vec3 point, Vec3 normal, float reach) {
   for (float probe : kProbes) {
     const float height = probe * reach;
     float room = height;
-    for (const Clay& clay : layers) room = std::min(room, PlacedDistance(clay, point + normal * height));
+    for (const Clay& clay : layers)
+      room = std::min(room, PlacedDistance(clay, point + normal * height));
     open += engine::Clamp01(room / height * 1.15f);
   }
   return engine::Lerp(0.25f, 1, open / std::size(kProbes));
@@ -154,7 +157,8 @@ void Sculpture::Fit(engine::Mesh part, std::string bone) {
   fittings_.push_back({std::move(part), std::move(bone)});
 }
 
-engine::Mesh Sculpture::Finish(std::string name, const engine::Rig& rig, const Finishing& finishing) const {
+engine::Mesh Sculpture::Finish(std::string name, const engine::Rig& rig,
+                               const Finishing& finishing) const {
   engine::Mesh mesh{std::move(name)};
   for (const Clay& clay : layers_) {
     const Finisher finisher{layers_, clay, rig, finishing.shadeReach};

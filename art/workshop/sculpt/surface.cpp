@@ -11,7 +11,6 @@
 namespace art::sculpt {
 namespace {
 
-
 /// A point this close to an outline counts as lying on it.
 constexpr float kOnOutline = 6e-4f;
 

@@ -17,8 +17,9 @@ struct Surface {
 /// The skin of `form`, with a point in every cube of side `cell` that it passes through.
 Surface Trace(const Form& form, float cell);
 
-/// At most about `triangles` triangles. The shape that is kept best is that of `relief`, which holds
-/// a stand-in for each point, so exaggerating something there saves it from being smoothed away.
+/// At most about `triangles` triangles. The shape that is kept best is that of `relief`, which
+/// holds a stand-in for each point, so exaggerating something there saves it from being smoothed
+/// away.
 Surface Simplify(const Surface& surface, std::span<const Vec3> relief, int triangles);
 
 /// Splits triangles until none lies partly inside `form`, so that paint can end sharply there.

@@ -56,7 +56,8 @@ class Tracer {
       if (inside == (Sample(at + Corner(1 << axis)) < 0)) continue;
       ivec3 u = Corner(1 << (axis + 1) % 3), v = Corner(1 << (axis + 2) % 3);
       if (!inside) std::swap(u, v);
-      const uint32_t a = PointIn(at), b = PointIn(at - u), c = PointIn(at - u - v), d = PointIn(at - v);
+      const uint32_t a = PointIn(at), b = PointIn(at - u), c = PointIn(at - u - v),
+                     d = PointIn(at - v);
       surface_.indices.insert(surface_.indices.end(), {a, b, c, a, c, d});
     }
   }
