@@ -63,6 +63,13 @@ const StoredValue& TodaysKills() {
 
 }  // namespace
 
+void Global::AppendBackAction(engine::Action action) {
+  BackAction = [earlier = std::move(BackAction), action = std::move(action)] {
+    if (earlier) earlier();
+    action();
+  };
+}
+
 bool Global::RunBackAction() {
   // A copy, because the action may well replace itself.
   const engine::Action action = BackAction;

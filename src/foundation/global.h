@@ -21,6 +21,8 @@ class Global {
   /// What the back key does next, if anything. Whoever opens something that the key should close
   /// puts its closing action here, and clears it when closing by other means.
   static inline engine::Action BackAction;
+  /// Adds to the pending action, so that one press of the key runs both.
+  static void AppendBackAction(engine::Action action);
   /// Runs the pending action, then clears it. Returns false when there was none.
   static bool RunBackAction();
 

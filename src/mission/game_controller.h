@@ -166,7 +166,6 @@ class GameController : public engine::Component {
 
   bool IsCutsceneDue(IntroOutroEnum cutscene) const;
   void EnterCutscene(IntroOutroEnum cutscene);
-  void SkipByBackKey();
   void StartOutro();
   void StartOutro2();
   void StartEndGame();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/scene.h"
@@ -35,9 +34,8 @@ class GameplayMissionStatus : public engine::Component, public IClickable {
   engine::Ref<engine::Text> Hp, Armor;
   /// `HpBar` drains into the medals while `_HpBar` stays behind it.
   engine::Ref<engine::GameObject> HpBar, _HpBar, ArmorBar;
-  engine::Ref<IconPulse> HpIco, ArmorIco;
+  engine::Ref<IconPulse> HpIco, ArmorIco, ArmorTextPulse;
 
-  /// These start at "0".
   engine::Ref<engine::Text> Kills, Headshots, CriticalHits;
 
   engine::Ref<engine::GameObject> REWARD;
@@ -85,8 +83,8 @@ class GameplayMissionStatus : public engine::Component, public IClickable {
   void ContinueLoading();
   void ContinueLoadingv2();
 
-  /// Set while the experience is being counted.
-  std::optional<int> expTarget_;
+  /// What the player's experience is being counted up to.
+  int expTarget_ = 0;
   int HpSaved_ = 0;
   int RankNo_ = 1;
 };

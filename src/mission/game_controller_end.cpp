@@ -1,0 +1,96 @@
+// What a mission stores and pays once its fight has stopped.
+
+#include "engine/audio/audio_source.h"
+#include "foundation/distributed_prefs.h"
+#include "foundation/global.h"
+#include "foundation/saturating.h"
+#include "foundation/tables/gun_data.h"
+#include "foundation/tables/boss_missions_data.h"
+#include "menus/menu_controller.h"
+#include "menus/sharing/facebook_vell.h"
+#include "mission/game_controller.h"
+#include "mission/guns/gun_controller.h"
+#include "mission/hud/gui_controller.h"
+#include "mission/payout.h"
+#include "mission/player/player_controller.h"
+#include "mission/result/gameplay_mission_status.h"
+#include "mission/tutorial/tutorial_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float kSecondsBeforeVictory = 1.5f;
+
+void FinishTutorial() {
+  DistributedPrefs::SetInt("TutorialDone", 1);
+  DistributedPrefs::Save();
+  MenuController::IsTutorial = false;
+}
+
+}  // namespace
+
+engine::Routine GameController::EndGame() {
+  TutorialController::bool_time_to_pass_InGame = false;
+  guicontroller->GameInterface->SetActive(false);
+  co_await engine::NextFrame();
+
+  if (MenuController::IsTutorial) FinishTutorial();
+  StoreEquipment();
+  StoreStatistics();
+
+  if (outcome_ == LastGame::WIN) {
+    Global::SetMissionDone(Global::MissionDone() + 1);
+    co_await engine::Seconds(kSecondsBeforeVictory);
+    gameplayMissionStatus->Win();
+    Global::SetLastGameStatus(LastGame::WIN);
+    const float grade = RecordGrade(playercontroller->HP);
+    Pay(BaseReward(CurrencyEnum::NormalCoins) * grade, BaseReward(CurrencyEnum::GoldCoins));
+  } else {
+    Global::SetMissionDDone(Global::MissionDDone() + 1);
+    gameplayMissionStatus->Lose();
+    Global::SetLastGameStatus(LastGame::LOST);
+    Lose->Play();
+    Pay(0, 0);
+  }
+
+  guicontroller->Owner()->SetActive(false);
+  gameplayMissionStatus->Owner()->SetActive(true);
+  gameplayMissionStatus->StartShow();
+}
+
+void GameController::StoreEquipment() const {
+  for (const auto& gun : {playercontroller->PrimaryGun, playercontroller->SecondaryGun}) {
+    if (!gun) continue;
+    GunData::SetGunAmmo(gun->ID, SaturatingAdd(gun->AmmoTotal, gun->Ammo));
+    GunData::SetGunOVERHEATED(gun->ID, gun->OVERHEATED);
+  }
+  Global::SetArmor(int(playercontroller->ARMOR));
+}
+
+void GameController::StoreStatistics() const {
+  Global::SetZombieKilledToday(SaturatingAdd(Global::ZombieKilledToday(), EnemyKilled));
+  Global::SetZombieKilledTotal(SaturatingAdd(Global::ZombieKilledTotal(), EnemyKilled));
+  Global::SetHeadshots(SaturatingAdd(Global::Headshots(), Headshots));
+  Global::SetHits(SaturatingAdd(Global::Hits(), Hits));
+  Global::SetShots(SaturatingAdd(Global::Shots(), Shots));
+  Global::SetCriticalHits(SaturatingAdd(Global::CriticalHits(), CriticalHits));
+  Global::SetHealthLeft(int(playercontroller->HP));
+  Global::SetTotalGameCounter(Global::TotalGameCounter() + 1);
+}
+
+int GameController::BaseReward(CurrencyEnum currency) const {
+  return currency == CurrencyEnum::GoldCoins ? RunningMissionData::GetGoldCoinsReward(difficulty, Mission)
+                                             : RunningMissionData::GetNormalCoinsReward(difficulty, Mission);
+}
+
+void GameController::Pay(float silver, int gold) {
+  const DailyBonus& bonus = BonusOf(dailyReward);
+  const int paidSilver = int(silver * bonus.silver);
+  Exp *= bonus.experience;
+  FacebookVell::SetRewardNormal(paidSilver);
+  FacebookVell::SetRewardGold(gold);
+  Global::CreditBalance(CurrencyEnum::NormalCoins, paidSilver);
+  Global::CreditBalance(CurrencyEnum::GoldCoins, gold);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "mission/result/result_bar.h"
+
+#include "foundation/global.h"
+
+namespace game {
+namespace {
+
+constexpr float kThick = 1.7f;
+constexpr float kThin = 1;
+
+void Draw(engine::Ref<engine::GameObject> fill, float fraction, float y, float thickness) {
+  fraction = engine::Clamp01(fraction);
+  fill->SetLocalPosition({kResultBarLeft + fraction * kResultBarWidth / 2, y, -1});
+  fill->SetLocalScale({fraction, thickness, 1});
+}
+
+}  // namespace
+
+void DrawHealthBar(engine::Ref<engine::GameObject> fill, float health) {
+  Draw(fill, health / 100, 6, kThick);
+}
+
+void DrawArmorBar(engine::Ref<engine::GameObject> fill, float armor, float maximum) {
+  Draw(fill, maximum > 0 ? armor / maximum : 0, 6, kThin);
+}
+
+void DrawExperienceBar(engine::Ref<engine::GameObject> fill) {
+  Draw(fill, float(ExpInLevel()) / Global::ExpForNextLv(), 9, Global::Lvl() == 1 ? kThin : kThick);
+}
+
+int ExpInLevel() { return Global::Exp() - (Global::ExpToLvlUp() - Global::ExpForNextLv()); }
+
+}  // namespace game

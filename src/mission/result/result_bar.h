@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace game {
+
+/// The fill of a bar on a result screen is a centred picture, which is scaled and moved so that it
+/// grows from its parent's x of kResultBarLeft.
+inline constexpr float kResultBarLeft = -34;
+inline constexpr float kResultBarWidth = 268;
+
+void DrawHealthBar(engine::Ref<engine::GameObject> fill, float health);
+void DrawArmorBar(engine::Ref<engine::GameObject> fill, float armor, float maximum);
+/// From the player's stored experience.
+void DrawExperienceBar(engine::Ref<engine::GameObject> fill);
+
+/// The experience gained since the present level began.
+int ExpInLevel();
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The way from a result screen to the menu, past the rating prompt and the advertisement.
+
+#include "foundation/global.h"
+#include "menus/sharing/share_popup.h"
+#include "mission/game_controller.h"
+#include "mission/result/gameplay_mission_status.h"
+#include "services/glue/ad_manager.h"
+#include "services/glue/loading_ad_hack.h"
+#include "services/glue/standart_app_rater.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRatingTrigger = "show_apprater_1";
+
+bool IsRatingDue() {
+  const auto rater = StandartAppRaterNew::Instance();
+  return rater && rater->CanShow(kRatingTrigger);
+}
+
+bool IsAdvertisementDue() {
+  if (Global::Lvl() > Global::LvlShowPopup() || IsRatingDue()) return false;
+  const auto ads = AdManager::Instance();
+  return ads && ads->CanShowInGameInterstitial();
+}
+
+}  // namespace
+
+float GameplayMissionStatus::Clicked() {
+  LeaveIfAllowed();
+  return 0;
+}
+
+void GameplayMissionStatus::LeaveIfAllowed() {
+  if (CanExitToMenu) NavToMenu();
+}
+
+void GameplayMissionStatus::NavToMenu() {
+  if (!IsAdvertisementDue()) return ContinueLoading();
+  LoadingAdHack::ShowOverlay();
+  AdManager::InterstitialDismissedEvent.Unsubscribe(this);
+  AdManager::InterstitialDismissedEvent.Subscribe(this,
+                                                  &GameplayMissionStatus::InterstitialDismissed);
+}
+
+void GameplayMissionStatus::InterstitialDismissed() {
+  AdManager::InterstitialDismissedEvent.Unsubscribe(this);
+  ContinueLoading();
+}
+
+void GameplayMissionStatus::ContinueLoading() {
+  if (!IsRatingDue()) return ContinueLoadingv2();
+  StandartAppRaterNew::Instance()->Show(kRatingTrigger);
+  StandartAppRaterNew::OnCloseApprater.Subscribe(this, &GameplayMissionStatus::ContinueLoadingv2);
+}
+
+void GameplayMissionStatus::ContinueLoadingv2() {
+  SharePopup::EventForShare();
+  LoadingAdHack::HideOverlay();
+  Global::BackAction = nullptr;
+  GameController::isInGame = false;
+  engine::LoadScene("Menu3.0");
+}
+
+float NavToMenu::Clicked() {
+  if (GameplayMissionStatus::CanExitToMenu) LoadingAdHack::ShowOverlay();
+  return 0;
+}
+
+}  // namespace game
