@@ -98,10 +98,10 @@ void GameController::LoadMission() {
   } else if (gamemode == GameModeEnum::KillMode) {
     EnemyToKill = MissionData::GetConditionToPassKillMode(difficulty, Mission);
   } else if (gamemode == GameModeEnum::KillBoss) {
-    BossToKill = engine::Instantiate(Bosses[Mission % Bosses.size()],
-                                     BossSpawnPlaceHolder->Position(),
-                                     BossSpawnPlaceHolder->Rotation())
-                     ->Get<BossController>();
+    BossToKill =
+        engine::Instantiate(Bosses[Mission % Bosses.size()], BossSpawnPlaceHolder->Position(),
+                            BossSpawnPlaceHolder->Rotation())
+            ->Get<BossController>();
     autoAimViewFinder->targetboss = BossToKill;
   }
 }

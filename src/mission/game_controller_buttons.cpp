@@ -1,10 +1,9 @@
 // How a mission answers the back key and the HUD's buttons.
 
-#include "engine/audio/audio_source.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "foundation/global.h"
+#include "foundation/sounds.h"
 #include "foundation/tables/gun_data.h"
 #include "menus/bank/buy_silver_hud_controller.h"
 #include "menus/menu_controller.h"
@@ -112,8 +111,6 @@ std::optional<int> GameController::SkipOverheat() {
 
 void GameController::HealMercenary() { playercontroller->MedkitGO->HealMerc(); }
 
-void GameController::PlayLowHpSound() {
-  if (!LowHpSound.empty()) engine::Dice().Pick(LowHpSound)->Play();
-}
+void GameController::PlayLowHpSound() { PlayOneOf(LowHpSound); }
 
 }  // namespace game

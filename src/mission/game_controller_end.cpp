@@ -4,8 +4,8 @@
 #include "foundation/distributed_prefs.h"
 #include "foundation/global.h"
 #include "foundation/saturating.h"
-#include "foundation/tables/gun_data.h"
 #include "foundation/tables/boss_missions_data.h"
+#include "foundation/tables/gun_data.h"
 #include "menus/menu_controller.h"
 #include "menus/sharing/facebook_vell.h"
 #include "mission/game_controller.h"
@@ -79,8 +79,9 @@ void GameController::StoreStatistics() const {
 }
 
 int GameController::BaseReward(CurrencyEnum currency) const {
-  return currency == CurrencyEnum::GoldCoins ? RunningMissionData::GetGoldCoinsReward(difficulty, Mission)
-                                             : RunningMissionData::GetNormalCoinsReward(difficulty, Mission);
+  return currency == CurrencyEnum::GoldCoins
+             ? RunningMissionData::GetGoldCoinsReward(difficulty, Mission)
+             : RunningMissionData::GetNormalCoinsReward(difficulty, Mission);
 }
 
 void GameController::Pay(float silver, int gold) {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio_source.h"
-#include "engine/core/random.h"
 #include "engine/tween/tween.h"
+#include "foundation/sounds.h"
 
 namespace game {
 namespace {
@@ -20,7 +19,7 @@ void AlertShow::OnCreate() { engine::tween::FadeTo(Owner(), 0, {.time = 0}); }
 void AlertShow::Show() {
   auto alarms = Sounds;
   std::erase_if(alarms, std::logical_not());
-  if (!alarms.empty()) engine::Dice().Pick(alarms)->Play();
+  PlayOneOf(alarms);
 
   for (int i = 0; i < std::ssize(kBlinkAlphas); ++i) {
     engine::tween::FadeTo(Owner(), kBlinkAlphas[i],
