@@ -1,0 +1,132 @@
+#include "scenes/templates/creature_parts.h"
+
+#include "enemies/health_bar.h"
+#include "enemies/monster.h"
+#include "enemies/surroundings.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/templates/effects.h"
+#include "scenes/templates/field_sounds.h"
+
+namespace game::scenes {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kRimLight = 0.6f;
+/// Keeps a shadow from flickering in the ground that it lies on.
+constexpr float kShadowLift = 0.03f;
+
+/// A capsule that runs from one joint to another and moves with the first.
+struct Limb {
+  const char* from;
+  const char* to;
+  float radius;
+};
+constexpr Limb kLimbs[] = {
+    {"Spine", "Chest", 0.24f},    {"Hips", "Spine", 0.22f},     {"ThighL", "ShinL", 0.13f},
+    {"ThighR", "ShinR", 0.13f},   {"ShinL", "FootL", 0.11f},    {"ShinR", "FootR", 0.11f},
+    {"UpperArmL", "HandL", 0.08f}, {"UpperArmR", "HandR", 0.08f},
+};
+
+void AddLimbColliders(Ref<engine::ModelRenderer> figure, float girth) {
+  const engine::Rig& rig = figure->model->rig;
+  const std::vector<engine::Pose> joints = rig.RestInModelSpace();
+  for (const Limb& limb : kLimbs) {
+    const Vec3 from = joints.at(rig.FindBone(limb.from)).position;
+    const Vec3 to = joints.at(rig.FindBone(limb.to)).position;
+    const float radius = limb.radius * girth;
+
+    const auto part = figure->Owner()->AddChild("Body", (from + to) / 2.f);
+    part->tag = "Body";
+    part->SetLocalRotation(engine::LookRotation(to - from, engine::kRight) *
+                           engine::Euler({90, 0, 0}));
+    part->Add<engine::CapsuleCollider>(radius, glm::distance(from, to) + 2 * radius);
+    figure->animator->Attach(part, limb.from);
+  }
+}
+
+class GroundedShadow : public engine::Component {
+ public:
+  void Start() override { surfaces_ = {TaggedCollider("Ground"), TaggedCollider("Railroad")}; }
+
+  void Animate() override {
+    constexpr float kHighestLeap = 10;
+    const Vec3 above = Owner()->Parent()->Position();
+    std::optional<Vec3> floor;
+    for (const auto& surface : surfaces_) {
+      const auto point = PointBelow(above, surface, kHighestLeap);
+      if (point && (!floor || point->y > floor->y)) floor = point;
+    }
+    Owner()->SetPosition(floor.value_or(above) + engine::kUp * kShadowLift);
+    Owner()->SetRotation(engine::kNoRotation);
+  }
+
+ private:
+  std::array<Ref<engine::Collider>, 2> surfaces_;
+};
+
+}  // namespace
+
+Ref<engine::ModelRenderer> AddFigure(Ref<GameObject> root, const std::string& model) {
+  const auto figure = engine::AddModel(root->AddChild("Figure"), model, "Idle");
+  figure->rim = kRimLight;
+  return figure;
+}
+
+void AddMonsterBody(Monster& monster, const std::string& model, Physique physique) {
+  const auto figure = AddFigure(monster.Owner(), model);
+  monster.renderer = figure;
+  monster.anim = figure->animator;
+  monster.BodyShotPlaceHolder = engine::AddPoint(figure, "BodyPoint");
+  monster.ThrowPosition = engine::AddPoint(figure, "ThrowPoint");
+
+  const auto head = engine::AddPoint(figure, "HeadPoint");
+  head->name = head->tag = "Head";
+  head->Add<engine::SphereCollider>(physique.headRadius / head->LocalScale().x);
+  monster.HeadShotPlaceHolder = head;
+  AddLimbColliders(figure, physique.girth);
+}
+
+engine::Template FleshWound(engine::Template blood) {
+  return WithSound(std::move(blood), {.name = "hit_flesh", .takes = 3, .reach = kEarshot});
+}
+
+engine::Template HeadWound() {
+  return WithSound(effects::HeadShot, {.name = "hit_head", .reach = kEarshot});
+}
+
+OverheadBar AddOverheadBar(Ref<GameObject> parent, Vec3 at, float width,
+                           const HealthBarLayout& layout, engine::Color color) {
+  const Vec2 picture{148, 14};
+  const Vec2 rim{3, 3};
+  const Vec2 scale = layout.fullScale;
+
+  OverheadBar bar{.whole = parent->AddChild("HealthBar", at)};
+  bar.whole->SetLocalScale(Vec3(width / (picture.x * scale.x)));
+  const Vec2 backing = picture + 2.f * rim * Vec2(scale.y / scale.x, 1);
+  bar.background = kit::Stretched(bar.whole, {.size = backing, .color = {0.07f, 0.05f, 0.04f}})->Owner();
+  bar.fill =
+      kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = color})->Owner();
+  for (const auto& piece : {bar.background, bar.fill}) piece->SetLocalScale(layout.fullScale);
+  return bar;
+}
+
+Ref<GameObject> AddShadow(Ref<GameObject> parent, float size) {
+  const auto shadow = parent->AddChild("Shadow", engine::kUp * kShadowLift);
+  shadow->Add<engine::BlobShadow>()->size = Vec2(size);
+  return shadow;
+}
+
+Ref<GameObject> AddGroundedShadow(Ref<GameObject> parent, float size) {
+  const auto shadow = AddShadow(parent, size);
+  shadow->Add<GroundedShadow>();
+  return shadow;
+}
+
+}  // namespace game::scenes
