@@ -8,8 +8,8 @@
 #include "engine/tween/tween.h"
 #include "scenes/kit/palette.h"
 #include "scenes/templates/creature_parts.h"
-#include "scenes/templates/field_sounds.h"
 #include "scenes/templates/effects.h"
+#include "scenes/templates/field_sounds.h"
 #include "scenes/templates/props.h"
 
 namespace game::scenes {
@@ -67,7 +67,8 @@ Ref<GameObject> BuildBoss(const Kind& kind) {
   boss->HPBarBG = bar.background;
 
   const float pitch = kind.voicePitch;
-  boss->Sounds = AddFieldTakes(root, {.name = "boss_roar", .takes = 3, .pitch = pitch, .reach = kEarshot});
+  boss->Sounds =
+      AddFieldTakes(root, {.name = "boss_roar", .takes = 3, .pitch = pitch, .reach = kEarshot});
 
   const auto thud = WithSound(effects::Thud, {.name = "boss_stomp", .reach = kEarshot});
   boss->onLanding.Subscribe(boss, [root, thud] { engine::Instantiate(thud, root->Position()); });

@@ -29,8 +29,8 @@ struct Limb {
   float radius;
 };
 constexpr Limb kLimbs[] = {
-    {"Spine", "Chest", 0.24f},    {"Hips", "Spine", 0.22f},     {"ThighL", "ShinL", 0.13f},
-    {"ThighR", "ShinR", 0.13f},   {"ShinL", "FootL", 0.11f},    {"ShinR", "FootR", 0.11f},
+    {"Spine", "Chest", 0.24f},     {"Hips", "Spine", 0.22f},      {"ThighL", "ShinL", 0.13f},
+    {"ThighR", "ShinR", 0.13f},    {"ShinL", "FootL", 0.11f},     {"ShinR", "FootR", 0.11f},
     {"UpperArmL", "HandL", 0.08f}, {"UpperArmR", "HandR", 0.08f},
 };
 
@@ -110,9 +110,10 @@ OverheadBar AddOverheadBar(Ref<GameObject> parent, Vec3 at, float width,
   OverheadBar bar{.whole = parent->AddChild("HealthBar", at)};
   bar.whole->SetLocalScale(Vec3(width / (picture.x * scale.x)));
   const Vec2 backing = picture + 2.f * rim * Vec2(scale.y / scale.x, 1);
-  bar.background = kit::Stretched(bar.whole, {.size = backing, .color = {0.07f, 0.05f, 0.04f}})->Owner();
-  bar.fill =
-      kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = color})->Owner();
+  bar.background =
+      kit::Stretched(bar.whole, {.size = backing, .color = {0.07f, 0.05f, 0.04f}})->Owner();
+  bar.fill = kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = color})
+                 ->Owner();
   for (const auto& piece : {bar.background, bar.fill}) piece->SetLocalScale(layout.fullScale);
   return bar;
 }

@@ -37,7 +37,8 @@ std::vector<Supply> Supplies() {
   };
 }
 
-void AddBarrels(Ref<GameObject> waves, Ref<GameController> mission, const std::vector<Vec3>& spots) {
+void AddBarrels(Ref<GameObject> waves, Ref<GameController> mission,
+                const std::vector<Vec3>& spots) {
   const auto barrels = waves->AddChild("Barrels")->Add<BarrelController>();
   barrels->gameController = mission;
   barrels->BarrelTemplatePetrol = PetrolBarrel();

@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "scenes/kit/palette.h"
 #include "scenes/templates/creature_parts.h"
-#include "scenes/templates/field_sounds.h"
 #include "scenes/templates/effects.h"
+#include "scenes/templates/field_sounds.h"
 
 namespace game::scenes {
 

@@ -11,8 +11,8 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/templates/creature_parts.h"
-#include "scenes/templates/field_sounds.h"
 #include "scenes/templates/effects.h"
+#include "scenes/templates/field_sounds.h"
 
 namespace game::scenes {
 
@@ -57,12 +57,13 @@ Ref<GameObject> AddStanding(Ref<GameObject> parent, const char* model, float hei
 engine::Template ExplosiveBarrel(const char* model, float range, engine::Template burst,
                                  const char* sound) {
   constexpr float kHitRadius = 0.4f;
-  const engine::Template explosion = [burst = WithSound(std::move(burst), {.name = sound, .reach = kEarshot}, kExplosionSeconds)] {
-    const auto root = GameObject::Create("Barrel blast");
-    engine::Instantiate(burst, AddUpright(root))->SetLocalPosition({0, -kBarrelHeight / 2, 0});
-    engine::Destroy(root, kExplosionSeconds);
-    return root;
-  };
+  const engine::Template explosion =
+      [burst = WithSound(std::move(burst), {.name = sound, .reach = kEarshot}, kExplosionSeconds)] {
+        const auto root = GameObject::Create("Barrel blast");
+        engine::Instantiate(burst, AddUpright(root))->SetLocalPosition({0, -kBarrelHeight / 2, 0});
+        engine::Destroy(root, kExplosionSeconds);
+        return root;
+      };
   return [=] {
     const auto root = GameObject::Create("Barrel");
     const auto barrel = root->Add<Barrel>();
@@ -79,9 +80,11 @@ Ref<GameObject> RewardLabel() {
   const auto root = kit::Canvas("Reward");
   const auto label = root->Add<RewardText>();
   label->spriteRenderer = kit::Picture(root, {.at = {-48, 0}, .size = {84, 84}});
-  label->textMesh = kit::Heading(
-      root,
-      {.at = {4, 0}, .size = 68, .align = kit::Align::Left, .color = kit::kCream, .outlined = true});
+  label->textMesh = kit::Heading(root, {.at = {4, 0},
+                                        .size = 68,
+                                        .align = kit::Align::Left,
+                                        .color = kit::kCream,
+                                        .outlined = true});
   return root;
 }
 
@@ -99,7 +102,8 @@ engine::Template RewardCrate() {
   return [] {
     const auto root = GameObject::Create("Crate");
     const auto crate = root->Add<Crate>();
-    crate->ExplodeFXTemplate = WithSound(effects::Debris, {.name = "crate_break", .reach = kEarshot});
+    crate->ExplodeFXTemplate =
+        WithSound(effects::Debris, {.name = "crate_break", .reach = kEarshot});
     crate->RewardTextTemplate = RewardLabel;
     root->Add<engine::BoxCollider>(Vec3(kCrateSize));
     AddStanding(root, "props/crate", kCrateSize);

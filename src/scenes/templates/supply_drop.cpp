@@ -23,7 +23,7 @@ struct Waypoint {
   float above;
   bool drop = false;
 };
-constexpr Waypoint kPass[] = {{-190, 16},     {-70, 3}, {-16, 0, true},
+constexpr Waypoint kPass[] = {{-190, 16},    {-70, 3}, {-16, 0, true},
                               {14, 0, true}, {70, 4},  {190, 20}};
 
 /// Between passes the plane hangs at one end of its path, where it is neither seen nor heard.

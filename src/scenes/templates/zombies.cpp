@@ -11,8 +11,8 @@
 #include "engine/tween/tween.h"
 #include "scenes/kit/palette.h"
 #include "scenes/templates/creature_parts.h"
-#include "scenes/templates/field_sounds.h"
 #include "scenes/templates/effects.h"
+#include "scenes/templates/field_sounds.h"
 #include "scenes/templates/props.h"
 
 namespace game::scenes {
@@ -68,7 +68,9 @@ void AddWounds(EnemyController& zombie) {
 
 void AddVoice(EnemyController& zombie, float pitch) {
   const auto throat = zombie.Owner()->AddChild("Voice");
-  zombie.WalkAudio = zombie.bat ? std::vector{AddFieldSound(throat, {.name = "bat_screech"})} : AddFieldTakes(throat, {.name = "zombie_groan", .takes = 6, .pitch = pitch});
+  zombie.WalkAudio =
+      zombie.bat ? std::vector{AddFieldSound(throat, {.name = "bat_screech"})}
+                 : AddFieldTakes(throat, {.name = "zombie_groan", .takes = 6, .pitch = pitch});
   zombie.AttackAudio = AddFieldTakes(throat, {.name = "zombie_attack", .takes = 4, .pitch = pitch});
   zombie.DyingAudio = AddFieldTakes(throat, {.name = "zombie_death", .takes = 4, .pitch = pitch});
 }
@@ -77,8 +79,8 @@ void AddVoice(EnemyController& zombie, float pitch) {
 Ref<GameObject> AddTrappings(EnemyController& zombie, const Kind& kind) {
   const auto trappings = zombie.Owner()->AddChild("Trappings");
   const float shadowSize = 1.2f * kind.physique.girth;
-  zombie.Shadow = zombie.bat ? AddGroundedShadow(trappings, shadowSize)
-                             : AddShadow(trappings, shadowSize);
+  zombie.Shadow =
+      zombie.bat ? AddGroundedShadow(trappings, shadowSize) : AddShadow(trappings, shadowSize);
 
   const OverheadBar bar = AddOverheadBar(trappings, engine::kUp * (kind.height + kBarHeadroom),
                                          kBarWidth, kSmallHealthBar, kit::kScarlet);
