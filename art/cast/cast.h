@@ -1,0 +1,31 @@
+#pragma once
+
+#include "art/workshop/sculpt/sculpture.h"
+
+namespace art::cast {
+
+/// Twenty zombies may be in view, but only one boss or two people, and those at close quarters.
+inline constexpr sculpt::Sculpture::Finishing kCrowd{.detail = 1, .coarseDetail = 0.25f};
+inline constexpr sculpt::Sculpture::Finishing kStar{.detail = 2.8f};
+
+engine::Model TestSubject();
+engine::Model Infantryman();
+engine::Model GasTrooper();
+engine::Model Stoker();
+engine::Model Widow();
+engine::Model Bat();
+engine::Model Kamikaze();
+engine::Model Officer();
+engine::Model Ghoul();
+
+engine::Model Furnace();
+engine::Model Abomination();
+
+engine::Model Hero();
+engine::Model Private();
+engine::Model Medic();
+engine::Model Occultist();
+engine::Model Hunter();
+engine::Model Veteran();
+
+}  // namespace art::cast
