@@ -8,8 +8,10 @@ namespace art::cast {
 // Lengths along a limb are as for Skeleton::OnArm and OnLeg.
 void AddTrunk(sculpt::Clay& clay, const Figure& figure, float ease);
 void AddPelvis(sculpt::Clay& clay, const Figure& figure, float ease);
-void AddArm(sculpt::Clay& clay, const Figure& figure, Side side, float ease, const sculpt::Form& within);
-void AddLeg(sculpt::Clay& clay, const Figure& figure, Side side, float ease, const sculpt::Form& within);
+void AddArm(sculpt::Clay& clay, const Figure& figure, Side side, float ease,
+            const sculpt::Form& within);
+void AddLeg(sculpt::Clay& clay, const Figure& figure, Side side, float ease,
+            const sculpt::Form& within);
 
 struct Torso {
   sculpt::Paint skin;

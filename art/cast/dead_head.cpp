@@ -21,21 +21,31 @@ void ShapeSkull(Clay& head, const DeadFace& face) {
       .Add(Egg({0, 0.035f, -0.012f}, {0.073f, 0.082f, 0.096f}))
       .Add(Egg({0, -0.022f, 0.03f}, {0.05f + 0.012f * flesh, 0.05f, 0.054f}), 0.02f)
       .Add(Egg({0, -0.046f, 0.058f}, {0.034f * face.grin, 0.024f, 0.035f}), 0.012f)
-      .Add(Limb({{{0.046f, -0.023f, 0.062f}, 0.015f}, {{0.064f, -0.012f, 0.015f}, 0.009f}}).Paired(), 0.012f);
+      .Add(
+          Limb({{{0.046f, -0.023f, 0.062f}, 0.015f}, {{0.064f, -0.012f, 0.015f}, 0.009f}}).Paired(),
+          0.012f);
   if (face.ears > 0) {
     const Vec3 tip = Vec3(0.07f, 0.02f, -0.01f) + Vec3(0.62f, 0.75f, -0.25f) * face.ears;
     head.Add(Web({0.064f, -0.03f, 0}, {0.055f, 0.05f, 0}, tip, 0.01f).Paired(), 0.008f)
-        .Stain(Ball(glm::mix(Vec3(0.08f, 0, 0), tip, 0.3f), face.ears * 0.2f).Paired(), kGore, 0.02f, 0.7f);
+        .Stain(Ball(glm::mix(Vec3(0.08f, 0, 0), tip, 0.3f), face.ears * 0.2f).Paired(), kGore,
+               0.02f, 0.7f);
   } else {
-    head.Add(Egg({0.076f, -0.006f, -0.008f}, {0.007f, 0.026f, 0.016f}).Turned({-12, -30, -12}).Paired(), 0.005f);
+    head.Add(
+        Egg({0.076f, -0.006f, -0.008f}, {0.007f, 0.026f, 0.016f}).Turned({-12, -30, -12}).Paired(),
+        0.005f);
   }
 }
 
 void ShapeJaw(Clay& head, const DeadFace& face) {
   const float flesh = 1 - face.gaunt, chin = LowerLip(face) - 0.02f;
   head.On("Jaw")
-      .Add(Limb({{{0.052f, -0.04f, -0.004f}, 0.012f}, {{0.046f, chin + 0.032f, 0.008f}, 0.012f}, {{0.014f, chin, 0.064f}, 0.016f}}).Paired(), 0.012f)
-      .Add(Egg({0, chin + 0.03f, 0.026f}, {0.04f + 0.016f * flesh, 0.034f + 0.006f * flesh, 0.05f}), 0.02f);
+      .Add(Limb({{{0.052f, -0.04f, -0.004f}, 0.012f},
+                 {{0.046f, chin + 0.032f, 0.008f}, 0.012f},
+                 {{0.014f, chin, 0.064f}, 0.016f}})
+               .Paired(),
+           0.012f)
+      .Add(Egg({0, chin + 0.03f, 0.026f}, {0.04f + 0.016f * flesh, 0.034f + 0.006f * flesh, 0.05f}),
+           0.02f);
   if (face.gaunt <= 0) return;
   const Form hollow = Egg({0.074f, -0.058f, 0.056f}, Vec3(0.034f, 0.026f, 0.034f)).Paired();
   head.Cut(hollow, 0.014f * face.gaunt).Stain(hollow, kBruise, 0.022f, 0.9f * face.gaunt);
@@ -45,8 +55,13 @@ void CarveEyes(Clay& head) {
   const Form sockets = Egg(kEye + Vec3(0.001f, 0, 0.017f), {0.021f, 0.018f, 0.026f}).Paired();
   head.Cut(sockets, 0.006f)
       .On("Skull")
-      .Add(Limb({{{0.009f, 0.013f, 0.084f}, 0.009f}, {{0.036f, 0.025f, 0.078f}, 0.011f}, {{0.058f, 0.022f, 0.054f}, 0.008f}}).Paired(), 0.008f)
-      .Stain(Egg(kEye + Vec3(0, -0.007f, 0.008f), {0.027f, 0.025f, 0.03f}).Paired(), kBruise, 0.014f)
+      .Add(Limb({{{0.009f, 0.013f, 0.084f}, 0.009f},
+                 {{0.036f, 0.025f, 0.078f}, 0.011f},
+                 {{0.058f, 0.022f, 0.054f}, 0.008f}})
+               .Paired(),
+           0.008f)
+      .Stain(Egg(kEye + Vec3(0, -0.007f, 0.008f), {0.027f, 0.025f, 0.03f}).Paired(), kBruise,
+             0.014f)
       .Stain(Ball(kEye - Vec3(0, 0.001f, 0), 0.019f).Paired(), kGullet, 0.008f);
 }
 
@@ -57,7 +72,8 @@ void CarveNose(Clay& head, const DeadFace& face) {
         .Stain(Ball({0, -0.041f, 0.097f}, 0.009f), kOldBlood, 0.008f);
     return;
   }
-  const Form hole = Limb({{{0.002f, -0.014f, 0.094f}, 0.005f}, {{0.007f, -0.032f, 0.091f}, 0.009f}}).Paired();
+  const Form hole =
+      Limb({{{0.002f, -0.014f, 0.094f}, 0.005f}, {{0.007f, -0.032f, 0.091f}, 0.009f}}).Paired();
   head.Add(Limb({{{0, 0.004f, 0.08f}, 0.007f}, {{0, -0.018f, 0.088f}, 0.009f}}), 0.008f)
       .Cut(hole, 0.002f)
       .Print(Limb({{{0, -0.014f, 0.093f}, 0.007f}, {{0, -0.031f, 0.088f}, 0.0145f}}), kGullet);
@@ -66,11 +82,13 @@ void CarveNose(Clay& head, const DeadFace& face) {
 void CarveMouth(Clay& head, const DeadFace& face) {
   const float half = (kUpperLip - LowerLip(face)) / 2;
   auto mouth = [&](float margin) {
-    return Brick({0, kUpperLip - half, 0.08f}, Vec3(0.03f * face.grin, half, 0.055f) + margin, 0.015f + margin);
+    return Brick({0, kUpperLip - half, 0.08f}, Vec3(0.03f * face.grin, half, 0.055f) + margin,
+                 0.015f + margin);
   };
   head.Cut(mouth(0), 0.003f).Stain(mouth(0.008f), kOldBlood, 0.016f, 0.85f);
   if (face.drools) Bleed(head, {0.004f, LowerLip(face) - 0.002f, 0.074f}, 0.022f, 0.05f);
-  head.Print(mouth(0.004f), kBlood).Stain(mouth(0.004f) & Beyond({0, 0, 0.06f}, {0, 0, -1}), kGullet, 0.008f);
+  head.Print(mouth(0.004f), kBlood)
+      .Stain(mouth(0.004f) & Beyond({0, 0, 0.06f}, {0, 0, -1}), kGullet, 0.008f);
 }
 
 /// A row of teeth on y = 0 that point up.
@@ -80,7 +98,8 @@ shapes::Shape Teeth(const DeadFace& face, int seed) {
     const float luck = shapes::Jitter(seed + i), around = static_cast<float>(i) * 0.37f;
     if (face.fangs == 0 && luck > 0.72f) continue;
     const float length = face.fangs > 0 && std::abs(i) == 2 ? face.fangs : 0.016f + 0.003f * luck;
-    row += shapes::Lathe({{0, 0.0058f * face.grin}, {length, face.fangs > 0 ? 0 : 0.0036f}}, {.sides = 4})
+    row += shapes::Lathe({{0, 0.0058f * face.grin}, {length, face.fangs > 0 ? 0 : 0.0036f}},
+                         {.sides = 4})
                .Turned(6 * luck, 0, 9 * luck)
                .At(0.029f * face.grin * std::sin(around), 0, 0.03f * std::cos(around));
   }
@@ -88,8 +107,10 @@ shapes::Shape Teeth(const DeadFace& face, int seed) {
 }
 
 void FitEyes(Figure& figure, const DeadFace& face) {
-  const auto ball = shapes::Spindle({{0, 0.0125f}, {0.008f, 0.0095f}, {0.012f, 0}}, {.sides = 7}).In(shapes::Glowing(face.eyes));
-  const auto pupil = shapes::Decal(shapes::Circle(0.0026f, 5)).At(0, 0, 0.0122f).In(shapes::kHollow);
+  const auto ball = shapes::Spindle({{0, 0.0125f}, {0.008f, 0.0095f}, {0.012f, 0}}, {.sides = 7})
+                        .In(shapes::Glowing(face.eyes));
+  const auto pupil =
+      shapes::Decal(shapes::Circle(0.0026f, 5)).At(0, 0, 0.0122f).In(shapes::kHollow);
   const auto eye = (ball + pupil).At(kEye);
   figure.FitToHead(face.hasBothEyes ? eye.Paired() : eye, "Skull", Figure::Seen::Far);
 }
@@ -103,7 +124,10 @@ void AddDeadNeck(Figure& figure, Paint skin) {
   neck.On("Chest").Add(Ball({0, 1.46f, -0.015f}, girth * 1.2f));
   neck.On("Neck")
       .Add(Limb({{{0, 1.51f, -0.015f}, girth}, {top, girth}}), 0.02f)
-      .Add(Limb({{{0.012f, 1.47f, girth * 0.8f}, 0.008f}, {top + Vec3(girth * 0.8f, 0, 0.005f), 0.01f}}).Paired(), 0.012f);
+      .Add(Limb({{{0.012f, 1.47f, girth * 0.8f}, 0.008f},
+                 {top + Vec3(girth * 0.8f, 0, 0.005f), 0.01f}})
+               .Paired(),
+           0.012f);
   Rot(neck, 0.05f).Stain(Above(top.y + 0.01f), kBlood, 0.03f);
 }
 
@@ -118,7 +142,8 @@ Clay& AddHead(Figure& figure, const DeadFace& face) {
   CarveMouth(head, face);
   FitEyes(figure, face);
   figure.FitToHead(Teeth(face, 10).Turned(0, 0, 180).At(0, kUpperLip + 0.004f, 0.056f));
-  figure.FitToHead(Teeth(face, 30).Scaled({0.9f, 0.85f, 0.9f}).At(0, LowerLip(face) - 0.003f, 0.046f), "Jaw");
+  figure.FitToHead(
+      Teeth(face, 30).Scaled({0.9f, 0.85f, 0.9f}).At(0, LowerLip(face) - 0.003f, 0.046f), "Jaw");
   return head;
 }
 

@@ -11,7 +11,8 @@ constexpr uint8_t kGearTint = 90;
 
 engine::Mesh MeshOf(const shapes::Shape& part, Figure::Seen seen) {
   engine::Mesh mesh = shapes::Rigid(part, {.reach = 0.04f, .rays = 8}).meshes.at(0);
-  for (engine::Vertex& vertex : mesh.vertices) vertex.surface.a = vertex.surface.g > 0 ? 0 : kGearTint;
+  for (engine::Vertex& vertex : mesh.vertices)
+    vertex.surface.a = vertex.surface.g > 0 ? 0 : kGearTint;
   mesh.coarseIndices = seen == Figure::Seen::Far ? mesh.indices : std::vector<uint32_t>();
   return mesh;
 }
@@ -37,7 +38,8 @@ Figure::Figure(const Physique& physique, const sculpt::Sculpture::Finishing& fin
   AddPoint("ThrowPoint", skeleton.Joint("FingersR"), "HandR");
 }
 
-void Figure::Fit(const shapes::Shape& part, const std::string& bone, Seen seen, const engine::Pose& space) {
+void Figure::Fit(const shapes::Shape& part, const std::string& bone, Seen seen,
+                 const engine::Pose& space) {
   body_.Fit(MeshOf(part.Transformed(space.Matrix()), seen), bone);
 }
 
@@ -47,7 +49,8 @@ void Figure::FitToHead(const shapes::Shape& part, const std::string& bone, Seen 
 
 void Figure::Pin(const shapes::Shape& part, const sculpt::Clay& clay, Vec3 on, Seen seen) {
   const Vec3 normal = sculpt::NormalAt(clay.Shape(), on, 3 * clay.GrainOf().cell);
-  Fit(part, *clay.PullsAt(on)[0].bone, seen, clay.Placement() * engine::Pose{on, engine::LookRotation(normal)});
+  Fit(part, *clay.PullsAt(on)[0].bone, seen,
+      clay.Placement() * engine::Pose{on, engine::LookRotation(normal)});
 }
 
 void Figure::FitApart(std::string mesh, const shapes::Shape& part, const std::string& bone) {

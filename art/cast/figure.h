@@ -34,12 +34,16 @@ class Figure {
   Figure(const Physique& physique, const sculpt::Sculpture::Finishing& finishing);
 
   sculpt::Clay& Layer(sculpt::Clay clay) { return body_.Layer(std::move(clay)); }
-  sculpt::Clay& Layer(sculpt::Paint paint, sculpt::Clay::Grain grain) { return body_.Layer(paint, grain); }
+  sculpt::Clay& Layer(sculpt::Paint paint, sculpt::Clay::Grain grain) {
+    return body_.Layer(paint, grain);
+  }
 
   /// `part` is in the space `space`, and moves with `bone`.
-  void Fit(const shapes::Shape& part, const std::string& bone, Seen seen = Seen::Near, const engine::Pose& space = {});
+  void Fit(const shapes::Shape& part, const std::string& bone, Seen seen = Seen::Near,
+           const engine::Pose& space = {});
   /// As Fit, in the head's space.
-  void FitToHead(const shapes::Shape& part, const std::string& bone = "Skull", Seen seen = Seen::Near);
+  void FitToHead(const shapes::Shape& part, const std::string& bone = "Skull",
+                 Seen seen = Seen::Near);
   /// Lays `part`, which faces +z, on `clay` at the point `on` of its surface.
   void Pin(const shapes::Shape& part, const sculpt::Clay& clay, Vec3 on, Seen seen = Seen::Near);
   /// A part with a mesh of its own, so that it can be hidden.

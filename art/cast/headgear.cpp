@@ -7,27 +7,34 @@ namespace art::cast {
 
 using namespace sculpt;
 
-Clay& Hat(Figure& figure, Paint paint, int triangles) { return OnSkull(figure, paint, triangles).On("Hat"); }
+Clay& Hat(Figure& figure, Paint paint, int triangles) {
+  return OnSkull(figure, paint, triangles).On("Hat");
+}
 
 Clay& OnSkull(Figure& figure, Paint paint, int triangles) {
   return figure.Layer(paint, {triangles, 0.004f}).At(figure.skeleton.HeadSpace()).On("Skull");
 }
 
 Clay& Helmet(Figure& figure, Paint steel, Vec3 tilt) {
-  const Form underRim = Beyond({0, 0.04f, 0.06f}, {0, -1, 0}) & Beyond({0, 0.02f, 0.03f}, {0, -1, 0.9f});
+  const Form underRim =
+      Beyond({0, 0.04f, 0.06f}, {0, -1, 0}) & Beyond({0, 0.02f, 0.03f}, {0, -1, 0.9f});
   return Hat(figure, steel, 220)
       .At(figure.skeleton.HeadSpace() * engine::Pose{Vec3(0), engine::Euler(tilt)})
       .Add(Egg({0, 0.05f, -0.008f}, {0.094f, 0.092f, 0.114f}))
       .Add(Drum({{0, 0.05f, -0.02f}, 0.085f}, {{0, -0.012f, -0.02f}, 0.116f}), 0.015f)
       .Add(Egg({0, 0.044f, 0.06f}, {0.08f, 0.011f, 0.078f}), 0.018f)
-      .Add(Limb({{{0, 0.125f, 0.045f}, 0.008f}, {{0, 0.142f, -0.01f}, 0.009f}, {{0, 0.118f, -0.08f}, 0.008f}}), 0.008f)
+      .Add(Limb({{{0, 0.125f, 0.045f}, 0.008f},
+                 {{0, 0.142f, -0.01f}, 0.009f},
+                 {{0, 0.118f, -0.08f}, 0.008f}}),
+           0.008f)
       .Cut(underRim | Below(-0.012f))
       .Stain(Below(0.04f), steel.Shaded(0.65f), 0.04f);
 }
 
 Clay& PeakedCap(Figure& figure, Paint cloth, Paint band, float crown) {
   const Form peak = Egg({0, 0.046f, 0.078f}, {0.068f, 0.007f, 0.062f}).Turned({16, 0, 0});
-  const Form top = Egg({0, 0.1f + 0.026f * crown, 0.004f}, {0.085f + 0.034f * crown, 0.024f, 0.105f + 0.028f * crown});
+  const Form top = Egg({0, 0.1f + 0.026f * crown, 0.004f},
+                       {0.085f + 0.034f * crown, 0.024f, 0.105f + 0.028f * crown});
   Hat(figure, kBlackLeather, 50).Add(peak);
   return Hat(figure, cloth, 170)
       .Add(Drum({{0, 0.05f, -0.006f}, 0.089f}, {{0, 0.105f, -0.006f}, 0.089f}))
@@ -46,7 +53,8 @@ Clay& Hood(Figure& figure, Paint cloth, float ease) {
 }
 
 shapes::Shape Goggles(const shapes::Finish& glass, const shapes::Finish& rim) {
-  const auto cup = shapes::Spindle({{-0.02f, 0.027f}, {0.012f, 0.025f}, {0.012f, 0.02f}}, {.sides = 9}).In(rim);
+  const auto cup =
+      shapes::Spindle({{-0.02f, 0.027f}, {0.012f, 0.025f}, {0.012f, 0.02f}}, {.sides = 9}).In(rim);
   const auto lens = shapes::Spindle({{0.01f, 0.021f}, {0.015f, 0}}, {.sides = 9}).In(glass);
   return (cup + lens).Turned(0, 16, 0).At(0.034f, 0, 0).Paired();
 }

@@ -46,7 +46,8 @@ Motion Hovering(const Motion& motion, bool dying) {
     const float beat = time / duration * beats;
     for (Side side : kSides) {
       Foot& foot = p.FootOn(side);
-      const Vec3 trailing = p.hips + Vec3(0, 0.2f + 0.06f * Sign(side), -0.25f + 0.06f * Wave(beat - 0.4f));
+      const Vec3 trailing =
+          p.hips + Vec3(0, 0.2f + 0.06f * Sign(side), -0.25f + 0.06f * Wave(beat - 0.4f));
       foot.at = glm::mix(foot.at, trailing, aloft);
       foot.pitch = glm::mix(foot.pitch, 75.f, aloft);
     }
@@ -78,7 +79,8 @@ struct Coach {
   void Deaths(float pace) const {
     const float depth = 0.06f + 0.07f * std::max(figure.physique.chest, figure.physique.belly);
     auto add = [&](std::string name, const Motion& fall) {
-      Add({.name = std::move(name), .fadeIn = 0.08f}, {fall.duration / pace, [&](float time) { return fall.at(time * pace); }}, kBrisk);
+      Add({.name = std::move(name), .fadeIn = 0.08f},
+          {fall.duration / pace, [&](float time) { return fall.at(time * pace); }}, kBrisk);
     };
     add("CriticalDying", FallBack(manner.stance, depth));
     add("HeadShotDead", FallHeadless(manner.stance, depth));

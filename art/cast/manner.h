@@ -9,7 +9,8 @@ namespace art::cast {
 /// How one of the dead carries itself.
 struct Manner {
   rig::Posture stance;
-  /// Its "Run", from which a sprint and a shuffle are derived. Its speed is the model's, at full size.
+  /// Its "Run", from which a sprint and a shuffle are derived. Its speed is the model's, at full
+  /// size.
   rig::Gait gait;
   rig::Motion (*blow)(const rig::Posture& stance) = Claw;
   /// Changes every posture of every state: to keep a fist closed, say.

@@ -14,7 +14,8 @@ namespace {
 
 /// All that is above a hem, which hangs in points as long as `tatters`.
 Form AboveHem(float height, float tatters) {
-  return {[=](Vec3 p) { return (height - p.y + tatters * Noise(Vec3(p.x, 0, p.z) / 0.05f)) * 0.6f; }};
+  return {
+      [=](Vec3 p) { return (height - p.y + tatters * Noise(Vec3(p.x, 0, p.z) / 0.05f)) * 0.6f; }};
 }
 
 /// Skirts go with the thighs, so that they part and swing at each step.
@@ -22,7 +23,8 @@ void AddSkirts(Clay& clay, const Figure& figure, float hem, float flare, float t
   const Physique& is = figure.physique;
   for (Side side : rig::kSides) {
     const float x = Sign(side) * is.bones.hip;
-    const Form skirt = Drum({{x * 0.7f, 0.9f, 0}, 0.06f + 0.055f * is.belly}, {{x * 1.05f, hem - tatters, -0.01f}, flare});
+    const Form skirt = Drum({{x * 0.7f, 0.9f, 0}, 0.06f + 0.055f * is.belly},
+                            {{x * 1.05f, hem - tatters, -0.01f}, flare});
     clay.On(Sided("Thigh", side)).Add(skirt & AboveHem(hem, tatters), 0.03f);
   }
 }
@@ -35,11 +37,14 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
   Clay& cloth = figure.Layer(jacket.cloth, {jacket.triangles, 0.01f, 0.028f});
   AddTrunk(cloth, figure, jacket.ease);
   AddPelvis(cloth, figure, jacket.ease + 0.012f);
-  if (jacket.hem < 0.8f) AddSkirts(cloth, figure, jacket.hem, 0.125f + (0.8f - jacket.hem) * 0.14f, jacket.tatters);
-  else cloth.Keep(AboveHem(jacket.hem, jacket.tatters));
+  if (jacket.hem < 0.8f)
+    AddSkirts(cloth, figure, jacket.hem, 0.125f + (0.8f - jacket.hem) * 0.14f, jacket.tatters);
+  else
+    cloth.Keep(AboveHem(jacket.hem, jacket.tatters));
   for (Side side : rig::kSides) {
     const float length = jacket.sleeves[side == Side::Right] * figure.physique.bones.arm / 2;
-    AddArm(cloth, figure, side, jacket.ease, Ball(figure.skeleton.OnArm(side, 0), length).Ragged(jacket.tatters * 0.6f, 0.035f));
+    AddArm(cloth, figure, side, jacket.ease,
+           Ball(figure.skeleton.OnArm(side, 0), length).Ragged(jacket.tatters * 0.6f, 0.035f));
   }
   const Form collar = Hoop({0, 1.505f, -0.012f}, 0.066f, 0.022f).Turned({22, 0, 0});
   cloth.Wrinkle(0.005f, {0.07f, 0.04f, 0.07f}).On("Chest").Add(collar, 0.006f);
@@ -49,7 +54,8 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
 Clay& Wear(Figure& figure, const Trousers& trousers) {
   Clay& cloth = figure.Layer(trousers.cloth, {250, 0.012f, 0.028f});
   AddPelvis(cloth, figure, trousers.ease * 0.6f);
-  for (Side side : rig::kSides) AddLeg(cloth, figure, side, trousers.ease, AboveHem(trousers.cuff, trousers.tatters));
+  for (Side side : rig::kSides)
+    AddLeg(cloth, figure, side, trousers.ease, AboveHem(trousers.cuff, trousers.tatters));
   return cloth.Wrinkle(0.006f, {0.08f, 0.045f, 0.08f})
       .Stain(Blotches({0.08f, 0.06f, 0.08f}, 0.4f), trousers.cloth.Shaded(0.75f), 0.04f);
 }
@@ -59,9 +65,12 @@ Clay& Wear(Figure& figure, const Boots& boots) {
   const float girth = figure.physique.legs;
   for (Side side : rig::kSides) {
     const float x = figure.skeleton.OnLeg(side, 2).x;
-    leather.On(Sided("Shin", side)).Add(Drum({{x, 0.1f, 0}, 0.046f * girth}, {{x, boots.height, 0}, (0.048f + boots.height * 0.06f) * girth}));
+    leather.On(Sided("Shin", side))
+        .Add(Drum({{x, 0.1f, 0}, 0.046f * girth},
+                  {{x, boots.height, 0}, (0.048f + boots.height * 0.06f) * girth}));
     leather.On(Sided("Foot", side))
-        .Add(Limb({{{x, 0.045f, -0.015f}, 0.052f * girth}, {{x, 0.03f, 0.14f}, 0.048f * girth}}), 0.04f);
+        .Add(Limb({{{x, 0.045f, -0.015f}, 0.052f * girth}, {{x, 0.03f, 0.14f}, 0.048f * girth}}),
+             0.04f);
   }
   return leather.Keep(Above(0)).Stain(Below(0.04f), kMud, 0.1f, 0.8f);
 }
@@ -82,7 +91,8 @@ void Belt(Figure& figure, Clay& garment, Paint leather, float height) {
 }
 
 void Sash(Clay& garment, Side shoulder, Paint leather, float width) {
-  garment.Print(Band({0, 1.28f, 0}, {1, -Sign(shoulder) * 0.58f, 0}, width) & Above(1.06f), leather);
+  garment.Print(Band({0, 1.28f, 0}, {1, -Sign(shoulder) * 0.58f, 0}, width) & Above(1.06f),
+                leather);
 }
 
 void Braces(Clay& garment, Paint leather, float apart) {
@@ -90,7 +100,9 @@ void Braces(Clay& garment, Paint leather, float apart) {
 }
 
 void Neckline(Clay& garment, Paint under, float depth) {
-  garment.Print(Beyond({0, depth, 0}, {-1, 0.42f, 0}).Paired() & Beyond({0, 0, 0.04f}, engine::kForward), under);
+  garment.Print(
+      Beyond({0, depth, 0}, {-1, 0.42f, 0}).Paired() & Beyond({0, 0, 0.04f}, engine::kForward),
+      under);
 }
 
 void Buttons(Figure& figure, const Clay& garment, float x, int count) {
@@ -101,15 +113,20 @@ void Buttons(Figure& figure, const Clay& garment, float x, int count) {
 }
 
 void Pouches(Figure& figure, const Clay& garment, engine::Vec2 at, Vec3 size, uint32_t colour) {
-  const auto flap = shapes::Box(size * Vec3(1.08f, 0.4f, 1.25f)).At(0, size.y * 0.32f, 0).In(shapes::Matte(colour));
+  const auto flap = shapes::Box(size * Vec3(1.08f, 0.4f, 1.25f))
+                        .At(0, size.y * 0.32f, 0)
+                        .In(shapes::Matte(colour));
   const auto pouch = shapes::Box(size).In(shapes::Matte(colour)).Shaded(0.8f) + flap;
   for (Side side : rig::kSides) {
-    figure.Pin(pouch.At(0, 0, size.z * 0.25f), garment, garment.Touch({Sign(side) * at.x, at.y, 0}));
+    figure.Pin(pouch.At(0, 0, size.z * 0.25f), garment,
+               garment.Touch({Sign(side) * at.x, at.y, 0}));
   }
 }
 
 void Knapsack(Figure& figure, uint32_t canvas, uint32_t blanket) {
-  figure.Layer(Cloth(canvas), {50, 0.015f}).On("Chest").Add(Brick({0, 1.28f, -0.19f}, {0.14f, 0.16f, 0.08f}, 0.04f));
+  figure.Layer(Cloth(canvas), {50, 0.015f})
+      .On("Chest")
+      .Add(Brick({0, 1.28f, -0.19f}, {0.14f, 0.16f, 0.08f}, 0.04f));
   figure.Layer(Cloth(blanket), {70, 0.012f})
       .On("Chest")
       .Add(Drum({{-0.25f, 1.5f, -0.19f}, 0.065f}, {{0.25f, 1.5f, -0.19f}, 0.065f}))
@@ -119,10 +136,13 @@ void Knapsack(Figure& figure, uint32_t canvas, uint32_t blanket) {
 shapes::Shape Chain(Vec3 from, Vec3 to, int links) {
   const Vec3 step = (to - from) / static_cast<float>(links);
   const float size = glm::length(step);
-  const auto link = shapes::Ring(size * 0.42f, size * 0.13f, 5).Scaled({1, 1.55f, 1}).Turned(90, 0, 0);
+  const auto link =
+      shapes::Ring(size * 0.42f, size * 0.13f, 5).Scaled({1, 1.55f, 1}).Turned(90, 0, 0);
   shapes::Shape chain;
   for (int i = 0; i < links; ++i) {
-    chain += link.Turned(0, 0, i % 2 ? 80 : 0).Facing(step).At(from + step * (static_cast<float>(i) + 0.5f));
+    chain += link.Turned(0, 0, i % 2 ? 80 : 0)
+                 .Facing(step)
+                 .At(from + step * (static_cast<float>(i) + 0.5f));
   }
   return chain.In(shapes::kIron);
 }

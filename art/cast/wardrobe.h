@@ -50,7 +50,8 @@ void Neckline(sculpt::Clay& garment, sculpt::Paint under, float depth);
 /// A row of buttons down the front.
 void Buttons(Figure& figure, const sculpt::Clay& garment, float x, int count);
 /// A pouch with a flap on the front of `garment`, on either side.
-void Pouches(Figure& figure, const sculpt::Clay& garment, engine::Vec2 at, Vec3 size, uint32_t colour);
+void Pouches(Figure& figure, const sculpt::Clay& garment, engine::Vec2 at, Vec3 size,
+             uint32_t colour);
 /// A knapsack under a rolled blanket.
 void Knapsack(Figure& figure, uint32_t canvas, uint32_t blanket);
 /// A chain of `links` that hangs from `from` to `to`.

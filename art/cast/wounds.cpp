@@ -20,9 +20,11 @@ Clay& Soil(Clay& cloth) {
 void Bleed(Clay& clay, Vec3 from, float width, float length) {
   Form runs = Egg(from, {width, width * 0.8f, width * 2});
   for (const auto& [x, share] : {std::pair{-0.55f, 0.55f}, {0.1f, 1.f}, {0.65f, 0.4f}}) {
-    runs = runs | Egg(from + Vec3(x * width, -length * share / 2, 0), {width * 0.3f, length * share / 2, width + length / 3});
+    runs = runs | Egg(from + Vec3(x * width, -length * share / 2, 0),
+                      {width * 0.3f, length * share / 2, width + length / 3});
   }
-  clay.Stain(runs, kOldBlood, width * 1.5f, 0.7f).Print(runs.Ragged(width * 0.15f, width * 0.6f), kBlood);
+  clay.Stain(runs, kOldBlood, width * 1.5f, 0.7f)
+      .Print(runs.Ragged(width * 0.15f, width * 0.6f), kBlood);
 }
 
 void Gash(Clay& clay, Vec3 at, Vec3 radii) {
@@ -35,15 +37,20 @@ void Gash(Clay& clay, Vec3 at, Vec3 radii) {
 
 void Tear(Clay& cloth, Vec3 at, Vec3 radii, Paint skin) {
   const Form hole = Egg(at, radii).Ragged(0.016f, 0.025f);
-  cloth.Stain(hole, kSoot, 0.05f, 0.6f).Print(hole, skin.Shaded(0.85f)).Stain(Egg(at, radii * 0.4f), kBlood, 0.04f);
+  cloth.Stain(hole, kSoot, 0.05f, 0.6f)
+      .Print(hole, skin.Shaded(0.85f))
+      .Stain(Egg(at, radii * 0.4f), kBlood, 0.04f);
 }
 
 void OpenRibs(Figure& figure, Clay& clay, engine::Vec2 at, engine::Vec2 radii) {
   shapes::Shape ribs;
   for (float row : {-0.5f, 0.f, 0.5f}) {
     const float y = at.y + row * radii.y, half = radii.x * (1.05f - row * row * 0.7f);
-    auto on = [&](float x, float drop, float depth) { return clay.Touch({at.x + x, y - drop, 0}) - Vec3(0, 0, depth); };
-    ribs += shapes::Tube({on(-half, 0, 0.016f), on(0, 0.012f, 0.004f), on(half, 0, 0.016f)}, 0.0085f, {.sides = 4});
+    auto on = [&](float x, float drop, float depth) {
+      return clay.Touch({at.x + x, y - drop, 0}) - Vec3(0, 0, depth);
+    };
+    ribs += shapes::Tube({on(-half, 0, 0.016f), on(0, 0.012f, 0.004f), on(half, 0, 0.016f)},
+                         0.0085f, {.sides = 4});
   }
   figure.Fit(ribs.In(kIvory), "Chest");
   Gash(clay, clay.Touch({at, 0}), {radii, 0.045f});
@@ -57,9 +64,12 @@ void Suture(Figure& figure, Clay& flesh, engine::Vec2 from, engine::Vec2 to, int
                    Band({(from + to) / 2.f, 0}, {to - from, 0}, glm::distance(from, to) + step);
   flesh.Stain(cut, kBruise, step * 1.5f, 0.9f).Print(cut, kBlood);
   for (int i = 0; i < count; ++i) {
-    const engine::Vec2 at = glm::mix(from, to, (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+    const engine::Vec2 at =
+        glm::mix(from, to, (static_cast<float>(i) + 0.5f) / static_cast<float>(count));
     const auto stitch = shapes::Decal(shapes::Oblong(step * 0.17f, step * 1.1f));
-    figure.Pin(stitch.Turned(0, 0, slant + 18 * shapes::Jitter(i)).At(0, 0, step * 0.08f).In(kThread), flesh, flesh.Touch({at, 0}));
+    figure.Pin(
+        stitch.Turned(0, 0, slant + 18 * shapes::Jitter(i)).At(0, 0, step * 0.08f).In(kThread),
+        flesh, flesh.Touch({at, 0}));
   }
 }
 

@@ -19,43 +19,74 @@ constexpr shapes::Finish kFire = shapes::Glowing(0xff9a28);
 
 /// Riveted over the top of his face, with the fire showing through it.
 void IronMask(Figure& figure) {
-  const Form slits = Brick({0.036f, 0.004f, 0.1f}, {0.024f, 0.008f, 0.04f}, 0.004f).Turned({0, 0, 17}).Paired();
+  const Form slits =
+      Brick({0.036f, 0.004f, 0.1f}, {0.024f, 0.008f, 0.04f}, 0.004f).Turned({0, 0, 17}).Paired();
   Clay& mask = Hat(figure, Plate(0x8c8c90), 300);
   mask.Add(Egg({0, 0.03f, -0.002f}, {0.09f, 0.108f, 0.11f}))
       .Add(Drum({{0, -0.09f, 0.004f}, 0.088f}, {{0, 0.03f, 0.004f}, 0.092f}), 0.01f)
-      .Add(Limb({{{0, -0.04f, 0.1f}, 0.01f}, {{0, 0.07f, 0.094f}, 0.011f}, {{0, 0.138f, 0.01f}, 0.012f}, {{0, 0.09f, -0.09f}, 0.01f}}), 0.004f)
-      .Add(Limb({{{0.006f, 0.014f, 0.104f}, 0.009f}, {{0.066f, 0.036f, 0.072f}, 0.01f}}).Paired(), 0.004f)
+      .Add(Limb({{{0, -0.04f, 0.1f}, 0.01f},
+                 {{0, 0.07f, 0.094f}, 0.011f},
+                 {{0, 0.138f, 0.01f}, 0.012f},
+                 {{0, 0.09f, -0.09f}, 0.01f}}),
+           0.004f)
+      .Add(Limb({{{0.006f, 0.014f, 0.104f}, 0.009f}, {{0.066f, 0.036f, 0.072f}, 0.01f}}).Paired(),
+           0.004f)
       .Cut(Brick({0, -0.11f, 0.09f}, {0.054f, 0.062f, 0.09f}, 0.015f))
       .Stain(Blotches({0.025f, 0.07f, 0.025f}, 0.4f), kRust, 0.015f, 0.9f)
       .Stain(slits, kSoot, 0.035f)
       .Print(slits, Ember(0xffc040));
   for (float x : {-0.07f, -0.04f, 0.04f, 0.07f}) {
-    for (float y : {-0.03f, 0.065f}) figure.Pin(shapes::Rivet(0.007f).In(shapes::kSteel), mask, mask.Touch({x, y, 0}));
+    for (float y : {-0.03f, 0.065f})
+      figure.Pin(shapes::Rivet(0.007f).In(shapes::kSteel), mask, mask.Touch({x, y, 0}));
   }
 }
 
 shapes::Shape FireDoor() {
-  const auto bars = shapes::Box({0.02f, 0.2f, 0.02f}, 0.004f).Repeated(4, {0.048f, 0, 0}).At(-0.072f, 0, 0.03f);
-  const auto rim = shapes::Spindle({{-0.08f, 0.16f}, {0.04f, 0.15f}, {0.04f, 0.112f}, {0.01f, 0.11f}}, {.sides = 16, .bevel = 0.008f});
-  const auto fire = shapes::Spindle({{0.012f, 0.112f}, {0.016f, 0}}, {.sides = 16}).In(shapes::Glowing(0xe84810))
-                        .Stained(0xfff0a0, [](const shapes::Vertex& vertex) { return 1 - glm::length(vertex.at) / 0.11f; });
-  return (rim + bars).In(shapes::kIron) + fire + shapes::Rivet(0.011f).At(0, 0.131f, 0.04f).Around(10, shapes::kZ).In(shapes::kBrass);
+  const auto bars =
+      shapes::Box({0.02f, 0.2f, 0.02f}, 0.004f).Repeated(4, {0.048f, 0, 0}).At(-0.072f, 0, 0.03f);
+  const auto rim =
+      shapes::Spindle({{-0.08f, 0.16f}, {0.04f, 0.15f}, {0.04f, 0.112f}, {0.01f, 0.11f}},
+                      {.sides = 16, .bevel = 0.008f});
+  const auto fire = shapes::Spindle({{0.012f, 0.112f}, {0.016f, 0}}, {.sides = 16})
+                        .In(shapes::Glowing(0xe84810))
+                        .Stained(0xfff0a0, [](const shapes::Vertex& vertex) {
+                          return 1 - glm::length(vertex.at) / 0.11f;
+                        });
+  return (rim + bars).In(shapes::kIron) + fire +
+         shapes::Rivet(0.011f).At(0, 0.131f, 0.04f).Around(10, shapes::kZ).In(shapes::kBrass);
 }
 
 shapes::Shape Chimneys() {
-  const auto stack = shapes::Lathe({{0, 0.055f}, {0.42f, 0.05f}, {0.44f, 0.062f}, {0.52f, 0.09f}, {0.56f, 0.075f}, {0.53f, 0.06f}}, {.sides = 10}).In(shapes::kIron) +
-                     shapes::Lathe({{0.53f, 0.062f}, {0.6f, 0}}, {.sides = 10}).In(kFire) +
-                     shapes::Lathe({{0.3f, 0.058f}, {0.34f, 0.058f}}, {.sides = 10}).In(shapes::kBrass);
-  const auto boiler = shapes::Rod({-0.24f, 1.32f, -0.27f}, {0.24f, 1.32f, -0.27f}, 0.15f, {.sides = 12, .bevel = 0.03f}).In(shapes::kRust);
+  const auto stack =
+      shapes::Lathe({{0, 0.055f},
+                     {0.42f, 0.05f},
+                     {0.44f, 0.062f},
+                     {0.52f, 0.09f},
+                     {0.56f, 0.075f},
+                     {0.53f, 0.06f}},
+                    {.sides = 10})
+          .In(shapes::kIron) +
+      shapes::Lathe({{0.53f, 0.062f}, {0.6f, 0}}, {.sides = 10}).In(kFire) +
+      shapes::Lathe({{0.3f, 0.058f}, {0.34f, 0.058f}}, {.sides = 10}).In(shapes::kBrass);
+  const auto boiler = shapes::Rod({-0.24f, 1.32f, -0.27f}, {0.24f, 1.32f, -0.27f}, 0.15f,
+                                  {.sides = 12, .bevel = 0.03f})
+                          .In(shapes::kRust);
   return stack.Turned(-18, 0, -14).At(0.16f, 1.4f, -0.24f).Paired() + boiler;
 }
 
 /// A wagon's buffer on a length of rail, in the space of the hand that grips it.
 shapes::Shape Sledge() {
   const auto head = shapes::Box({0.11f, 0.22f, 0.11f}, 0.016f).In(shapes::Metal(0x68686c, 0.4f)) +
-                    shapes::Box({0.124f, 0.025f, 0.124f}, 0.005f).At(0, 0.06f, 0).Paired(shapes::kY).In(shapes::kRust);
-  const auto bloodied = head.Stained(0x5c100c, [](const shapes::Vertex& vertex) { return -vertex.at.y * 9; });
-  return (shapes::Rod({0, 0, -0.1f}, {0, 0, 0.4f}, 0.016f).In(shapes::kIron) + bloodied.At(0, 0, 0.38f)).Turned(35, 0, 0).At(0.028f, -0.085f, 0);
+                    shapes::Box({0.124f, 0.025f, 0.124f}, 0.005f)
+                        .At(0, 0.06f, 0)
+                        .Paired(shapes::kY)
+                        .In(shapes::kRust);
+  const auto bloodied =
+      head.Stained(0x5c100c, [](const shapes::Vertex& vertex) { return -vertex.at.y * 9; });
+  return (shapes::Rod({0, 0, -0.1f}, {0, 0, 0.4f}, 0.016f).In(shapes::kIron) +
+          bloodied.At(0, 0, 0.38f))
+      .Turned(35, 0, 0)
+      .At(0.028f, -0.085f, 0);
 }
 
 Posture GripSledge(Posture posture) {
@@ -69,8 +100,18 @@ Posture GripSledge(Posture posture) {
 
 /// A giant with a firebox for a belly, an iron mask and a sledge.
 engine::Model Furnace() {
-  Figure figure({.size = 1.85f, .chest = 1.8f, .belly = 1.65f, .arms = 2.1f, .legs = 1.6f,
-                 .bones = {.shoulder = 0.33f, .hip = 0.14f, .arm = 0.7f, .neck = 0.08f, .head = 1.12f, .hand = 1.9f}}, kStar);
+  Figure figure({.size = 1.85f,
+                 .chest = 1.8f,
+                 .belly = 1.65f,
+                 .arms = 2.1f,
+                 .legs = 1.6f,
+                 .bones = {.shoulder = 0.33f,
+                           .hip = 0.14f,
+                           .arm = 0.7f,
+                           .neck = 0.08f,
+                           .head = 1.12f,
+                           .hand = 1.9f}},
+                kStar);
   const Paint skin = DeadSkin(0xd0c8b8);
   AddHead(figure, {.skin = skin, .gaunt = -0.6f, .gape = 1.3f, .grin = 1.4f, .fangs = 0.036f})
       .Stain(Ball({0, -0.085f, 0.03f}, 0.024f), Ember(0xff7018), 0.02f);
@@ -79,29 +120,42 @@ engine::Model Furnace() {
 
   Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.2f, .triangles = 1100});
   const Vec3 navel = flesh.Touch({0, 1.11f, 0});
-  flesh.Stain(Ball(navel, 0.19f).Ragged(0.03f, 0.05f), kGore, 0.06f).Stain(Ball(navel, 0.16f), kSoot, 0.04f);
+  flesh.Stain(Ball(navel, 0.19f).Ragged(0.03f, 0.05f), kGore, 0.06f)
+      .Stain(Ball(navel, 0.16f), kSoot, 0.04f);
   Suture(figure, flesh, {0.06f, 1.3f}, {0.24f, 1.41f}, 6);
   Suture(figure, flesh, {-0.43f, 1.37f}, {-0.5f, 1.22f}, 5);
   Gash(flesh, flesh.Touch({-0.15f, 1.35f, 0}), {0.05f, 0.035f, 0.025f});
   Sash(flesh, Side::Left, kBlackLeather, 0.06f);
   figure.Fit(FireDoor().At(navel - Vec3(0, 0, 0.015f)), "Spine");
   figure.Fit(Chimneys(), "Chest");
-  figure.Fit(Chain({0.2f, 1.56f, 0.02f}, {0.19f, 1.46f, 0.19f}, 3) + Chain({0.19f, 1.46f, 0.19f}, {0.13f, 1.24f, 0.25f}, 4), "Chest");
+  figure.Fit(Chain({0.2f, 1.56f, 0.02f}, {0.19f, 1.46f, 0.19f}, 3) +
+                 Chain({0.19f, 1.46f, 0.19f}, {0.13f, 1.24f, 0.25f}, 4),
+             "Chest");
   figure.Fit(Sledge(), "HandL", Figure::Seen::Far, figure.skeleton.HandSpace(Side::Left));
   for (Side side : rig::kSides) {
-    const auto cuff = shapes::Lathe({{0.01f, 0.02f}, {0.01f, 0.042f}, {0.08f, 0.052f}, {0.08f, 0.02f}}, {.bevel = 0.004f}).In(shapes::kIron) +
-                      shapes::Spindle({{0.04f, 0.011f}, {0.085f, 0}}, {.sides = 5}).At(0, 0.045f, 0).Around(6, shapes::kY).In(shapes::kSteel);
-    figure.Fit(cuff, rig::Sided("Forearm", side), Figure::Seen::Far, figure.skeleton.HandSpace(side));
+    const auto cuff =
+        shapes::Lathe({{0.01f, 0.02f}, {0.01f, 0.042f}, {0.08f, 0.052f}, {0.08f, 0.02f}},
+                      {.bevel = 0.004f})
+            .In(shapes::kIron) +
+        shapes::Spindle({{0.04f, 0.011f}, {0.085f, 0}}, {.sides = 5})
+            .At(0, 0.045f, 0)
+            .Around(6, shapes::kY)
+            .In(shapes::kSteel);
+    figure.Fit(cuff, rig::Sided("Forearm", side), Figure::Seen::Far,
+               figure.skeleton.HandSpace(side));
   }
   Soil(Wear(figure, Trousers{.cloth = Cloth(0x7c746c), .cuff = 0.26f, .ease = 0.024f}));
-  Clay& apron = Wear(figure, Skirt{.cloth = Leather(0x80583c), .hem = 0.56f, .flare = 0.2f, .tatters = 0.07f});
+  Clay& apron = Wear(
+      figure, Skirt{.cloth = Leather(0x80583c), .hem = 0.56f, .flare = 0.2f, .tatters = 0.07f});
   Bleed(apron, apron.Touch({0.08f, 0.86f, 0}), 0.08f, 0.26f);
   Wear(figure, Boots{Plate(0x505054), 0.32f});
 
-  const Posture stance = Posture{.hips = {0, -0.15f, -0.04f}, .pelvis = {6, 0, 0}, .back = {14, 0, 0}, .head = {4, 0, 0}}
-                             .Feet({{-0.12f, 0, 0.06f}, 0, 22}, {{0.12f, 0, -0.08f}, 0, 22})
-                             .Left({.raise = 0, .spread = 28, .elbow = 62})
-                             .Right({.raise = 8, .spread = 28, .elbow = 45, .twist = 20, .roll = 50, .curl = 50});
+  const Posture stance =
+      Posture{
+          .hips = {0, -0.15f, -0.04f}, .pelvis = {6, 0, 0}, .back = {14, 0, 0}, .head = {4, 0, 0}}
+          .Feet({{-0.12f, 0, 0.06f}, 0, 22}, {{0.12f, 0, -0.08f}, 0, 22})
+          .Left({.raise = 0, .spread = 28, .elbow = 62})
+          .Right({.raise = 8, .spread = 28, .elbow = 45, .twist = 20, .roll = 50, .curl = 50});
   AnimateBoss(figure, {.stance = stance, .blow = Maul, .habit = GripSledge});
   return figure.Build();
 }

@@ -16,7 +16,11 @@ Posture AtEase(const Carried& ready) {
 }
 
 Posture Aiming() {
-  return AtEase({{0.1f, 0.22f, 0.27f}}).Shift({-0.015f, -0.04f, 0.03f}).Tip({3, 14, -2}).Bend({9, 12, 0}).Look({8, 4, -10});
+  return AtEase({{0.1f, 0.22f, 0.27f}})
+      .Shift({-0.015f, -0.04f, 0.03f})
+      .Tip({3, 14, -2})
+      .Bend({9, 12, 0})
+      .Look({8, 4, -10});
 }
 
 Motion Watch(const Posture& s) {
@@ -37,31 +41,49 @@ Motion Watch(const Posture& s) {
 
 Motion Recoil() {
   const Posture aim = Aiming();
-  const Posture kicked = aim.Bend({-4, 3, 0}).Look({-3, 0, 0}).Gun({aim.gun.at + Vec3(0, 0.01f, -0.05f), {-5, 0, 0}});
+  const Posture kicked =
+      aim.Bend({-4, 3, 0}).Look({-3, 0, 0}).Gun({aim.gun.at + Vec3(0, 0.01f, -0.05f), {-5, 0, 0}});
   return Keyed({{0, aim}, {0.05f, kicked}, {0.18f, aim}});
 }
 
 /// Doubles up, drops the gun and ends slumped on the deck, in no more room than he stood in.
 Motion Collapse(const Posture& s) {
   const Arm clutching{.raise = 25, .spread = 15, .elbow = 105, .twist = 65, .curl = 40};
-  const Posture hit = s.Shift({0, -0.04f, -0.06f}).Bend({-16, 0, 0}).Look({-28, 0, 0}).Left(clutching);
-  const Posture kneeling = Posture{.hips = {0, -0.46f, 0.1f}, .back = {16, 0, 0}, .head = {20, 0, 0}, .gun = {{0.25f, -0.6f, 0.2f}, {15, -30, 50}}}
+  const Posture hit =
+      s.Shift({0, -0.04f, -0.06f}).Bend({-16, 0, 0}).Look({-28, 0, 0}).Left(clutching);
+  const Posture kneeling = Posture{.hips = {0, -0.46f, 0.1f},
+                                   .back = {16, 0, 0},
+                                   .head = {20, 0, 0},
+                                   .gun = {{0.25f, -0.6f, 0.2f}, {15, -30, 50}}}
                                .Feet({{0, 0, -0.35f}, 80}, {{0.04f, 0, -0.38f}, 80})
                                .Left(clutching)
                                .Right({.raise = 10, .spread = 18});
-  const Posture slumped = kneeling.Shift({0, -0.2f, -0.22f}).Tip({14, 0, 0}).Bend({34, 0, -10}).Look({55, 0, -14})
+  const Posture slumped = kneeling.Shift({0, -0.2f, -0.22f})
+                              .Tip({14, 0, 0})
+                              .Bend({34, 0, -10})
+                              .Look({55, 0, -14})
                               .Arms({.raise = 8, .spread = 14, .elbow = 25, .wrist = 40})
                               .Gun({{0.3f, -0.5f, 0.1f}, {0, -30, 90}});
-  return Keyed({{0, s}, {0.15f, hit}, {0.4f, hit.Shift({0, -0.08f, 0.06f}).Bend({30, 0, 0}).Look({40, 0, 0})},
-                {0.75f, kneeling}, {0.95f, kneeling.Bend({-6, 0, 0})}, {1.5f, slumped}});
+  return Keyed({{0, s},
+                {0.15f, hit},
+                {0.4f, hit.Shift({0, -0.08f, 0.06f}).Bend({30, 0, 0}).Look({40, 0, 0})},
+                {0.75f, kneeling},
+                {0.95f, kneeling.Bend({-6, 0, 0})},
+                {1.5f, slumped}});
 }
 
 Motion Rally(const Posture& s) {
-  const Posture scanning = s.Shift({0, -0.03f, 0.05f}).Bend({10, 0, 0})
-                               .Left({.raise = 100, .spread = 35, .elbow = 125, .twist = 55, .roll = 40, .curl = 0})
-                               .Gun({{0.26f, -0.2f, 0.1f}, {35, -5, 0}});
-  const Posture calling = scanning.Bend({-16, -25, 0}).Look({-8, -60, 0}).Left({.raise = 165, .spread = 25, .elbow = 35, .curl = 0});
-  const Posture pointing = scanning.Shift({0, -0.03f, 0.04f}).Bend({0, 14, 0}).Left({.raise = 98, .spread = 24, .elbow = 4, .curl = 10});
+  const Posture scanning =
+      s.Shift({0, -0.03f, 0.05f})
+          .Bend({10, 0, 0})
+          .Left({.raise = 100, .spread = 35, .elbow = 125, .twist = 55, .roll = 40, .curl = 0})
+          .Gun({{0.26f, -0.2f, 0.1f}, {35, -5, 0}});
+  const Posture calling = scanning.Bend({-16, -25, 0})
+                              .Look({-8, -60, 0})
+                              .Left({.raise = 165, .spread = 25, .elbow = 35, .curl = 0});
+  const Posture pointing = scanning.Shift({0, -0.03f, 0.04f})
+                               .Bend({0, 14, 0})
+                               .Left({.raise = 98, .spread = 24, .elbow = 4, .curl = 10});
   return Keyed({{0, s},
                 {0.6f, scanning.Look({0, -22, 0})},
                 {1.5f, scanning.Bend({0, 10, 0}).Look({0, 22, 0})},
@@ -80,7 +102,8 @@ void AnimateMercenary(Figure& figure, const Carried& ready) {
   const Posture stance = AtEase(ready);
   figure.AddState({.name = "Idle", .loops = true, .fadeIn = 0.3f}, Watch(stance), 10);
   figure.AddState({.name = "Fire", .next = "Aim", .fadeIn = 0.04f}, Recoil(), 40);
-  figure.AddState({.name = "Aim", .next = "Idle", .fadeIn = 0.04f}, Keyed({{0, Aiming()}, {1.6f, Aiming().Bend({1, 0, 0})}, {2.2f, stance}}), 10);
+  figure.AddState({.name = "Aim", .next = "Idle", .fadeIn = 0.04f},
+                  Keyed({{0, Aiming()}, {1.6f, Aiming().Bend({1, 0, 0})}, {2.2f, stance}}), 10);
   figure.AddState({.name = "Dead"}, Collapse(stance), 24);
 }
 

@@ -10,7 +10,8 @@ struct LivingFace {
   uint32_t iris = 0x4a6a80;
   /// From 0 to 1: how heavy the jaw, brow and nose are.
   float rugged = 0.6f;
-  /// How far the corners of the mouth are drawn up, and the inner ends of the brows down, from -1 to 1.
+  /// How far the corners of the mouth are drawn up, and the inner ends of the brows down, from -1
+  /// to 1.
   float smile = 0;
   float frown = 0.4f;
   uint32_t lips = 0xb0705e;
