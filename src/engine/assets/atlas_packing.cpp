@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-/// A picture larger than this gets a page of its own size.
-constexpr int kPageSide = 2048;
+/// A larger picture gets a page of its own. It is just short of a power of two, for which a
+/// software rasteriser would stop to compile one more sampler.
+constexpr int kPageSide = 2044;
 /// Each picture's edge is repeated this far out, and starts on a multiple of it, so that neither
 /// filtering nor the smaller copies of the page mix it with its neighbours.
 constexpr int kGutter = 4;

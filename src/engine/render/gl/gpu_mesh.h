@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/model.h"
+#include "engine/render/gl/geometry.h"
+
+namespace engine::gl {
+
+/// A mesh on the graphics card. A large one is cut into clusters that are culled one by one.
+struct GpuMesh {
+  /// Around the vertices that one bone moves, at rest.
+  struct Box {
+    int bone;
+    Vec3 centre, half;
+  };
+  struct Cluster {
+    /// In indices.
+    int first, count;
+    std::vector<Box> boxes;
+  };
+
+  Geometry geometry;
+  std::vector<Cluster> fine, coarse;
+  /// Around all of it.
+  std::vector<Box> boxes;
+  /// The most bones that move any one vertex; 0 in a model without bones.
+  int influences = 0;
+  /// The length of a typical edge of the coarse copy.
+  float coarseEdge = 0;
+
+  /// The grime repeats every `grimeSpan` metres.
+  GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan);
+};
+
+/// One for each of the model's meshes.
+std::vector<GpuMesh> UploadMeshes(const Model& model);
+
+}  // namespace engine::gl

@@ -1,0 +1,186 @@
+#include "engine/render/gl/model_pass.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "engine/assets/atlas.h"
+#include "engine/render/gl/model_shaders.h"
+#include "engine/render/gl/textures.h"
+#include "engine/render/model_renderer.h"
+
+namespace engine::gl {
+namespace {
+
+/// The coarse copy is drawn once its edges are this short, or anyway from this far.
+constexpr float kCoarseEdgePixels = 6;
+constexpr float kAlwaysCoarseFrom = 60;
+
+constexpr float kWholePower = 0.65f, kGonePower = 0.2f;
+
+Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+float Alpha(const ModelRenderer& renderer) {
+  return Clamp01(renderer.ShownColor().a * renderer.material.tint.a);
+}
+
+/// From 0 for whole to 1 for gone.
+float Burnt(const Material& material) {
+  if (material.shader != Shader::Dissolve) return 0;
+  return Clamp01((kWholePower - material.dissolvePower) / (kWholePower - kGonePower));
+}
+
+Vec4 BurnUniform(const Material& material) {
+  // Nearly all of a pattern's values lie between these.
+  constexpr float kDarkest = 0.1f, kLightest = 0.9f, kThinnestEdge = 0.04f;
+  const float burnt = Burnt(material);
+  return {burnt > 0 ? Lerp(kDarkest, kLightest, burnt) : -1,
+          std::max(std::abs(material.dissolveEmissionThickness), kThinnestEdge),
+          material.dissolveTextureOffset};
+}
+
+/// The distance to the nearest of the boxes that are in sight, if any is.
+std::optional<float> NearestInSight(const View& view, const PosedModel& model,
+                                    const std::vector<GpuMesh::Box>& boxes) {
+  std::optional<float> nearest;
+  for (const GpuMesh::Box& box : boxes) {
+    const glm::mat4x3 toWorld = glm::transpose(model.bones[box.bone]);
+    const Vec3 centre = toWorld * Vec4(box.centre, 1);
+    const glm::mat3 halfAxes(toWorld[0] * box.half.x, toWorld[1] * box.half.y,
+                             toWorld[2] * box.half.z);
+    if (!view.Sees(centre, halfAxes)) continue;
+    const Vec3 reach = glm::abs(halfAxes[0]) + glm::abs(halfAxes[1]) + glm::abs(halfAxes[2]);
+    const float distance = glm::length(glm::max(glm::abs(centre - view.viewer.position) - reach, 0.f));
+    nearest = std::min(distance, nearest.value_or(distance));
+  }
+  return nearest;
+}
+
+bool CoarseWillDo(const View& view, const PosedModel& model, const GpuMesh& mesh, float distance) {
+  const float edge = mesh.coarseEdge * std::abs(model.renderer->Owner()->WorldPose().scale.y);
+  return !mesh.coarse.empty() && !view.viewer.orthographic &&
+         (edge * view.PixelsPerUnit(distance) < kCoarseEdgePixels || distance > kAlwaysCoarseFrom);
+}
+
+Texture RepeatingTexture(Unit unit, Image image) {
+  return Upload(unit, WithSmallerCopies(std::move(image), std::numeric_limits<int>::max()), GL_REPEAT);
+}
+
+Image CutOut(const Picture& picture) {
+  const Image page = ReadPng(*picture.page);
+  const glm::ivec2 size = glm::round(picture.size * kPixelsPerUnit);
+  const glm::ivec2 corner = glm::round(picture.area.min * Vec2(page.width, page.height));
+  Image image(size.x, size.y);
+  Paste(image, page, -corner.x, -corner.y);
+  return image;
+}
+
+void SetState(bool seeThrough) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  Switch(GL_BLEND, seeThrough);
+}
+
+}  // namespace
+
+ModelPass::ModelPass(ModelCache& models, Graphics::Stats& stats)
+    : models_(models),
+      stats_(stats),
+      noise_(RepeatingTexture(Unit::Noise, NoiseImage())),
+      solid_{SkinnedProgram(kModelVertexShader, kModelFragmentShader, 0),
+             SkinnedProgram(kModelVertexShader, kModelFragmentShader, 1),
+             SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4)},
+      seeThrough_(SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4, "#define SEE_THROUGH")) {}
+
+bool ModelPass::IsSeeThrough(const ModelRenderer& renderer) {
+  return Alpha(renderer) < 1 || Burnt(renderer.material) > 0;
+}
+
+void ModelPass::DrawSolid(const View& view, std::span<const ModelRenderer* const> renderers) {
+  std::vector<PosedModel> models;
+  for (const ModelRenderer* renderer : renderers) models.push_back(models_.Pose(*renderer));
+  std::vector<Sighting> sightings;
+  for (const PosedModel& model : models) Sight(view, model, sightings);
+  // Scenery comes last however near it reaches: everything else stands on it or in front of it.
+  std::ranges::stable_sort(sightings, {}, [](const Sighting& sighting) {
+    const ModelRenderer& renderer = *sighting.model->renderer;
+    return std::tuple(renderer.isStill, sighting.distance, renderer.Serial());
+  });
+
+  SetState(false);
+  for (const Sighting& sighting : sightings)
+    Draw(view, sighting, SolidProgram(sighting.mesh->influences));
+}
+
+void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) {
+  const Material& material = renderer.material;
+  if (Alpha(renderer) <= 0 || Burnt(material) >= 1) return;
+  const PosedModel model = models_.Pose(renderer);
+  std::vector<Sighting> sightings;
+  Sight(view, model, sightings);
+
+  SetState(true);
+  Bind(Unit::Pattern, PatternOf(material));
+  seeThrough_.Use();
+  seeThrough_.Set("burn", BurnUniform(material));
+  seeThrough_.Set("ember", Channels(material.dissolveEmissionColor.WithAlpha(Alpha(renderer))));
+  for (const Sighting& sighting : sightings) Draw(view, sighting, seeThrough_);
+}
+
+void ModelPass::WarmUp() {
+  const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
+  auto draw = [&](const Program& program, bool seeThrough) {
+    SetState(seeThrough);
+    program.Use();
+    speck.geometry.Draw(0, 3, stats_);
+  };
+  Bind(Unit::Pattern, noise_);
+  for (const Program& program : solid_) draw(program, false);
+  draw(seeThrough_, true);
+}
+
+void ModelPass::Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings) {
+  for (const GpuMesh* mesh : model.meshes) {
+    const std::optional<float> distance = NearestInSight(view, model, mesh->boxes);
+    if (!distance) continue;
+    Sighting sighting{&model, mesh, *distance};
+    auto& runs = sighting.runs;
+    const auto& clusters = CoarseWillDo(view, model, *mesh, *distance) ? mesh->coarse : mesh->fine;
+    for (const GpuMesh::Cluster& cluster : clusters) {
+      if (clusters.size() > 1 && !NearestInSight(view, model, cluster.boxes)) continue;
+      if (runs.empty() || runs.back().first + runs.back().second != cluster.first)
+        runs.emplace_back(cluster.first, 0);
+      runs.back().second += cluster.count;
+    }
+    if (!runs.empty()) sightings.push_back(std::move(sighting));
+  }
+}
+
+void ModelPass::Draw(const View& view, const Sighting& sighting, Program& program) {
+  const ModelRenderer& renderer = *sighting.model->renderer;
+  const Rect scissor = view.ScissorFor(*renderer.Owner());
+  if (scissor.IsEmpty()) return;
+  SetScissor(scissor);
+  const Vec3 scale = renderer.Owner()->WorldPose().scale;
+  glFrontFace(scale.x * scale.y * scale.z < 0 ? GL_CCW : GL_CW);
+
+  const Material& material = renderer.material;
+  program.Use();
+  sighting.model->SendBones(program);
+  program.Set("tint", Channels(material.tint));
+  program.Set("wash", Channels(renderer.color));
+  program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
+                          material.shader == Shader::Unlit ? 1 : 0, 0});
+  for (const auto& [first, count] : sighting.runs) sighting.mesh->geometry.Draw(first, count, stats_);
+}
+
+GLuint ModelPass::PatternOf(const Material& material) {
+  const std::string& name = material.dissolveTexture;
+  if (name.empty()) return noise_;
+  if (!patterns_.contains(name))
+    patterns_.emplace(name, RepeatingTexture(Unit::Pattern, CutOut(FindPicture(name))));
+  return patterns_.at(name);
+}
+
+}  // namespace engine::gl

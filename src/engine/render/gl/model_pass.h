@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <span>
+#include <string>
+
+#include "engine/render/gl/model_cache.h"
+#include "engine/render/gl/view.h"
+
+namespace engine {
+struct Material;
+}
+
+namespace engine::gl {
+
+/// Draws the parts of models that are in sight, each mesh as finely as its distance calls for.
+class ModelPass {
+ public:
+  ModelPass(ModelCache& models, Graphics::Stats& stats);
+
+  /// Whether it fades or dissolves, and so is drawn in its turn among the flat things.
+  static bool IsSeeThrough(const ModelRenderer& renderer);
+
+  /// From near to far, so that few hidden pixels are shaded.
+  void DrawSolid(const View& view, std::span<const ModelRenderer* const> renderers);
+  void DrawSeeThrough(const View& view, const ModelRenderer& renderer);
+  /// Draws nothing, but in every way that it may later, so that the driver compiles them all now.
+  void WarmUp();
+
+ private:
+  /// What is in sight of one mesh.
+  struct Sighting {
+    const PosedModel* model;
+    const GpuMesh* mesh;
+    float distance;
+    /// The first index and the count of each run of clusters.
+    std::vector<std::pair<int, int>> runs;
+  };
+
+  static void Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings);
+  void Draw(const View& view, const Sighting& sighting, Program& program);
+  Program& SolidProgram(int influences) { return solid_[std::min(influences, 2)]; }
+  GLuint PatternOf(const Material& material);
+
+  ModelCache& models_;
+  Graphics::Stats& stats_;
+  Texture noise_;
+  std::map<std::string, Texture> patterns_;
+  std::array<Program, 3> solid_;
+  Program seeThrough_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,53 @@
+#include "engine/render/gl/page_cache.h"
+
+#include <utility>
+
+namespace engine::gl {
+namespace {
+
+/// Any more would mix pictures across their gutters.
+constexpr int kSmallerCopies = 2;
+
+MipChain Decode(PageCache::Page page) {
+  Image image = ReadPng(*page);
+  for (glm::u8vec4& pixel : image.pixels) {
+    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int(pixel.a) + 127) / 255, pixel.a};
+  }
+  return WithSmallerCopies(std::move(image), kSmallerCopies);
+}
+
+}  // namespace
+
+GLuint PageCache::TextureOf(Page page) {
+  if (page == decoding_) FinishDecoding();
+  auto found = textures_.find(page);
+  if (found == textures_.end()) {
+    expected_.erase(page);
+    found = textures_.emplace(page, Upload(Unit::Picture, Decode(page), GL_CLAMP_TO_EDGE)).first;
+  }
+  return found->second;
+}
+
+void PageCache::Expect(Page page) {
+  if (page != decoding_ && !textures_.contains(page)) expected_.insert(page);
+}
+
+void PageCache::Advance() {
+  if (decoding_ && decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    FinishDecoding();
+  if (decoding_ || expected_.empty()) return;
+  decoding_ = expected_.extract(expected_.begin()).value();
+  decoded_ = std::async(std::launch::async, Decode, decoding_);
+}
+
+void PageCache::KeepOnly(const std::set<Page>& pages) {
+  std::erase_if(textures_, [&](const auto& entry) { return !pages.contains(entry.first); });
+  std::erase_if(expected_, [&](Page page) { return !pages.contains(page); });
+}
+
+void PageCache::FinishDecoding() {
+  const Page page = std::exchange(decoding_, nullptr);
+  textures_.emplace(page, Upload(Unit::Picture, decoded_.get(), GL_CLAMP_TO_EDGE));
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,153 @@
+#include "engine/render/gl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/assets/atlas.h"
+#include "engine/core/failure.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/scene.h"
+
+namespace engine::gl {
+namespace {
+
+Rect Letterbox(Vec2 window) {
+  const Vec2 size = glm::max(
+      glm::round(screen::Size() * std::min(window.x / screen::Size().x, window.y / screen::Size().y)),
+      1.f);
+  const Vec2 corner = glm::floor((window - size) / 2.f);
+  return {corner, corner + size};
+}
+
+void ClearTo(Color color) {
+  const Vec4 ink = Ink(color);
+  glClearColor(ink.r, ink.g, ink.b, ink.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// The renderers on a camera's layers.
+struct Subjects {
+  std::vector<const ModelRenderer*> solid;
+  /// From far to near.
+  std::vector<const Renderer*> ordered;
+  bool hasModels = false;
+};
+
+Subjects SubjectsOf(const Camera& camera, const View& view) {
+  // Depths that differ only by rounding count as the same.
+  constexpr float kDepthStep = 1e-3f;
+  Subjects subjects;
+  std::vector<std::tuple<float, uint64_t, const Renderer*>> turns;
+  for (const Renderer* renderer : Renderer::Roster()) {
+    const GameObject& object = *renderer->Owner();
+    if (!(camera.layers & MaskOf(object.GetLayer())) || renderer->ShownColor().a <= 0) continue;
+    if (const auto* model = dynamic_cast<const ModelRenderer*>(renderer)) {
+      if (!model->model) continue;
+      subjects.hasModels = true;
+      if (!ModelPass::IsSeeThrough(*model)) {
+        subjects.solid.push_back(model);
+        continue;
+      }
+    }
+    const bool liesOnGround = dynamic_cast<const BlobShadow*>(renderer);
+    const float depth = liesOnGround ? std::numeric_limits<float>::max()
+                                     : std::round(view.Depth(object.Position()) / kDepthStep);
+    if (!std::isnan(depth)) turns.emplace_back(-depth, renderer->Serial(), renderer);
+  }
+  std::ranges::sort(turns);
+  for (const auto& turn : turns) subjects.ordered.push_back(std::get<const Renderer*>(turn));
+  return subjects;
+}
+
+}  // namespace
+
+template <class Step>
+void Painter::Attempt(Step step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    if (reported_.insert(error.what()).second) ReportFailure(typeid(Graphics), error);
+  }
+}
+
+Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
+  stats_ = {};
+  Anticipate();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  SetViewport({Vec2(0), size});
+  ClearTo(kBlack);
+  for (const Camera* camera : Camera::InOrder()) PaintCamera(*camera, framebuffer, Letterbox(size));
+  Attempt([&] { pages_.Advance(); });
+  return stats_;
+}
+
+void Painter::Anticipate() {
+  models_.ForgetUnused();
+  const bool isNewScene = std::exchange(scene_, SceneName()) != SceneName();
+  const uint64_t firstUnseen = isNewScene ? 0 : firstUnseenSerial_;
+  std::set<PageCache::Page> pages;
+  for (const Component* component : AllComponents()) {
+    if (component->Serial() < firstUnseen) continue;
+    firstUnseenSerial_ = std::max(firstUnseenSerial_, component->Serial() + 1);
+    if (const auto* model = dynamic_cast<const ModelRenderer*>(component)) {
+      if (model->model) models_.Prepare(model->model);
+    } else if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+      for (const Sprite& sprite : renderer->Sprites()) {
+        if (!sprite.empty()) Attempt([&] { pages.insert(FindPicture(sprite).page); });
+      }
+    }
+  }
+  if (isNewScene) pages_.KeepOnly(pages);
+  for (const PageCache::Page page : pages) pages_.Expect(page);
+}
+
+void Painter::PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport) {
+  const View view(camera, viewport);
+  const Subjects subjects = SubjectsOf(camera, view);
+  const bool hasSky = camera.clear == Camera::Clear::Sky;
+  const bool hasDepth = subjects.hasModels || hasSky;
+  const bool isFirstWithDepth = hasDepth && !solids_;
+  if (isFirstWithDepth) solids_.emplace(models_, stats_);
+  const bool hasShadows = hasDepth && !camera.orthographic && !Lighting::Roster().empty();
+  if (hasShadows) solids_->shadows.Refresh(view, models_, block_);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  SetViewport(viewport);
+  block_.Set(view, hasShadows ? solids_->shadows.Matrix() : ShadowMap::NoShadows());
+  flats_.Begin(view, hasDepth);
+  if (camera.clear == Camera::Clear::Color) ClearTo(camera.background);
+  if (isFirstWithDepth) {
+    solids_->models.WarmUp();
+    flats_.WarmUp();
+  }
+  if (hasDepth) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    solids_->models.DrawSolid(view, subjects.solid);
+  }
+  if (hasSky) solids_->sky.Draw(view);
+  PaintInOrder(view, subjects.ordered);
+}
+
+void Painter::PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers) {
+  for (const Renderer* renderer : renderers) {
+    if (const auto* model = dynamic_cast<const ModelRenderer*>(renderer)) {
+      flats_.Flush();
+      Attempt([&] { solids_->models.DrawSeeThrough(view, *model); });
+    } else if (const Rect scissor = view.ScissorFor(*renderer->Owner()); !scissor.IsEmpty()) {
+      flats_.SetScissor(scissor);
+      Attempt([&] { renderer->Paint(flats_); });
+    }
+  }
+  flats_.Flush();
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/model_pass.h"
+#include "engine/render/gl/scene_block.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/sky_pass.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::gl {
+
+/// Draws whole frames. For each camera: solid models, the sky, blob shadows, and then everything
+/// flat or see-through from far to near.
+class Painter {
+ public:
+  /// Into `framebuffer`, which is `size` pixels, letterboxed to the screen's shape.
+  Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size);
+
+ private:
+  /// What only scenes in three dimensions need. Setting it up takes a moment.
+  struct Solids {
+    ModelPass models;
+    SkyPass sky;
+    ShadowMap shadows;
+
+    Solids(ModelCache& cache, Graphics::Stats& stats) : models(cache, stats), sky(stats) {}
+  };
+
+  /// Gets ready for the renderers made since the last frame, hidden ones too.
+  void Anticipate();
+  void PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport);
+  void PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers);
+  /// A fault of the assets would come up in every frame, so each is reported only once.
+  template <class Step>
+  void Attempt(Step step);
+
+  Graphics::Stats stats_;
+  PageCache pages_;
+  ModelCache models_;
+  SceneBlock block_;
+  FlatPass flats_{pages_, stats_};
+  std::optional<Solids> solids_;
+
+  std::string scene_;
+  uint64_t firstUnseenSerial_ = 0;
+  std::set<std::string> reported_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/gl/model_cache.h"
+#include "engine/render/gl/scene_block.h"
+
+namespace engine::gl {
+
+/// The depth of the still scenery as the sun sees it.
+class ShadowMap {
+ public:
+  ShadowMap();
+
+  /// Draws the map again if the sun or the set of still models has changed. That leaves another
+  /// framebuffer bound, and `block` set for the map.
+  void Refresh(const View& view, ModelCache& models, SceneBlock& block);
+
+  /// From the world to a place and a depth in the map.
+  const Mat4& Matrix() const { return matrix_; }
+  /// Puts everything in the sun.
+  static Mat4 NoShadows();
+
+ private:
+  void Draw(const std::vector<const ModelRenderer*>& casters, ModelCache& models);
+
+  Texture depth_;
+  Framebuffer framebuffer_;
+  Program program_;
+  Mat4 matrix_ = NoShadows();
+  std::vector<uint64_t> casterSerials_;
+};
+
+}  // namespace engine::gl

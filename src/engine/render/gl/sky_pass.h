@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/geometry.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/view.h"
+
+namespace engine::gl {
+
+/// Fills whatever the models have left uncovered with the sky.
+class SkyPass {
+ public:
+  explicit SkyPass(Graphics::Stats& stats);
+
+  void Draw(const View& view);
+
+ private:
+  Graphics::Stats& stats_;
+  /// A grid over the screen: the gradient and the glow are worked out only at its corners.
+  Geometry grid_;
+  std::optional<Program> day_, night_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,68 @@
+#include "engine/render/gl/target.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+void Attach(GLenum attachment, GLuint storage, GLenum format, int samples, glm::ivec2 size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, storage);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+}
+
+glm::u8vec4 WithStraightAlpha(glm::u8vec4 pixel) {
+  // Light that was only added has no alpha of its own.
+  const int alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
+  if (alpha == 0 || alpha == 255) return {glm::u8vec3(pixel), alpha};
+  return {glm::ivec3(pixel) * 255 / alpha, alpha};
+}
+
+}  // namespace
+
+Target::Target(glm::ivec2 size) : size_(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+  Attach(GL_COLOR_ATTACHMENT0, resolvedColor_, GL_RGBA8, 0, size);
+  glBindFramebuffer(GL_FRAMEBUFFER, sampled_);
+  Attach(GL_COLOR_ATTACHMENT0, sampledColor_, GL_RGBA8, kSamples, size);
+  Attach(GL_DEPTH_ATTACHMENT, sampledDepth_, GL_DEPTH_COMPONENT24, kSamples, size);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
+}
+
+void Target::CopyToWindow() const {
+  // In two steps, because resolving needs the same format on both sides.
+  Resolve();
+  CopyTo(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image Target::Read() const {
+  Resolve();
+  Image upsideDown(size_.x, size_.y), image(size_.x, size_.y);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x)
+      image.At(x, y) = WithStraightAlpha(upsideDown.At(x, size_.y - 1 - y));
+  }
+  return image;
+}
+
+void Target::Resolve() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
+  CopyTo(resolved_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+}
+
+void Target::CopyTo(GLuint framebuffer) const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace engine::gl
