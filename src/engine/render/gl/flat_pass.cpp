@@ -133,7 +133,9 @@ float FlatPass::Clarity(Vec3 point) const {
 void FlatPass::AddPicture(const Picture& picture, const Quad& quad, Vec4 ink, const Rect& part) {
   if (PixelsOf(quad).IsEmpty()) return;
   if (picture.isOpaque && ink.a == 1) DropWhatIsHiddenBy(quad);
-  auto place = [&](float x, float y) { return picture.area.min + Vec2(x, 1 - y) * picture.area.Size(); };
+  auto place = [&](float x, float y) {
+    return picture.area.min + Vec2(x, 1 - y) * picture.area.Size();
+  };
   Add(pages_.TextureOf(picture.page), quad,
       {place(part.min.x, part.max.y), place(part.max.x, part.min.y)}, ink);
 }

@@ -35,6 +35,8 @@ void Fill(GLenum target, const Buffer& buffer, const List& values, GLenum usage 
   glBufferData(target, GLsizeiptr(std::span(values).size_bytes()), values.data(), usage);
 }
 
-inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+inline void Switch(GLenum capability, bool on) {
+  on ? glEnable(capability) : glDisable(capability);
+}
 
 }  // namespace engine::gl

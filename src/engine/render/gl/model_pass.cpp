@@ -32,7 +32,7 @@ float Burnt(const Material& material) {
 
 Vec4 BurnUniform(const Material& material) {
   // Nearly all of a pattern's values lie between these.
-  constexpr float kDarkest = 0.1f, kLightest = 0.9f, kThinnestEdge = 0.04f;
+  constexpr float kDarkest = 0.1f, kLightest = 0.9f, kThinnestEdge = 0.07f;
   const float burnt = Burnt(material);
   return {burnt > 0 ? Lerp(kDarkest, kLightest, burnt) : -1,
           std::max(std::abs(material.dissolveEmissionThickness), kThinnestEdge),
@@ -50,7 +50,8 @@ std::optional<float> NearestInSight(const View& view, const PosedModel& model,
                              toWorld[2] * box.half.z);
     if (!view.Sees(centre, halfAxes)) continue;
     const Vec3 reach = glm::abs(halfAxes[0]) + glm::abs(halfAxes[1]) + glm::abs(halfAxes[2]);
-    const float distance = glm::length(glm::max(glm::abs(centre - view.viewer.position) - reach, 0.f));
+    const float distance =
+        glm::length(glm::max(glm::abs(centre - view.viewer.position) - reach, 0.f));
     nearest = std::min(distance, nearest.value_or(distance));
   }
   return nearest;
@@ -63,7 +64,8 @@ bool CoarseWillDo(const View& view, const PosedModel& model, const GpuMesh& mesh
 }
 
 Texture RepeatingTexture(Unit unit, Image image) {
-  return Upload(unit, WithSmallerCopies(std::move(image), std::numeric_limits<int>::max()), GL_REPEAT);
+  return Upload(unit, WithSmallerCopies(std::move(image), std::numeric_limits<int>::max()),
+                GL_REPEAT);
 }
 
 Image CutOut(const Picture& picture) {
@@ -91,7 +93,8 @@ ModelPass::ModelPass(ModelCache& models, Graphics::Stats& stats)
       solid_{SkinnedProgram(kModelVertexShader, kModelFragmentShader, 0),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 1),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4)},
-      seeThrough_(SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4, "#define SEE_THROUGH")) {}
+      seeThrough_(
+          SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4, "#define SEE_THROUGH")) {}
 
 bool ModelPass::IsSeeThrough(const ModelRenderer& renderer) {
   return Alpha(renderer) < 1 || Burnt(renderer.material) > 0;
@@ -172,7 +175,8 @@ void ModelPass::Draw(const View& view, const Sighting& sighting, Program& progra
   program.Set("wash", Channels(renderer.color));
   program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
                           material.shader == Shader::Unlit ? 1 : 0, 0});
-  for (const auto& [first, count] : sighting.runs) sighting.mesh->geometry.Draw(first, count, stats_);
+  for (const auto& [first, count] : sighting.runs)
+    sighting.mesh->geometry.Draw(first, count, stats_);
 }
 
 GLuint ModelPass::PatternOf(const Material& material) {

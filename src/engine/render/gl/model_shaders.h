@@ -87,11 +87,11 @@ void main() {
   float clarity = clamp(1.0 - (range - haze.x) * haze.y, 0.0, 1.0);
   float thick = (1.0 - clarity * sqrt(clarity)) * (1.0 - 0.3 * clamp(-toEye.y * 5.0, 0.0, 1.0));
   thick *= 1.0 - 0.6 * glow;
-  float kept = (1.0 - thick) * (1.0 + 0.3 * accents.y);
-  vec3 added = SkyColour(-toEye) * thick + base * (glow * kept) + vec3(0.2, 0.17, 0.14) * accents.y;
+  float kept = (1.0 - thick) * (1.0 + 0.2 * accents.y);
+  vec3 added = SkyColour(-toEye) * thick + base * (glow * kept) + vec3(0.11, 0.08, 0.06) * accents.y;
   kept *= 1.0 - glow;
 
-  shaded = vec4(Develop(shade) * kept + added, surface.z * 1.25 * (1.0 - thick) * (1.0 - glow));
+  shaded = vec4(Develop(shade) * kept + added, surface.z * 1.1 * (1.0 - thick) * (1.0 - glow));
   sunlit = vec4(Develop(shade + sun) * kept + added, grimeUv.x);
   inShadowMap = vec4((toShadowMap * vec4(world + normal * 0.07, 1.0)).xyz, grimeUv.y);
 }

@@ -15,9 +15,9 @@ namespace engine::gl {
 namespace {
 
 Rect Letterbox(Vec2 window) {
-  const Vec2 size = glm::max(
-      glm::round(screen::Size() * std::min(window.x / screen::Size().x, window.y / screen::Size().y)),
-      1.f);
+  const Vec2 size = glm::max(glm::round(screen::Size() * std::min(window.x / screen::Size().x,
+                                                                  window.y / screen::Size().y)),
+                             1.f);
   const Vec2 corner = glm::floor((window - size) / 2.f);
   return {corner, corner + size};
 }

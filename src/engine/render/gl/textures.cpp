@@ -28,7 +28,8 @@ Image Halved(const Image& image) {
 /// Adds gradient noise of `cells` cells a side, which has to be a power of two.
 void AddOctave(std::vector<float>& field, int cells, float weight, Random& random) {
   std::vector<Vec2> slopes(size_t(cells) * cells);
-  for (Vec2& slope : slopes) slope = Vec2{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)} * weight;
+  for (Vec2& slope : slopes)
+    slope = Vec2{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)} * weight;
 
   const int span = kNoiseSide / cells;
   auto ease = [](float t) { return t * t * (3 - 2 * t); };
