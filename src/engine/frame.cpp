@@ -1,8 +1,10 @@
 #include "engine/frame.h"
 
+#include "engine/audio/voices.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_notices.h"
+#include "engine/scene/native_receiver.h"
 #include "engine/scene/scene_change.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -23,9 +25,11 @@ void ClearAway(World& world) {
 void StepFrame(float realSeconds) {
   World& world = World::Get();
   time::Advance(realSeconds);
+  AdvanceVoices();
   ChangeSceneIfDue();
   input::BeginFrame();
   SendPointerNotices();
+  DeliverNativeMessages();
   world.RunStarts();
   world.RunFixedSteps();
   world.RunUpdates();

@@ -1,0 +1,129 @@
+#include "engine/audio/audio_output.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/voices.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLoopbackRate = 44100;
+/// What is left of a stopped sound after each frame, and the gain at which it is let go.
+constexpr float kFadePerFrame = 0.5f;
+constexpr float kInaudible = 0.004f;
+
+/// Where a source is for a listener at the origin. OpenAL looks along -z.
+Vec3 HeardAt(const AudioSource& source, const Camera* camera) {
+  if (!source.spatial || !camera) return Vec3(0);
+  return Vec3(camera->ViewMatrix() * Vec4(source.Owner()->Position(), 1)) * Vec3(1, 1, -1);
+}
+
+}  // namespace
+
+AudioOutput::AudioOutput(Device device) {
+  // A machine without sound is nothing to complain of.
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  const bool isLoopback = device == Device::Loopback;
+  device_ = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  if (!device_) return;
+
+  const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  context_ = alcCreateContext(device_, isLoopback ? loopbackFormat : nullptr);
+  alcMakeContextCurrent(context_);
+}
+
+AudioOutput::~AudioOutput() {
+  if (context_) {
+    for (const auto& [voice, channel] : channels_) alDeleteSources(1, &channel.source);
+    for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+}
+
+void AudioOutput::Follow() {
+  if (!context_) return;
+  const Camera* camera = Camera::Main().Get();
+  for (const Voice& voice : Voices()) {
+    if (!voice.source || voice.position < 0) continue;
+    const AudioSource& source = *voice.source;
+    const bool isNew = !channels_.contains(voice.id);
+    Channel& channel = ChannelFor(voice);
+    channel.isFollowed = true;
+    channel.gain = source.Volume() * source.gain;
+
+    const Vec3 place = HeardAt(source, camera);
+    alSource3f(channel.source, AL_POSITION, place.x, place.y, place.z);
+    alSourcef(channel.source, AL_REFERENCE_DISTANCE, source.nearDistance);
+    alSourcef(channel.source, AL_GAIN, channel.gain);
+    alSourcef(channel.source, AL_PITCH, source.pitch);
+    alSourcei(channel.source, AL_LOOPING, voice.Loops());
+    if (isNew) alSourcePlay(channel.source);
+  }
+  FadeOutStopped();
+}
+
+void AudioOutput::SetPaused(bool paused) {
+  if (!context_) return;
+  paused ? alcDevicePauseSOFT(device_) : alcDeviceResumeSOFT(device_);
+}
+
+void AudioOutput::Record(double seconds, Sound& recording) {
+  recording.rate = kLoopbackRate;
+  recording.channels = 2;
+  const int frames = int(std::lround(seconds * kLoopbackRate));
+  // Mixed as floats, since the device would dither whole numbers and silence would not be silent.
+  std::vector<float> mix(frames * 2);
+  if (context_) alcRenderSamplesSOFT(device_, mix.data(), frames);
+  for (float sample : mix) recording.samples.push_back(int16_t(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
+}
+
+AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
+  const auto [place, isNew] = channels_.try_emplace(voice.id);
+  Channel& channel = place->second;
+  if (isNew) {
+    alGenSources(1, &channel.source);
+    alSourcei(channel.source, AL_BUFFER, ALint(BufferFor(*voice.sound)));
+    // Only a sound that began before this output existed is joined in its middle.
+    constexpr double kJustBegun = 0.1;
+    if (voice.position > kJustBegun) alSourcef(channel.source, AL_SEC_OFFSET, float(voice.position));
+  }
+  return channel;
+}
+
+unsigned AudioOutput::BufferFor(const Sound& sound) {
+  const auto [place, isNew] = buffers_.try_emplace(&sound);
+  if (isNew) {
+    alGenBuffers(1, &place->second);
+    alBufferData(place->second, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                 sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
+  }
+  return place->second;
+}
+
+void AudioOutput::FadeOutStopped() {
+  for (auto place = channels_.begin(); place != channels_.end();) {
+    Channel& channel = place->second;
+    if (std::exchange(channel.isFollowed, false)) {
+      ++place;
+    } else if (channel.gain > kInaudible) {
+      alSourcef(channel.source, AL_GAIN, channel.gain *= kFadePerFrame);
+      ++place;
+    } else {
+      alDeleteSources(1, &channel.source);
+      place = channels_.erase(place);
+    }
+  }
+}
+
+}  // namespace engine

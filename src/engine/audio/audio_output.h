@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/assets/sound.h"
+
+struct ALCcontext_struct;
+struct ALCdevice_struct;
+
+namespace engine {
+
+struct Voice;
+
+/// Makes the game's sound heard. One exists at a time. Without a sound device it does nothing.
+class AudioOutput {
+ public:
+  enum class Device { Speakers, Loopback };
+
+  explicit AudioOutput(Device device);
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+  ~AudioOutput();
+
+  /// Once a frame: catches up with what the scene's sources are playing.
+  void Follow();
+  void SetPaused(bool paused);
+
+  /// Loopback only: mixes the next `seconds` onto the end of `recording`, in stereo.
+  void Record(double seconds, Sound& recording);
+
+ private:
+  struct Channel {
+    unsigned source = 0;
+    float gain = 0;
+    bool isFollowed = false;
+  };
+
+  Channel& ChannelFor(const Voice& voice);
+  unsigned BufferFor(const Sound& sound);
+  void FadeOutStopped();
+
+  ALCdevice_struct* device_ = nullptr;
+  ALCcontext_struct* context_ = nullptr;
+  std::map<const Sound*, unsigned> buffers_;
+  /// By voice.
+  std::map<uint64_t, Channel> channels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "host/app.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+#include "platform/calendar.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
+#include "scenes/catalogue.h"
+
+namespace host {
+
+using platform::Calendar;
+using platform::Preferences;
+
+App::App(const Options& options) {
+  if (!options.clock.empty()) {
+    const auto start = Calendar::Parse(options.clock);
+    if (!start) throw std::runtime_error("give the clock as \"2026-03-02 10:00:00\"");
+    Calendar::Set(*start);
+  }
+  if (!options.resources.empty()) platform::Resources::SetOverlay(options.resources);
+  platform::System::OverrideReachability(options.network);
+  platform::System::SetEditor(options.editor);
+  Preferences::Open(options.dataFolder);
+
+  engine::screen::SetSize(options.width, options.height);
+  engine::Dice() = engine::Random(options.seed);
+  game::scenes::RegisterAll();
+  engine::LoadScene(game::scenes::kFirstScene);
+}
+
+App::~App() {
+  engine::NotifyQuit();
+  engine::DestroyAll();
+  Preferences::Close();
+}
+
+void App::Step(float realSeconds) {
+  Calendar::Advance(realSeconds);
+  if (paused_) return;
+  platform::PollHttp();
+  engine::StepFrame(realSeconds);
+  Preferences::Save();
+}
+
+float App::FrameTime() { return 1.f / float(engine::time::TargetFrameRate()); }
+
+void App::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  paused ? engine::NotifyPause() : engine::NotifyResume();
+  Preferences::Save();
+}
+
+}  // namespace host

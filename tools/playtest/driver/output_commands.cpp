@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/screen.h"
+#include "tools/playtest/driver/command.h"
+
+namespace playtest {
+namespace {
+
+namespace screen = engine::screen;
+
+Answer Shot(Session& session, const Words& words) {
+  session.Start();
+  engine::WritePng(session.Graphics().Capture(screen::Width(), screen::Height()), words.Text(0));
+  return {};
+}
+
+Answer Listen(Session& session, const Words& words) {
+  const engine::Sound sound = session.Listen(words.Number(0));
+  if (words.Has(1)) engine::WriteWav(sound, words.Text(1));
+
+  double peak = 0;
+  double energy = 0;
+  for (int16_t sample : sound.samples) {
+    const double level = double(sample) / INT16_MAX;
+    peak = std::max(peak, std::abs(level));
+    energy += level * level / double(sound.samples.size());
+  }
+  return {{"peak", peak}, {"rms", std::sqrt(energy)}};
+}
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Answer Percentiles(std::vector<double> times) {
+  std::ranges::sort(times);
+  const auto at = [&](size_t percent) { return std::round(times[times.size() * percent / 100] * 1000) / 1000; };
+  return {{"p50", at(50)}, {"p99", at(99)}};
+}
+
+Answer Profile(Session& session, const Words& words) {
+  const int frames = words.Integer(0);
+  if (frames < 1) throw std::invalid_argument("it takes a frame at least");
+  session.Start();
+  engine::Graphics& graphics = session.Graphics();
+  engine::Graphics::Stats most;
+  const auto draw = [&] {
+    const auto stats = graphics.Draw(screen::Width(), screen::Height());
+    graphics.Finish();
+    most.triangles = std::max(most.triangles, stats.triangles);
+    most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+  };
+  // A window would have drawn the scene's first frame, with its uploads, long ago.
+  draw();
+  most = {};
+
+  std::vector<double> updates, draws;
+  for (int i = 0; i < frames; ++i) {
+    updates.push_back(Milliseconds([&] { session.Step(); }));
+    draws.push_back(Milliseconds(draw));
+  }
+  return {{"updateMs", Percentiles(updates)},
+          {"drawMs", Percentiles(draws)},
+          {"triangles", most.triangles},
+          {"drawCalls", most.drawCalls}};
+}
+
+}  // namespace
+
+void AddOutputCommands(Commands& commands) {
+  commands.insert({{"shot", Shot}, {"listen", Listen}, {"profile", Profile}});
+}
+
+}  // namespace playtest
