@@ -30,7 +30,8 @@ void Fingers::Take(const WindowEvent& event, Vec2 windowSize) {
       if (event.finger != WindowEvent::kMouse) input::NoteTouchScreen();
       return Press(event.finger, point, /*fromKey=*/false);
     case WindowEvent::Kind::FingerMove:
-      if (down_.contains(event.finger)) input::FingerMove(event.finger, down_[event.finger] = point);
+      if (down_.contains(event.finger))
+        input::FingerMove(event.finger, down_[event.finger] = point);
       return;
     case WindowEvent::Kind::FingerUp:
       return Lift(event.finger);

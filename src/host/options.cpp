@@ -22,7 +22,8 @@ void ReadSize(const std::string& text, Options& options) {
   const int read = std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &rest);
   const auto [shorter, longer] = std::minmax(options.width, options.height);
   if (read != 2 || shorter < kSmallestSide || longer > kLargestSide) {
-    throw CLI::ValidationError("--size", fmt::format("give it as 1280x720, each side from {} to {}", kSmallestSide, kLargestSide));
+    throw CLI::ValidationError("--size", fmt::format("give it as 1280x720, each side from {} to {}",
+                                                     kSmallestSide, kLargestSide));
   }
 }
 
@@ -30,16 +31,20 @@ void AddGameOptions(CLI::App& cli, Options& options) {
   const auto setSize = [&](const std::string& text) { ReadSize(text, options); };
   const auto setNetwork = [&](const std::string& name) { options.network = kNetworks.at(name); };
   cli.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
-  cli.add_option("--resources", options.resources, "Files here win over the built-in resources")->type_name("DIR");
-  cli.add_option_function<std::string>("--size", setSize, "The screen (1280x720)")->type_name("WxH");
-  cli.add_option_function<std::string>("--network", setNetwork, "Pretend that the network is this")->check(CLI::IsMember(kNetworks));
+  cli.add_option("--resources", options.resources, "Files here win over the built-in resources")
+      ->type_name("DIR");
+  cli.add_option_function<std::string>("--size", setSize, "The screen (1280x720)")
+      ->type_name("WxH");
+  cli.add_option_function<std::string>("--network", setNetwork, "Pretend that the network is this")
+      ->check(CLI::IsMember(kNetworks));
   cli.add_flag("--editor", options.editor, "Run as the editor, with mock advertisements");
 }
 
 void AddPlaytestOptions(CLI::App& cli, Options& options) {
   cli.add_option("--seed", options.seed, "The random seed")->capture_default_str();
   cli.add_option("--clock", options.clock, "The local time at the start")->capture_default_str();
-  cli.add_option("script", options.script, "Commands to run, in place of standard input")->type_name("FILE");
+  cli.add_option("script", options.script, "Commands to run, in place of standard input")
+      ->type_name("FILE");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct Options {
   std::optional<platform::Reachability> network;
   bool editor = false;
   uint64_t seed = 1;
-  /// The local time at the start, from which the calendar follows the frames. Empty for the real one.
+  /// The local time at the start, from which the calendar follows the frames. Empty for the real
+  /// one.
   std::string clock;
   std::filesystem::path script;
 };

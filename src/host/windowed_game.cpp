@@ -36,7 +36,8 @@ void WindowedGame::Handle(const WindowEvent& event) {
     case WindowEvent::Kind::Back:
       return engine::input::PressBack();
     case WindowEvent::Kind::Tilt:
-      return engine::input::SetDeviceMotion({.hasAccelerometer = true, .gravity = event.acceleration});
+      return engine::input::SetDeviceMotion(
+          {.hasAccelerometer = true, .gravity = event.acceleration});
     case WindowEvent::Kind::FocusLost:
       return SetPaused(true);
     case WindowEvent::Kind::FocusGained:

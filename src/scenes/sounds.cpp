@@ -27,7 +27,8 @@ Ref<AudioSource> AddSound(Ref<GameObject> parent, std::string_view name, SoundOp
 std::vector<Ref<AudioSource>> AddSounds(Ref<GameObject> parent, std::string_view name, int count,
                                         SoundOptions options) {
   std::vector<Ref<AudioSource>> sources;
-  for (int i = 1; i <= count; ++i) sources.push_back(AddSound(parent, fmt::format("{}_{}", name, i), options));
+  for (int i = 1; i <= count; ++i)
+    sources.push_back(AddSound(parent, fmt::format("{}_{}", name, i), options));
   return sources;
 }
 

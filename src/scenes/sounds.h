@@ -29,6 +29,7 @@ std::vector<engine::Ref<engine::AudioSource>> AddSounds(engine::Ref<engine::Game
                                                         SoundOptions options = {});
 
 /// A loop that starts by itself.
-engine::Ref<engine::AudioSource> AddMusic(engine::Ref<engine::GameObject> parent, std::string_view name);
+engine::Ref<engine::AudioSource> AddMusic(engine::Ref<engine::GameObject> parent,
+                                          std::string_view name);
 
 }  // namespace game::scenes

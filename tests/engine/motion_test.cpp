@@ -13,16 +13,18 @@ using support::RunSeconds;
 
 TEST(Tween, CurvesFollowTheirEquations) {
   const std::tuple<Ease, float, float> cases[] = {
-      {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutQuad, 0.75f, 0.875f},
-      {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InOutSine, 1.f / 3, 0.25f},
-      {Ease::OutExpo, 0.2f, 0.75f},      {Ease::OutExpo, 1, 1}};
-  for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-5) << int(ease);
+      {Ease::Linear, 0.25f, 0.25f},     {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::OutQuint, 0.5f, 0.96875f}, {Ease::InOutSine, 1.f / 3, 0.25f},
+      {Ease::OutExpo, 0.2f, 0.75f},     {Ease::OutExpo, 1, 1}};
+  for (const auto& [ease, t, expected] : cases)
+    EXPECT_NEAR(Eased(ease, t), expected, 1e-5) << int(ease);
 }
 
 TEST(Tween, ADelayedOneTakesOverFromItsOwnKindWhenItBegins) {
   const auto object = GameObject::Create("object");
-  tween::MoveTo(object, {10, 0, 0}, {.time = 2, .ease = Ease::Linear, .onComplete = [] { ADD_FAILURE(); }});
+  tween::MoveTo(object, {10, 0, 0},
+                {.time = 2, .ease = Ease::Linear, .onComplete = [] { ADD_FAILURE(); }});
   tween::ScaleTo(object, Vec3(3), {.time = 2});
   tween::MoveTo(object, {0, 0, 0}, {.time = 1, .delay = 1, .ease = Ease::Linear});
   RunSeconds(1.5f);
@@ -49,7 +51,8 @@ TEST(Curve, PassesThroughItsKeysAndStaysWithinThem) {
   EXPECT_EQ(curve.Evaluate(0), 0);
   EXPECT_EQ(curve.Evaluate(1.2f), 1);
   EXPECT_EQ(curve.Evaluate(9), 0);
-  for (float t = 1; t < 3; t += 0.05f) EXPECT_THAT(curve.Evaluate(t), testing::AllOf(testing::Ge(0), testing::Le(1)));
+  for (float t = 1; t < 3; t += 0.05f)
+    EXPECT_THAT(curve.Evaluate(t), testing::AllOf(testing::Ge(0), testing::Le(1)));
 }
 
 class Animation : public testing::Test {

@@ -132,7 +132,8 @@ TEST_P(Rug, CanBePulledFromUnderAnyCallback) {
   if (inside == Inside::Update) actor->actsInUpdate = true;
   if (inside == Inside::Routine) actor->StartRoutine(&Actor::Act);
   if (inside == Inside::DelayedCall) actor->InvokeAfter(0, actor->deed);
-  if (inside == Inside::TweenCompletion) tween::ScaleTo(object, kUp, {.time = 0.01f, .onComplete = actor->deed});
+  if (inside == Inside::TweenCompletion)
+    tween::ScaleTo(object, kUp, {.time = 0.01f, .onComplete = actor->deed});
   if (inside == Inside::Event) {
     actor->signal.Subscribe(actor, actor->deed);
     actor->InvokeAfter(0, [actor] { actor->signal.Fire(); });
@@ -150,8 +151,10 @@ TEST_P(Rug, CanBePulledFromUnderAnyCallback) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scene, Rug,
-    testing::Combine(testing::Values(Inside::Update, Inside::Routine, Inside::DelayedCall, Inside::Event, Inside::TweenCompletion),
+INSTANTIATE_TEST_SUITE_P(
+    Scene, Rug,
+    testing::Combine(testing::Values(Inside::Update, Inside::Routine, Inside::DelayedCall,
+                                     Inside::Event, Inside::TweenCompletion),
                      testing::Values(Deed::Destroy, Deed::Hide, Deed::ChangeScene)));
 
 struct Runner : Component {

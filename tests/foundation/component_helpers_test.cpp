@@ -50,7 +50,8 @@ TEST(ComponentExtensions, ANameAndAMemberPointerMeanTheSameCall) {
 }
 
 TEST(CreationHelper, ALocalCopyIsPlacedUnderItsParent) {
-  engine::RegisterTemplate("Props/Ledger", [] { return GameObject::Create("copy")->Add<Ledger>()->Owner(); });
+  engine::RegisterTemplate("Props/Ledger",
+                           [] { return GameObject::Create("copy")->Add<Ledger>()->Owner(); });
   const auto desk = GameObject::Create("desk", {}, {1, 0, 0});
   const auto copy = CreationHelper::SpawnLocal<Ledger>("Props/Ledger", desk, {0, 2, 0});
   EXPECT_EQ(copy->Owner()->Position(), engine::Vec3(1, 2, 0));

@@ -26,8 +26,9 @@ bool Playthrough::Can(const std::string& line) { return playtest::RunLine(sessio
 playtest::Answer PlayInNewProcess(const std::string& arguments, const std::string& script) {
   const platform::TemporaryFolder folder;
   platform::WriteFile(folder.Path() / "script", script);
-  const std::string command = fmt::format("'{0}/playtest' {1} '{2}/script' >'{2}/answers'",
-                                          platform::ProgramFolder().string(), arguments, folder.Path().string());
+  const std::string command =
+      fmt::format("'{0}/playtest' {1} '{2}/script' >'{2}/answers'",
+                  platform::ProgramFolder().string(), arguments, folder.Path().string());
   const int status = std::system(command.c_str());
 
   std::istringstream answers(platform::ReadFile(folder.Path() / "answers").value_or(""));

@@ -10,7 +10,8 @@ namespace support {
 /// test may look at the game's own classes.
 class Playthrough {
  public:
-  explicit Playthrough(const host::Options& options = playtest::DefaultOptions()) : session(options) {}
+  explicit Playthrough(const host::Options& options = playtest::DefaultOptions())
+      : session(options) {}
 
   /// Runs a command a line and returns the last answer. One that is not ok ends the test.
   playtest::Answer Do(const std::string& script);
@@ -20,8 +21,8 @@ class Playthrough {
   playtest::Session session;
 };
 
-/// Plays `script` in a process of its own, as another start of the app, and returns the last answer.
-/// `arguments` are the playtest program's. A command that is not ok ends the test.
+/// Plays `script` in a process of its own, as another start of the app, and returns the last
+/// answer. `arguments` are the playtest program's. A command that is not ok ends the test.
 playtest::Answer PlayInNewProcess(const std::string& arguments, const std::string& script);
 
 }  // namespace support

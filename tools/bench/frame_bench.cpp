@@ -19,7 +19,8 @@ void MovingObjects(benchmark::State& state) {
   engine::DestroyAll();
 
   using benchmark::Counter;
-  state.counters["per object"] = Counter(double(state.range(0)), Counter::kIsIterationInvariantRate | Counter::kInvert);
+  state.counters["per object"] =
+      Counter(double(state.range(0)), Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 BENCHMARK(MovingObjects)->Arg(1'000)->Arg(10'000);
 

@@ -14,7 +14,8 @@ int Play(const host::Options& options) {
   for (std::string line; std::getline(isScript ? script : std::cin, line);) {
     const playtest::Answer answer = playtest::RunLine(session, line);
     if (answer.is_null()) continue;
-    std::cout << answer.dump(-1, ' ', false, playtest::Answer::error_handler_t::replace) << std::endl;
+    std::cout << answer.dump(-1, ' ', false, playtest::Answer::error_handler_t::replace)
+              << std::endl;
     if (isScript && answer["ok"] == false) return 1;
   }
   return 0;

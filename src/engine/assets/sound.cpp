@@ -46,13 +46,16 @@ WavHeader HeaderFor(uint32_t rate, uint16_t channels, size_t dataBytes) {
 }
 
 Sound ReadSound(std::string_view name) {
-  const auto bytes = platform::ReadFile(platform::ProgramFolder() / fmt::format("assets/{}.wav", name));
+  const auto bytes =
+      platform::ReadFile(platform::ProgramFolder() / fmt::format("assets/{}.wav", name));
   WavHeader header;
   const bool hasHeader = bytes && bytes->size() > sizeof header;
   if (hasHeader) std::memcpy(&header, bytes->data(), sizeof header);
-  const bool isWhole = hasHeader && (header.channels == 1 || header.channels == 2) && header.rate > 0 &&
-                       header == HeaderFor(header.rate, header.channels, bytes->size() - sizeof header);
-  if (!isWhole) throw std::runtime_error(fmt::format("the sound \"{}\" is missing or damaged", name));
+  const bool isWhole =
+      hasHeader && (header.channels == 1 || header.channels == 2) && header.rate > 0 &&
+      header == HeaderFor(header.rate, header.channels, bytes->size() - sizeof header);
+  if (!isWhole)
+    throw std::runtime_error(fmt::format("the sound \"{}\" is missing or damaged", name));
 
   Sound sound{int(header.rate), header.channels, std::vector<int16_t>(header.dataBytes / 2)};
   std::memcpy(sound.samples.data(), bytes->data() + sizeof header, sound.samples.size() * 2);

@@ -36,7 +36,8 @@ AudioOutput::AudioOutput(Device device) {
   if (!device_) return;
 
   const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+                                   ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate,
+                                   ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
   context_ = alcCreateContext(device_, isLoopback ? loopbackFormat : nullptr);
   alcMakeContextCurrent(context_);
 }
@@ -85,7 +86,8 @@ void AudioOutput::Record(double seconds, Sound& recording) {
   // Mixed as floats, since the device would dither whole numbers and silence would not be silent.
   std::vector<float> mix(frames * 2);
   if (context_) alcRenderSamplesSOFT(device_, mix.data(), frames);
-  for (float sample : mix) recording.samples.push_back(int16_t(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
+  for (float sample : mix)
+    recording.samples.push_back(int16_t(std::clamp(sample, -1.f, 1.f) * INT16_MAX));
 }
 
 AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
@@ -96,7 +98,8 @@ AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
     alSourcei(channel.source, AL_BUFFER, ALint(BufferFor(*voice.sound)));
     // Only a sound that began before this output existed is joined in its middle.
     constexpr double kJustBegun = 0.1;
-    if (voice.position > kJustBegun) alSourcef(channel.source, AL_SEC_OFFSET, float(voice.position));
+    if (voice.position > kJustBegun)
+      alSourcef(channel.source, AL_SEC_OFFSET, float(voice.position));
   }
   return channel;
 }

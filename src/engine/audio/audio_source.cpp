@@ -22,7 +22,9 @@ void AudioSource::PlayDelayed(float seconds) {
   AddVoice(*this, clip, /*isOneShot=*/false, seconds);
 }
 
-void AudioSource::PlayOneShot(std::string_view sound) { AddVoice(*this, sound, /*isOneShot=*/true, 0); }
+void AudioSource::PlayOneShot(std::string_view sound) {
+  AddVoice(*this, sound, /*isOneShot=*/true, 0);
+}
 
 void AudioSource::Stop() {
   for (Voice& voice : Voices()) {
@@ -31,7 +33,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-  return std::ranges::any_of(Voices(), [&](const Voice& voice) { return voice.source.Get() == this; });
+  return std::ranges::any_of(Voices(),
+                             [&](const Voice& voice) { return voice.source.Get() == this; });
 }
 
 float AudioSource::ClipLength() const { return clip.empty() ? 0 : LoadSound(clip).Seconds(); }

@@ -22,7 +22,9 @@ class Words {
   bool Has(size_t index) const { return index < words_.size(); }
   const std::string& Text(size_t index) const;
   double Number(size_t index) const;
-  double NumberOr(size_t index, double fallback) const { return Has(index) ? Number(index) : fallback; }
+  double NumberOr(size_t index, double fallback) const {
+    return Has(index) ? Number(index) : fallback;
+  }
   int Integer(size_t index) const;
   bool IsInteger(size_t index) const;
 

@@ -79,8 +79,15 @@ Answer SetPaused(Session& session, const Words&) {
 }  // namespace
 
 void AddInputCommands(Commands& commands) {
-  commands.insert({{"wait", Wait}, {"until", Until}, {"tap", Tap}, {"tap-text", TapText}, {"touch", Touch},
-                   {"type", Type}, {"back", Back}, {"pause", SetPaused<true>}, {"resume", SetPaused<false>}});
+  commands.insert({{"wait", Wait},
+                   {"until", Until},
+                   {"tap", Tap},
+                   {"tap-text", TapText},
+                   {"touch", Touch},
+                   {"type", Type},
+                   {"back", Back},
+                   {"pause", SetPaused<true>},
+                   {"resume", SetPaused<false>}});
 }
 
 }  // namespace playtest

@@ -33,12 +33,15 @@ template <class Work>
 double Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 Answer Percentiles(std::vector<double> times) {
   std::ranges::sort(times);
-  const auto at = [&](size_t percent) { return std::round(times[times.size() * percent / 100] * 1000) / 1000; };
+  const auto at = [&](size_t percent) {
+    return std::round(times[times.size() * percent / 100] * 1000) / 1000;
+  };
   return {{"p50", at(50)}, {"p99", at(99)}};
 }
 

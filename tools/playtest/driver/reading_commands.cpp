@@ -54,7 +54,8 @@ Answer Stored(const std::string& key) {
 Answer Pref(Session&, const Words& words) {
   const std::string& key = words.Text(0);
   if (words.Has(1)) {
-    words.IsInteger(1) ? Preferences::SetInt(key, words.Integer(1)) : Preferences::SetString(key, words.Text(1));
+    words.IsInteger(1) ? Preferences::SetInt(key, words.Integer(1))
+                       : Preferences::SetString(key, words.Text(1));
     Preferences::Save();
   }
   return {{"value", Stored(key)}};
@@ -72,7 +73,8 @@ Answer Expect(Session&, const Words& words) {
 }  // namespace
 
 void AddReadingCommands(Commands& commands) {
-  commands.insert({{"state", State}, {"find", Find}, {"census", Census}, {"pref", Pref}, {"expect", Expect}});
+  commands.insert(
+      {{"state", State}, {"find", Find}, {"census", Census}, {"pref", Pref}, {"expect", Expect}});
 }
 
 }  // namespace playtest

@@ -32,7 +32,8 @@ Session::Session(host::Options options) {
 
 engine::Graphics& Session::Graphics() {
   if (!window_) {
-    window_.emplace(platform::Window::Mode::Offscreen, engine::screen::Width(), engine::screen::Height());
+    window_.emplace(platform::Window::Mode::Offscreen, engine::screen::Width(),
+                    engine::screen::Height());
   }
   return graphics_ ? *graphics_ : graphics_.emplace();
 }
@@ -40,7 +41,8 @@ engine::Graphics& Session::Graphics() {
 void Session::Step() {
   if (hasQuit_) throw std::runtime_error("the game has quit");
   const float frameTime = host::App::FrameTime();
-  if (platform::HttpRequestsPending()) std::this_thread::sleep_for(std::chrono::duration<float>(frameTime));
+  if (platform::HttpRequestsPending())
+    std::this_thread::sleep_for(std::chrono::duration<float>(frameTime));
   app_->Step(frameTime);
   elapsed_ += frameTime;
   hasQuit_ = engine::TakeQuitRequest() && !ignoresQuit;

@@ -32,7 +32,8 @@ Rect RoomFor(const GameObject& object, const Camera& camera) {
   const Rect screen{Vec2(0), engine::screen::Size()};
   const auto clip = engine::ClipRect::Around(object);
   if (!clip) return screen;
-  return screen.Intersection({camera.WorldToScreen({clip->min, 0}), camera.WorldToScreen({clip->max, 0})});
+  return screen.Intersection(
+      {camera.WorldToScreen({clip->min, 0}), camera.WorldToScreen({clip->max, 0})});
 }
 
 const std::string& ClassOf(const engine::Component& component) {
@@ -49,7 +50,8 @@ bool IsWithin(Ref<GameObject> object, Ref<GameObject> ancestor) {
 /// Something without a collider is a touch zone, which only the interface can cover.
 bool Reaches(Ref<GameObject> object, Ref<GameObject> top) {
   if (object->Get<engine::Collider>()) return top == object;
-  return !top || top->GetLayer() == engine::kWorldLayer || IsWithin(top, object) || IsWithin(object, top);
+  return !top || top->GetLayer() == engine::kWorldLayer || IsWithin(top, object) ||
+         IsWithin(object, top);
 }
 
 }  // namespace
@@ -86,7 +88,8 @@ bool ShowsText(std::string_view part) {
 std::vector<Ref<GameObject>> ObjectsOfClass(std::string_view name) {
   std::vector<Ref<GameObject>> objects;
   for (const engine::Component* component : engine::AllComponents()) {
-    if (component->Owner()->IsActiveInScene() && ClassOf(*component) == name) objects.emplace_back(component->Owner());
+    if (component->Owner()->IsActiveInScene() && ClassOf(*component) == name)
+      objects.emplace_back(component->Owner());
   }
   return objects;
 }
@@ -104,7 +107,9 @@ Vec2 TapPoint(Ref<GameObject> object) {
   const auto point = ScreenPoint(*object);
   if (!point) throw std::runtime_error(object->name + " is off the screen");
   const Ref<GameObject> top = engine::ObjectAt(*point);
-  if (!Reaches(object, top)) throw std::runtime_error(object->name + (top ? " is covered by " + top->name : " takes no taps"));
+  if (!Reaches(object, top))
+    throw std::runtime_error(object->name +
+                             (top ? " is covered by " + top->name : " takes no taps"));
   return *point;
 }
 

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "platform/resources.h"
+#include "tests/support/frames.h"
+
+namespace engine {
+namespace {
+
+int Peak(std::span<const int16_t> samples) {
+  int peak = 0;
+  for (int sample : samples) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+TEST(Audio, PlaysInRealTimeAfterItsDelayAndAtItsPitch) {
+  const auto source = GameObject::Create("source")->Add<AudioSource>("sound/explosion");
+  time::SetScale(0);
+  source->pitch = 2;
+  source->PlayDelayed(1);
+  support::RunSeconds(1 + source->ClipLength() / 2 - 0.1f);
+  EXPECT_TRUE(source->IsPlaying());
+  support::RunSeconds(0.2f);
+  EXPECT_FALSE(source->IsPlaying());
+
+  source->clip = "sound/unheard_of";
+  EXPECT_THAT([&] { source->Play(); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("unheard_of")));
+}
+
+TEST(Audio, IsHeardAtItsVolumeUntilItsObjectIsHidden) {
+  AudioOutput output(AudioOutput::Device::Loopback);
+  const auto listen = [&] {
+    Sound heard;
+    for (int frame = 0; frame < 30; ++frame) {
+      if (frame == 15) heard.samples.clear();
+      support::RunFrames();
+      output.Follow();
+      output.Record(support::kFrameTime, heard);
+    }
+    return Peak(heard.samples);
+  };
+  const auto source = GameObject::Create("source")->Add<AudioSource>("sound/plane");
+  source->loop = true;
+  source->SetVolume(100);
+  source->Play();
+  const int full = listen();
+  EXPECT_GT(full, 5000);
+  source->SetVolume(0.1f);
+  EXPECT_NEAR(listen(), full / 10, full / 20);
+  source->Owner()->SetActive(false);
+  EXPECT_EQ(listen(), 0);
+}
+
+TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(platform::ProgramFolder() / "assets/sound")) {
+    const Sound& sound = LoadSound("sound/" + file.path().stem().string());
+    const auto& samples = sound.samples;
+    EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(3000), testing::Lt(INT16_MAX))) << file;
+
+    // From its end back to its start is no bigger a step than those on either side.
+    const size_t stride = sound.channels;
+    int usual = 50;
+    for (size_t i = 0; i < 200; i += stride) {
+      const size_t back = samples.size() - stride - i;
+      usual = std::max({usual, std::abs(samples[i + stride] - samples[i]),
+                        std::abs(samples[back] - samples[back - stride])});
+    }
+    EXPECT_LE(std::abs(samples[samples.size() - stride] - samples[0]), usual) << file;
+  }
+}
+
+}  // namespace
+}  // namespace engine
