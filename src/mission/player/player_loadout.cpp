@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int kBoostSlots = 5;
-
 struct Boost {
   BoostEnum kind;
   bool PlayerController::*inEffect;
@@ -48,7 +46,7 @@ void ShowBoostIcon(const PlayerController& player, BoostEnum kind, int slot) {
 }  // namespace
 
 void PlayerController::SetBoosts() {
-  for (int slot = 0; slot < kBoostSlots; ++slot) {
+  for (int slot = 0; slot < BoostData::kSlotCount; ++slot) {
     const auto boost = std::ranges::find(kBoosts, BoostData::GetBoostEquiped(slot), &Boost::kind);
     if (boost == std::end(kBoosts)) continue;
     ShowBoostIcon(*this, boost->kind, slot);

@@ -12,6 +12,7 @@ Commands AllCommands() {
   AddInputCommands(commands);
   AddReadingCommands(commands);
   AddOutputCommands(commands);
+  AddFightCommand(commands);
   return commands;
 }
 

@@ -47,6 +47,7 @@ using Commands = std::map<std::string, Command>;
 void AddInputCommands(Commands& commands);
 void AddReadingCommands(Commands& commands);
 void AddOutputCommands(Commands& commands);
+void AddFightCommand(Commands& commands);
 
 /// Runs one line of a script. The answer is null for a line without a command.
 Answer RunLine(Session& session, const std::string& line);
