@@ -3,7 +3,7 @@
 namespace game::scenes {
 
 /// The scene that the app starts in.
-inline constexpr char kFirstScene[] = "TestCard";
+inline constexpr char kFirstScene[] = "Menu3.0";
 
 /// Tells the engine of every scene, and of the templates that are looked up by name.
 void RegisterAll();

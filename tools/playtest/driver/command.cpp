@@ -13,6 +13,7 @@ Commands AllCommands() {
   AddReadingCommands(commands);
   AddOutputCommands(commands);
   AddFightCommand(commands);
+  AddMissionCommand(commands);
   return commands;
 }
 

@@ -48,6 +48,7 @@ void AddInputCommands(Commands& commands);
 void AddReadingCommands(Commands& commands);
 void AddOutputCommands(Commands& commands);
 void AddFightCommand(Commands& commands);
+void AddMissionCommand(Commands& commands);
 
 /// Runs one line of a script. The answer is null for a line without a command.
 Answer RunLine(Session& session, const std::string& line);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::scenes {
+
+/// "LoadGame".
+void BuildLoadingScreen();
+
+}  // namespace game::scenes

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/frame.h"
+#include "engine/widgets/text.h"
+#include "foundation/global.h"
+#include "foundation/tables/mission_data.h"
+#include "menus/sharing/facebook_vell.h"
+#include "mission/hud/gui_controller.h"
+#include "mission/result/gameplay_mission_status.h"
+#include "progression/daily/daily_reward_controller.h"
+#include "tests/support/battle.h"
+
+namespace game {
+namespace {
+
+using support::Battle;
+using support::RunFrames;
+using support::RunSeconds;
+
+constexpr int kRow = 12;
+
+int TableSilver() { return MissionData::GetNormalCoinsReward(GameDifficultyEnum::Easy, kRow); }
+int TableGold() { return MissionData::GetGoldCoinsReward(GameDifficultyEnum::Easy, kRow); }
+
+struct GradeCase {
+  float health;
+  int (*counter)();
+  float paid;
+  int medal;
+  const char* letter;
+  float shownBonus;
+};
+
+class Grade : public testing::TestWithParam<GradeCase> {};
+
+TEST_P(Grade, FollowsTheHealthLeft) {
+  const GradeCase& grade = GetParam();
+  Battle battle({.row = kRow});
+  battle.player->HP = grade.health;
+  battle.Win();
+  battle.AwaitResult();
+  EXPECT_EQ(grade.counter(), 1);
+  EXPECT_EQ(Global::SoftBalance(), int(TableSilver() * grade.paid));
+  EXPECT_EQ(Global::HardBalance(), TableGold());
+  EXPECT_TRUE(MissionData::MissionDone(kRow));
+
+  RunSeconds(2);
+  const auto& screen = *battle.mission->gameplayMissionStatus;
+  const int bonus = int(TableSilver() * grade.shownBonus);
+  EXPECT_EQ(FacebookVell::MissionRank(), grade.medal);
+  EXPECT_EQ(screen.Rank->text, grade.letter);
+  EXPECT_EQ(screen.Bonus->text, bonus ? "+ " + std::to_string(bonus) : "");
+}
+
+// The medals go by whole points, rounded up, so at the borders they run ahead of the pay.
+INSTANTIATE_TEST_SUITE_P(
+    , Grade,
+    testing::Values(GradeCase{20, Global::MissionCDone, 1, 2, "C", 0},
+                    GradeCase{50, Global::MissionCDone, 1, 3, "B", 0.25f},
+                    GradeCase{75, Global::MissionBDone, 1.25f, 4, "A", 0.5f},
+                    GradeCase{99.5f, Global::MissionADone, 1.5f, 5, "S", 0.75f},
+                    GradeCase{100, Global::MissionSDone, 1.75f, 5, "S", 0.75f}));
+
+struct BonusCase {
+  int step;
+  bool won;
+  const char* banner;
+  int silver;
+  int experience;
+};
+
+class LoginBonus : public testing::TestWithParam<BonusCase> {};
+
+TEST_P(LoginBonus, MultipliesTheDaysFirstMission) {
+  const BonusCase& bonus = GetParam();
+  DailyRewardController::SetRewardNo(bonus.step);
+  Battle battle({.row = kRow, .dailyBonus = true});
+  EXPECT_EQ(battle.mission->guicontroller->BonusText->text, bonus.banner);
+  EXPECT_FALSE(DailyRewardController::CanGetDailyReward());
+
+  battle.mission->Exp = 7;
+  battle.player->HP = bonus.won ? 80 : 0;
+  if (bonus.won) battle.Win();
+  battle.AwaitResult();
+  RunSeconds(1);
+  EXPECT_EQ(Global::SoftBalance(), int(TableSilver() * 1.5f * bonus.silver));
+  EXPECT_EQ(Global::Exp(), 7 * bonus.experience);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginBonus,
+                         testing::Values(BonusCase{0, true, "Silver x2", 2, 1},
+                                         BonusCase{1, true, "XP x2", 1, 2},
+                                         BonusCase{2, true, "Silver x3", 3, 1},
+                                         BonusCase{3, false, "XP x3", 0, 3},
+                                         BonusCase{4, true, "Silver+XP x4", 4, 4}));
+
+TEST(ResultScreen, CannotBeLeftUntilTheExperienceIsIn) {
+  Battle battle;
+  battle.mission->Exp = 60;
+  battle.mission->Headshots = 9;
+  battle.Win();
+  battle.AwaitResult();
+  const auto screen = battle.mission->gameplayMissionStatus;
+  battle.Tap<GameplayMissionStatus>();
+  RunSeconds(2);
+  ASSERT_EQ(engine::SceneName(), "Level_01");
+  EXPECT_EQ(screen->Lv->text, "Lv. 2");
+  EXPECT_EQ(screen->Exp->text, "10/450");
+  EXPECT_EQ(screen->Headshots->text, "9");
+
+  battle.PressBack();
+  RunFrames();
+  EXPECT_EQ(engine::SceneName(), "Menu3.0");
+  EXPECT_FALSE(GameController::isInGame);
+}
+
+TEST(ResultScreen, QuittingDuringTheCountCreditsTheRestOnce) {
+  Battle battle;
+  battle.mission->Exp = 600;
+  battle.Win();
+  battle.AwaitResult();
+  ASSERT_LT(Global::Exp(), 600);
+  engine::NotifyQuit();
+  EXPECT_EQ(Global::Exp(), 600);
+  EXPECT_EQ(Global::Lvl(), 3);
+  RunSeconds(1);
+  EXPECT_EQ(Global::Exp(), 600);
+}
+
+}  // namespace
+}  // namespace game
