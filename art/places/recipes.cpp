@@ -37,7 +37,8 @@ Shape OpenCountry() {
 }  // namespace
 
 void Stock(Shelf& shelf) {
-  shelf.Add("open_country", [](const auto& path) { engine::SaveModel(Rigid(OpenCountry()), path); });
+  shelf.Add("open_country",
+            [](const auto& path) { engine::SaveModel(Rigid(OpenCountry()), path); });
 }
 
 }  // namespace art

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "foundation/global.h"
+#include "foundation/tables/gun_data.h"
 #include "foundation/tables/mission_data.h"
 #include "mission/result/gameplay_mission_status.h"
 #include "progression/daily/daily_reward_controller.h"
@@ -19,6 +20,7 @@ using namespace game;
 
 Battle::Battle(const BattleOptions& options) {
   scenes::RegisterAll();
+  GunData::SetPrimaryWeapon(options.gun);
   Global::SetSoftBalance(options.silver);
   Global::SetHardBalance(options.gold);
   Global::SetArmor(options.armour);

@@ -13,6 +13,8 @@ struct BattleOptions {
   int row = 1;
   game::GameDifficultyEnum difficulty = game::GameDifficultyEnum::Easy;
   std::string scene = "Level_01";
+  /// The primary gun; 0 for none.
+  int gun = 1;
   int silver = 0;
   int gold = 0;
   int armour = 0;
@@ -24,8 +26,8 @@ struct BattleOptions {
   std::function<void(game::GameController&)> prepare;
 };
 
-/// A real mission scene in its first frame of fighting. Set up guns, boosts, stocks and a mercenary
-/// in the tables beforehand.
+/// A real mission scene in its first frame of fighting. Set up a second gun, boosts, stocks and a
+/// mercenary in the tables beforehand.
 class Battle {
  public:
   explicit Battle(const BattleOptions& options = {});

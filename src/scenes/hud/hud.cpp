@@ -72,8 +72,8 @@ void AddGoal(GUIController& gui) {
   gui.BonusText = kit::Number(gui.Bonus, {.size = 24, .width = 134, .color = kit::kGold});
   gui.Bonus->SetActive(false);
 
-  kit::IconButton(top,
-                  {.at = {138, kTopRow}, .size = 56, .icon = "kit/hud_pause", .plate = "kit/hud_disc"})
+  kit::IconButton(
+      top, {.at = {138, kTopRow}, .size = 56, .icon = "kit/hud_pause", .plate = "kit/hud_disc"})
       ->Add<PauseButton>()
       ->gameController = gui.gamecontroller;
 }
@@ -113,12 +113,12 @@ Ref<CountingObj> AddCountdown(Object parent) {
 }
 
 Object AddHealMercenary(Object parent, Ref<GameController> mission) {
-  const Object button = kit::IconButton(kit::Anchored(parent, kit::Edge::Left),
-                                        {.at = {76, 190},
-                                         .size = 80,
-                                         .icon = "kit/menu_mercenary",
-                                         .plate = "kit/disc_red",
-                                         .label = "Heal"});
+  const Object button =
+      kit::IconButton(kit::Anchored(parent, kit::Edge::Left), {.at = {76, 190},
+                                                               .size = 80,
+                                                               .icon = "kit/menu_mercenary",
+                                                               .plate = "kit/disc_red",
+                                                               .label = "Heal"});
   kit::Picture(kit::FaceOf(button), {.at = {32, 24}, .size = Vec2(40), .sprite = "kit/medkit"});
   button->Add<MercenaryHealButton>()->gameController = mission;
   return button;
@@ -133,9 +133,12 @@ Ref<ShowMissionComplete> AddVictoryBanner(Object parent) {
 }
 
 Object AddSkipButton(Object parent, Ref<GameController> mission) {
-  const Object button = kit::Button(
-      kit::Anchored(parent, kit::Edge::TopRight),
-      {.at = {-105, -52}, .size = {170, 64}, .label = "Skip", .tone = kit::Steel, .icon = "kit/arrow_right"});
+  const Object button =
+      kit::Button(kit::Anchored(parent, kit::Edge::TopRight), {.at = {-105, -52},
+                                                               .size = {170, 64},
+                                                               .label = "Skip",
+                                                               .tone = kit::Steel,
+                                                               .icon = "kit/arrow_right"});
   button->Add<SkipIntroButton>()->gameController = mission;
   button->SetActive(false);
   return button;

@@ -38,7 +38,8 @@ Object RevivePanel(Object hud, Ref<GameController> mission) {
                          .text = "The medic can get you back on your feet at full health, while "
                                  "the crew clears the track with grenades."});
   AddButton<ReviveCancel>(
-      sheet, mission, {.at = {-145, -148}, .size = {240, 80}, .label = "Give up", .tone = kit::Danger});
+      sheet, mission,
+      {.at = {-145, -148}, .size = {240, 80}, .label = "Give up", .tone = kit::Danger});
   AddButton<ReviveOk>(sheet, mission,
                       {.at = {145, -148},
                        .size = {240, 80},
@@ -50,8 +51,8 @@ Object RevivePanel(Object hud, Ref<GameController> mission) {
 }
 
 Object QuitPanel(Object hud) {
-  const auto [root, sheet, title] = kit::Popup(
-      hud, {.size = {620, 390}, .title = "Quit the game?", .z = kit::depth::kOverlay});
+  const auto [root, sheet, title] =
+      kit::Popup(hud, {.size = {620, 390}, .title = "Quit the game?", .z = kit::depth::kOverlay});
   kit::Paragraph(sheet, {.at = {0, 10},
                          .box = {500, 110},
                          .text = "Your training is not over. It will start again next time.",

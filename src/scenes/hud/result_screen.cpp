@@ -68,17 +68,17 @@ Gauge AddGauge(Object page, const GaugeOptions& options) {
                                .fullX = kResultBarLeft + kResultBarWidth / 2,
                                .y = options.fillY,
                                .fullScale = {1, options.fillThickness}};
-  return {
-      .icon = kit::Picture(row, {.at = {-202, 0}, .size = Vec2(56), .sprite = options.icon, .z = -2})
-                  ->Owner()
-                  ->Add<IconPulse>(),
-      .name = kit::Heading(
-          row, {.at = {kLeft, 18}, .text = options.name, .size = 32, .align = Align::Left}),
-      .value = kit::Number(row, {.at = {kRight, 18}, .size = 32, .align = Align::Right}),
-      .fill = kit::Bar(row, {.at = {(kLeft + kRight) / 2, -16},
-                             .size = {kRight - kLeft, 26},
-                             .color = options.color,
-                             .travel = travel})};
+  return {.icon = kit::Picture(row,
+                               {.at = {-202, 0}, .size = Vec2(56), .sprite = options.icon, .z = -2})
+                      ->Owner()
+                      ->Add<IconPulse>(),
+          .name = kit::Heading(
+              row, {.at = {kLeft, 18}, .text = options.name, .size = 32, .align = Align::Left}),
+          .value = kit::Number(row, {.at = {kRight, 18}, .size = 32, .align = Align::Right}),
+          .fill = kit::Bar(row, {.at = {(kLeft + kRight) / 2, -16},
+                                 .size = {kRight - kLeft, 26},
+                                 .color = options.color,
+                                 .travel = travel})};
 }
 
 /// A second fill over the first.
@@ -184,7 +184,8 @@ void AddAwards(Object screen, Status& status) {
 
 Object AddWayOut(Object screen) {
   const Object wayOut = kit::Group(screen, "Way out", {0, -336}, kButtonDepth);
-  kit::Heading(wayOut, {.text = "Tap to continue", .size = 36, .color = kit::kCream, .outlined = true})
+  kit::Heading(wayOut,
+               {.text = "Tap to continue", .size = 36, .color = kit::kCream, .outlined = true})
       ->Owner()
       ->Add<kit::Bobbing>(Vec2(0, 4));
   kit::Button(wayOut, {.at = {398, 0}, .size = {180, 64}, .label = "Menu", .tone = kit::Go})

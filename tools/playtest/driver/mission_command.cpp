@@ -15,9 +15,10 @@ Answer Mission(Session& session, const Words& words) {
   const auto mode = words.OneOf<GameModeEnum>(1, {{"kill", GameModeEnum::KillMode},
                                                   {"survive", GameModeEnum::SurviveMode},
                                                   {"boss", GameModeEnum::KillBoss}});
-  const auto difficulty = words.OneOf<GameDifficultyEnum>(2, {{"easy", GameDifficultyEnum::Easy},
-                                                              {"medium", GameDifficultyEnum::Medium},
-                                                              {"hard", GameDifficultyEnum::Hard}});
+  const auto difficulty =
+      words.OneOf<GameDifficultyEnum>(2, {{"easy", GameDifficultyEnum::Easy},
+                                          {"medium", GameDifficultyEnum::Medium},
+                                          {"hard", GameDifficultyEnum::Hard}});
   session.Start();
   if (!session.Until([] { return engine::SceneName() == "Menu3.0"; }, kMenuPatience)) {
     throw std::runtime_error("a mission can only be started from the menu");
