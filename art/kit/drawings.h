@@ -2,7 +2,6 @@
 
 #include "art/kit/materials.h"
 
-/// Each of these is one atlas, so a scene decodes only the groups that it shows.
 namespace art::svg::desk {
 
 Drawings Papers();
@@ -21,6 +20,7 @@ Drawings Piles();
 Drawings Medals();
 Drawings Achievements();
 
+Drawings SlotCabinet();
 Drawings SlotMachine();
 Drawings Hud();
 Drawings Blood();

@@ -55,19 +55,19 @@ Drawing Panel() {
 }
 
 Drawing TopBar() {
-  constexpr float kWidth = 960;
+  constexpr float kWidth = 400;
   const Figure strip = Box(kWidth + 40, 100)
                            .At(0, -16)
                            .Fill(Downward({{0.2f, 0x555a47}, {0.55f, 0x2f3328}, {1, 0x171a13}}))
-                           .With(Grain({70, 2}, 0.25f));
+                           .With(Grain({30, 2}, 0.25f));
   const Figure beading =
       Box(kWidth + 40, 5)
           .At(0, 34)
           .Fill(Downward({{0, kBrass.Lighter(0.5f)}, {0.5f, kBrass}, {1, kBrass.Darker(0.6f)}}));
-  return Stretchy(
-      "top_bar", {kWidth, 72},
-      (strip + Box(kWidth + 40, 1.5f).At(0, 31).Fill(kSoot) + beading).With(Shadow(3, 4, 0.8f)),
-      {0, 0});
+  const Figure shadow =
+      Box(kWidth + 40, 14).At(0, 43).Fill(Downward({{0, kSoot.Faded(0.7f)}, {1, kSoot.Faded(0)}}));
+  return Stretchy("top_bar", {kWidth, 72},
+                  shadow + strip + Box(kWidth + 40, 1.5f).At(0, 31).Fill(kSoot) + beading, {0, 0});
 }
 
 Figure Recess(const Figure& shape) {

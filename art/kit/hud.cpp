@@ -32,7 +32,7 @@ Drawing AlertBanner() {
       Across({{0, kWhite.Faded(0)}, {0.16f, kWhite}, {0.84f, kWhite}, {1, kWhite.Faded(0)}});
   const Figure hazard =
       Box(720, 9).Fill(kSoot) +
-      Path("M-366 4.5L-357-4.5H-345L-354 4.5Z").Repeated(31, {24, 0}).Fill(0xf0b92a);
+      Path("M-366 4.5L-357-4.5H-345L-354 4.5Z").Repeated(31, {24, 0}).Fill(kBrightGold);
   const Figure cloth =
       Box(720, 72).Fill(Downward({{0, 0x4a0c07}, {0.45f, 0xa32012}, {1, 0x4a0c07}}));
   const Figure banner =
@@ -45,17 +45,17 @@ Figure Spatter(glm::vec2 size, int seed) {
   engine::Random random(seed);
   const float left = -size.x / 2;
   Figure drops;
-  for (int splash = 0; splash < 9; ++splash) {
-    const float y = size.y * (splash / 8.f - 0.5f) + random.Range(-12.f, 12.f);
+  for (int splash = 0; splash < 15; ++splash) {
+    const float y = size.y * (splash / 14.f - 0.5f) + random.Range(-12.f, 12.f);
     // The corners are bloodied further in than the middle, which has to stay clear to aim by.
-    const glm::vec2 centre = {left + random.Range(0.f, 22.f) + y * y / 620, y};
-    const float radius = random.Range(11.f, 25.f);
+    const glm::vec2 centre = {left + random.Range(-4.f, 34.f) + y * y / 620, y};
+    const float radius = random.Range(5.f, 16.f);
     drops += Circle(radius).At(centre);
-    drops += Box(random.Range(2.f, 4.f), radius * 3, 2)
+    drops += Box(random.Range(1.5f, 3.f), radius * 4, 2)
                  .At(centre + glm::vec2(radius * 0.4f, radius * 1.3f));
-    for (int i = 0; i < 22; ++i) {
-      const float flung = random.Range(0.8f, 3.3f);
-      const float droplet = random.Range(0.6f, 5.f) / flung;
+    for (int i = 0; i < 36; ++i) {
+      const float flung = random.Range(0.8f, 4.5f);
+      const float droplet = random.Range(0.8f, 4.f) / flung;
       drops += Ellipse(droplet * random.Range(1.f, 3.f), droplet)
                    .At(radius * flung, 0)
                    .Turned(random.Range(0.f, 360.f))
@@ -65,11 +65,8 @@ Figure Spatter(glm::vec2 size, int seed) {
   const Figure flush =
       Box(size.x, size.y)
           .Fill(Across({{0, {0x8a0404, 0.75f}}, {0.3f, {0x8a0404, 0.25f}}, {0.8f, {0x8a0404, 0}}}));
-  return flush + drops.Fill(0x8c0906)
-                     .With(Ragged({13, 13}, 6))
-                     .With(Foxed(0x3a0000, 2))
-                     .With(Raised(1, 0.35f))
-                     .Opacity(0.88f);
+  return flush +
+         drops.Fill(0x7c0705).With(Grain({40, 40}, 0.6f)).With(Ragged({9, 9}, 3.2f)).Opacity(0.88f);
 }
 
 }  // namespace

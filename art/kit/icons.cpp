@@ -60,7 +60,7 @@ Figure Doorway() {
 
 Figure Purse() {
   return Coin(kSilver).Scaled(0.66f).At(-17, -14) +
-         Coin(kGold).Scaled(0.72f).At(14, 12).With(Shadow(1, 2));
+         Coin(kBrightGold).Scaled(0.72f).At(14, 12).With(Shadow(1, 2));
 }
 
 /// An enamel shoulder badge behind a boost's emblem.
@@ -113,7 +113,7 @@ Drawings Items() {
           Icon("skull", Skull()),
           Icon("skull_boss", HornedSkull()),
           Icon("clock", Stopwatch()),
-          Icon("coin_gold", Coin(kGold), 72),
+          Icon("coin_gold", Coin(kBrightGold), 72),
           Icon("coin_silver", Coin(kSilver), 72)};
 }
 
@@ -123,7 +123,7 @@ Drawings Signs() {
       Slab(Path("M-5-42Q0-49 5-42L47 33Q50 41 42 41H-42Q-50 41-47 33Z"), 0xf2bb24) +
       Path("M-6-18H6L3.5 14H-3.5Z").Fill(kSoot) + Circle(5.5f).At(0, 26).Fill(kSoot);
   return {
-      Icon("star", FacetedStar(50, 0xf0b92a).At(0, 4), 80),
+      Icon("star", FacetedStar(50, kBrightGold).At(0, 4), 80),
       {"star_empty",
        {80, 80},
        (emptyStar.Fill(kInk.Faded(0.16f)) + emptyStar.Stroke(kKhaki.Darker(0.3f), 3.5f))

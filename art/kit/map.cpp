@@ -193,8 +193,8 @@ Figure Names() {
     return Text(name, 21, Face::Italic, 8).Fill(ink.Faded(0.75f));
   };
   return region("GULF OF SARN", kNavy.Darker(0.3f)).Turned(-24).At(-680, -200) +
-         region("THE PALE SEA", kNavy.Darker(0.3f)).Turned(-30).At(1045, 315) +
-         region("HARROW FELLS", kLeather).Turned(-8).At(-470, 175) +
+         region("THE PALE SEA", kNavy.Darker(0.3f)).Turned(-30).At(1040, 290) +
+         region("HARROW FELLS", kLeather).Turned(-3).At(-440, 345) +
          region("GRAUN HEIGHTS", kLeather).Turned(72).At(655, 90);
 }
 
@@ -233,7 +233,7 @@ Figure Shipping() {
       Path("M-400-160Q-470-200-500-270T-640-380").Stroke(kCream.Faded(0.6f), 1.8f).Dashed(8, 7);
   const Figure wave = Path("M0 0q4-4 8 0t8 0 8 0").Stroke(kCream.Faded(0.3f), 1.1f);
   engine::Random random(6);
-  Figure sea = lane + steamer.At(-545, -255).Opacity(0.85f);
+  Figure sea = lane + steamer.At(-520, -300).Opacity(0.85f);
   for (int i = 0; i < 700; ++i) {
     const vec2 place = {random.Range(-864.f, 1184.f), random.Range(-400.f, 400.f)};
     if (HeightAt(place) < -0.2f) sea += wave.At(place);
@@ -259,7 +259,7 @@ engine::Image CampaignMap() {
   const Figure inked = Grid() + Fields(PlaceOf(kTowns[8]) + vec2(10, -55)) + Fields({180, 175}) +
                        Vegetation() + Waters() + Shipping() + Roads() + Names() + Front() +
                        Railway() + Settlements() + CompassRose().At(-735, 165) +
-                       Cartouche().At(735, 300) + cupRing.At(960, -270);
+                       Cartouche().At(712, 305) + cupRing.At(960, -270);
   engine::Image map = PaintTerrain(kBackdropPixelsPerUnit);
   DrawOver(map, inked.At(-game::kit::kMapOffset, 0), {game::kit::kMapWidth, game::kit::kMapHeight});
   return Coarsened(std::move(map));

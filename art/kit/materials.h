@@ -16,6 +16,7 @@ constexpr Colour kOlive = 0x5d6b2f;
 constexpr Colour kRed = 0x8f1d12;
 constexpr Colour kGold = 0xd9a521;
 
+constexpr Colour kBrightGold = 0xf2b824;
 constexpr Colour kWhite = 0xffffff;
 constexpr Colour kSoot = 0x17110c;
 constexpr Colour kCream = 0xf6ecd0;

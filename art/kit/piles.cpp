@@ -88,7 +88,7 @@ std::array<Figure, 5> Amounts(Colour metal) {
 
 Drawings Piles() {
   Drawings piles;
-  for (const auto& [name, metal] : {std::pair("gold", kGold), std::pair("silver", kSilver)}) {
+  for (const auto& [name, metal] : {std::pair("gold", kBrightGold), std::pair("silver", kSilver)}) {
     int size = 0;
     for (const Figure& amount : Amounts(metal)) {
       piles.push_back(Icon(fmt::format("pile_{}_{}", name, ++size), amount, 136));

@@ -5,27 +5,20 @@ namespace art {
 
 void Stock(Shelf& shelf) {
   using namespace svg::desk;
+  using svg::AddAtlas;
   shelf.Add("map", [](const auto& path) { engine::SavePicture(CampaignMap(), path); });
   shelf.Add("title_art", [](const auto& path) { engine::SavePicture(TitleArt(), path); });
-  AddAtlas(shelf, "achievements", Achievements);
-  AddAtlas(shelf, "papers", Papers);
-  AddAtlas(shelf, "leathers", Leathers);
-  AddAtlas(shelf, "cards", Cards);
-  AddAtlas(shelf, "stationery", Stationery);
-  AddAtlas(shelf, "plates", Plates);
-  AddAtlas(shelf, "fittings", Fittings);
-  AddAtlas(shelf, "lights", Lights);
-  AddAtlas(shelf, "items", Items);
-  AddAtlas(shelf, "signs", Signs);
-  AddAtlas(shelf, "boosts", Boosts);
-  AddAtlas(shelf, "menu_icons", MenuIcons);
-  AddAtlas(shelf, "piles", Piles);
-  AddAtlas(shelf, "medals", Medals);
-  AddAtlas(shelf, "slot_machine", SlotMachine);
-  AddAtlas(shelf, "hud", Hud);
-  AddAtlas(shelf, "blood", Blood);
-  AddAtlas(shelf, "logo", Logo);
-  AddAtlas(shelf, "window_icon", WindowIcon);
+
+  // A scene decodes only the atlases that it shows, so what is seen together is packed together.
+  AddAtlas(shelf, "papers", {Papers, Cards});
+  AddAtlas(shelf, "leathers", {Leathers});
+  AddAtlas(shelf, "fittings", {Plates, Fittings, Stationery, Lights});
+  AddAtlas(shelf, "icons", {Items, Signs, Boosts, MenuIcons});
+  AddAtlas(shelf, "prizes", {Piles, Achievements, SlotMachine});
+  AddAtlas(shelf, "slot_cabinet", {SlotCabinet});
+  AddAtlas(shelf, "hud", {Hud, Blood, Medals});
+  AddAtlas(shelf, "logo", {Logo});
+  AddAtlas(shelf, "window_icon", {WindowIcon});
 }
 
 }  // namespace art

@@ -19,8 +19,8 @@ Drawing Cabinet() {
                        Bulb().At(380, -225).Repeated(10, {0, 50}).Mirrored();
   return Stretchy(
       "slot_cabinet", kSize,
-      (Enamelled(shell, kRed).Outside(inlay) + baize.With(Sunk(5)) + Wire(inlay, kBrass, 4) +
-       Wire(Box(kSize.x - 5, kSize.y - 5, 28), kBrass, 3) + bulbs)
+      (Enamelled(shell, kRed).Outside(inlay) + baize.With(Grain({60, 60}, 0.2f, 3)).With(Sunk(5)) +
+       Wire(inlay, kBrass, 4) + Wire(Box(kSize.x - 5, kSize.y - 5, 28), kBrass, 3) + bulbs)
           .With(Shadow(3, 4, 0.85f)),
       {52, 52});
 }
@@ -34,6 +34,8 @@ Figure Lever() {
 
 }  // namespace
 
+Drawings SlotCabinet() { return {Cabinet()}; }
+
 Drawings SlotMachine() {
   const Figure window = Box(192, 292, 8);
   const Paint curve = Downward({{0, kSoot.Faded(0.92f)},
@@ -45,9 +47,9 @@ Drawings SlotMachine() {
   const Figure drum =
       window.Fill(Across({{0, 0xcdbc92}, {0.2f, kCream}, {0.8f, kCream}, {1, 0xcdbc92}})) +
       Box(3, 292).At(84, 0).Fill(kRed.Faded(0.7f)).Mirrored();
-  const Figure separator = Path("M14 0H74").Stroke(kKhaki, 2).Mirrored() + Star(8, 3.3f).Fill(kRed);
+  const Figure separator =
+      Path("M14 0H74").Stroke(kKhaki, 2).Mirrored() + Star(8, 3.3f, 4).Fill(kRed);
   return {
-      Cabinet(),
       {"slot_reel", {200, 300}, drum},
       {"slot_reel_shade", {200, 300}, window.Fill(curve) + Wire(window, kBrass, 5)},
       {"slot_separator", {160, 20}, separator},

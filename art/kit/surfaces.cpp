@@ -59,15 +59,18 @@ Drawing Card(std::string name, glm::vec2 size) {
   const Figure printed = card.With(Foxed(kStain.Faded(0.6f), 6)).With(Relief(22, 0.5f)) +
                          Box(size.x - 11, size.y - 11, 2).Stroke(kInk.Faded(0.28f), 1);
   return Stretchy(std::move(name), size,
-                  printed.With(Ragged({20, 20}, 1.1f)).With(Shadow(2.5f, 2.6f, 0.65f)), {18, 18});
+                  printed.With(Ragged({20, 20}, 1.1f))
+                      .With(Outline(kLeather.Faded(0.55f), 0.8f))
+                      .With(Shadow(2.5f, 2.6f, 0.65f)),
+                  {18, 18});
 }
 
 Drawing Photograph() {
   constexpr glm::vec2 kSize = {340, 210};
   const Figure view = Box(kSize.x - 20, kSize.y - 20);
   const Figure backdrop =
-      view.Fill(Radial({{0, 0xc4c6a8}, {0.6f, 0x8d9478}, {1, 0x555a47}}, {0.48f, 0.42f}, 0.72f))
-          .With(Grain({40, 40}, 0.16f, 4))
+      view.Fill(Radial({{0, 0xdedcbe}, {0.6f, 0xb0b394}, {1, 0x787c60}}, {0.48f, 0.42f}, 0.72f))
+          .With(Grain({50, 50}, 0.1f, 3))
           .With(Sunk(1, 0.5f));
   const Figure gloss = view.Fill(
       Linear({0, 0}, {1, 0.8f},
@@ -125,14 +128,14 @@ Figure Seal() {
 }
 
 /// A pen's line across the whole sprite, which stretches along it.
-Figure PenLine(float thickness) { return Box(400, thickness).Fill(kWhite).With(Worn(2.5f, 0.12f)); }
+Figure PenLine(float thickness) { return Box(400, thickness).Fill(kWhite).With(Worn(2.5f, 0.02f)); }
 
 }  // namespace
 
 Drawings Papers() { return {Paper()}; }
 
 Drawings Leathers() {
-  return {Leather("leather", {600, 540}), Leather("leather_narrow", {300, 620})};
+  return {Leather("leather", {560, 520}), Leather("leather_narrow", {260, 520})};
 }
 
 Drawings Cards() { return {Card("card", {260, 170}), Card("card_wide", {600, 112}), Photograph()}; }
@@ -140,7 +143,8 @@ Drawings Cards() { return {Card("card", {260, 170}), Card("card_wide", {600, 112
 Drawings Stationery() {
   const Figure stamp =
       (Box(172, 52, 7).Stroke(kWhite, 4.5f) + Box(161, 41, 3).Stroke(kWhite, 1.3f));
-  const Figure inset = Box(120, 80, 4).Fill(kStain.Faded(0.14f)).With(Sunk(2, 0.9f)) +
+  const Figure inset = Box(120, 80, 4).Fill(kStain.Faded(0.16f)) +
+                       Box(116, 76, 3).Stroke(kStain.Faded(0.18f), 4) +
                        Box(120, 80, 4).Stroke(kInk.Faded(0.5f), 1.3f);
   const Figure gilt = Wire(Box(100, 100, 5), 0xffcf45, 3.6f).With(Glow({0xffc030, 0.8f}, 4));
   const Figure tag =

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "art/kit/drawings.h"
@@ -79,15 +80,15 @@ Figure Viaduct() {
 }
 
 Figure Train() {
-  const Figure spoked =
-      Circle(17).Stroke(kNight, 4) + Line({0, 0}, {0, 17}).Around(10).Stroke(kNight, 2) + Circle(5);
+  const Figure spoked = Circle(17).Fill(kNight.Faded(0)).Stroke(kNight, 4) +
+                        Line({0, 0}, {0, 17}).Around(10).Stroke(kNight, 2) + Circle(5);
   const Figure wheel = spoked.Scaled(0.58f).At(0, -11);
   const Figure rigging =
       Path("M34-13H150M50-77H146M70-77V-70M132-77V-70M-4-86H56M-190-70V-112M-300-70V-78H-200V-70")
           .Stroke(kNight, 2.4f);
   const Figure pennant =
       Path("M-190-112Q-206-116-216-109T-240-108L-228-102L-238-95Q-222-93-212-98T-190-96Z")
-          .Fill(kRed);
+          .Fill(kDusk);
   const Figure engine =
       Path(
           "M0-30V-84H50V-70H78Q86-86 94-70H112Q118-80 "
@@ -150,7 +151,10 @@ Figure Walker(engine::Random& random) {
   const Figure upper = coat.Fill(kNight) + arm(random.Range(-35.f, 5.f)) +
                        arm(random.Range(10.f, 80.f)) +
                        head.Turned(random.Range(-22.f, 14.f)).At(14, -84);
-  const Figure legs = Path("M2-92L20-50L17-5H30M-4-92L-10-48L-36-12L-28-3").Stroke(kNight, 14);
+  static constexpr std::array kStrides = {"M2-92L20-50L17-5H30M-4-92L-10-48L-36-12L-28-3",
+                                          "M2-92L26-56L38-7L49-11M-4-92L-12-50L-22-5H-9",
+                                          "M2-92L9-48L0-5H13M-4-92L12-54L-18-24L-14-12"};
+  const Figure legs = Path(random.Pick(kStrides)).Stroke(kNight, 14);
   return legs + upper.Turned(random.Range(2.f, 22.f)).At(0, -92);
 }
 

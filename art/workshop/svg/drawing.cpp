@@ -70,14 +70,14 @@ engine::Image Coarsened(engine::Image image) {
   return image;
 }
 
-void AddAtlas(Shelf& shelf, std::string name, std::function<Drawings()> draw) {
-  shelf.Add(std::move(name), [draw = std::move(draw)](const std::filesystem::path& path) {
+void AddAtlas(Shelf& shelf, std::string name, std::vector<Drawings (*)()> groups) {
+  shelf.Add(std::move(name), [groups = std::move(groups)](const std::filesystem::path& path) {
     std::vector<engine::NamedPicture> pictures;
-    for (const Drawing& drawing : draw()) {
-      pictures.push_back(
-          {drawing.name,
-           Coarsened(Rasterise(drawing.figure, drawing.size, engine::kPixelsPerUnit)),
-           {drawing.border, drawing.border}});
+    for (auto draw : groups) {
+      for (const auto& [sprite, size, figure, border] : draw()) {
+        pictures.push_back(
+            {sprite, Coarsened(Rasterise(figure, size, engine::kPixelsPerUnit)), {border, border}});
+      }
     }
     engine::SaveAtlas(pictures, path);
   });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,7 @@ void DrawOver(engine::Image& ground, const Figure& figure, glm::vec2 size);
 /// Rounds colours to steps that a textured picture hides, which makes its file a third smaller.
 engine::Image Coarsened(engine::Image image);
 
-/// Adds a recipe that packs what `draw` returns into an atlas.
-void AddAtlas(Shelf& shelf, std::string name, std::function<Drawings()> draw);
+/// Adds a recipe that packs what `groups` draw into one atlas.
+void AddAtlas(Shelf& shelf, std::string name, std::vector<Drawings (*)()> groups);
 
 }  // namespace art::svg
