@@ -1,5 +1,5 @@
-#include "engine/scene/scene.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scene.h"
 #include "scenes/templates/effects.h"
 #include "tools/sheets/sheet.h"
 

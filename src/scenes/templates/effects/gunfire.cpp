@@ -100,11 +100,20 @@ Effect MuzzleFlash() {
 }
 
 Effect MuzzleSmoke() {
-  const Emitter wisps{.sprites = AnyOf("smoke"), .burst = 1, .life = {0.35f, 0.55f},
-                      .direction = kForward, .spread = 14, .speed = {0.8f, 1.8f},
-                      .acceleration = {0.3f, 0.9f, 0}, .drag = 4,
-                      .size = {0.05f, 0.07f}, .growth = 3.4f, .spin = 90,
-                      .color = Rgb(0xe0dcd4, 0.26f), .fadeIn = 0.1f, .fadeOut = 0.85f};
+  const Emitter wisps{.sprites = AnyOf("smoke"),
+                      .burst = 1,
+                      .life = {0.35f, 0.55f},
+                      .direction = kForward,
+                      .spread = 14,
+                      .speed = {0.8f, 1.8f},
+                      .acceleration = {0.3f, 0.9f, 0},
+                      .drag = 4,
+                      .size = {0.05f, 0.07f},
+                      .growth = 3.4f,
+                      .spin = 90,
+                      .color = Rgb(0xe0dcd4, 0.26f),
+                      .fadeIn = 0.1f,
+                      .fadeOut = 0.85f};
   Emitter sparks = SparkShower(4, 8, 0.008f);
   sparks.life = {0.06f, 0.16f};
   sparks.direction = kForward;
@@ -113,20 +122,40 @@ Effect MuzzleSmoke() {
 }
 
 Effect SpentCase() {
-  return AtEachPlay("SpentCase", {{.sprites = Only("case"), .burst = 1, .life = {0.55f},
-                                   .direction = {0, 0.5f, 1}, .spread = 14, .speed = {1.1f, 1.6f},
+  return AtEachPlay("SpentCase", {{.sprites = Only("case"),
+                                   .burst = 1,
+                                   .life = {0.55f},
+                                   .direction = {0, 0.5f, 1},
+                                   .spread = 14,
+                                   .speed = {1.1f, 1.6f},
                                    .acceleration = kGravity * 0.6f,
-                                   .size = {0.011f}, .stretch = 2.4f, .spin = 1300,
+                                   .size = {0.011f},
+                                   .stretch = 2.4f,
+                                   .spin = 1300,
                                    .fadeOut = 0.1f}});
 }
 
 Effect RocketTrail() {
-  const Emitter smoke{.sprites = AnyOf("smoke"), .rate = 60, .life = {0.5f, 0.9f},
-                      .offset = {0, 0, -0.6f}, .box = {0, 0, 0.6f}, .spread = 180, .speed = {0.3f},
-                      .size = {0.18f, 0.25f}, .growth = 3.5f, .spin = 60,
-                      .color = Rgb(0xd8d4cc, 0.55f), .fadeOut = 0.9f};
-  const Emitter exhaust{.sprites = AnyOf("flash"), .burst = 1, .rate = 50, .life = {0.07f},
-                        .offset = {0, 0, -0.3f}, .follows = true, .size = {0.35f, 0.55f}, .glow = 0.9f};
+  const Emitter smoke{.sprites = AnyOf("smoke"),
+                      .rate = 60,
+                      .life = {0.5f, 0.9f},
+                      .offset = {0, 0, -0.6f},
+                      .box = {0, 0, 0.6f},
+                      .spread = 180,
+                      .speed = {0.3f},
+                      .size = {0.18f, 0.25f},
+                      .growth = 3.5f,
+                      .spin = 60,
+                      .color = Rgb(0xd8d4cc, 0.55f),
+                      .fadeOut = 0.9f};
+  const Emitter exhaust{.sprites = AnyOf("flash"),
+                        .burst = 1,
+                        .rate = 50,
+                        .life = {0.07f},
+                        .offset = {0, 0, -0.3f},
+                        .follows = true,
+                        .size = {0.35f, 0.55f},
+                        .glow = 0.9f};
   const Effect trail = Lasting("RocketTrail", {smoke, exhaust})->Owner();
   AddLight(trail, {Rgb(0xffa850), 0.8f, 7});
   return trail;

@@ -28,15 +28,30 @@ Ref<ParticleSystem> Lasting(std::string name, std::vector<Emitter> emitters) {
 }
 
 Emitter Blink(Color color, float size, float seconds) {
-  return {.sprites = Only("glow"), .burst = 1, .life = {seconds},
-          .size = {size}, .color = color, .glow = 1, .fadeOut = 0.9f};
+  return {.sprites = Only("glow"),
+          .burst = 1,
+          .life = {seconds},
+          .size = {size},
+          .color = color,
+          .glow = 1,
+          .fadeOut = 0.9f};
 }
 
 Emitter SparkShower(int count, float speed, float width) {
-  return {.sprites = Only("streak"), .burst = count, .life = {0.2f, 0.75f},
-          .spread = 115, .speed = {0.3f * speed, speed}, .acceleration = kGravity, .drag = 1.6f,
-          .facing = Facing::Flight, .size = {0.6f * width, width}, .growth = 0.5f, .stretch = 8,
-          .color = Rgb(0xfff0b8), .endColor = Rgb(0xff6a14), .glow = 0.7f};
+  return {.sprites = Only("streak"),
+          .burst = count,
+          .life = {0.2f, 0.75f},
+          .spread = 115,
+          .speed = {0.3f * speed, speed},
+          .acceleration = kGravity,
+          .drag = 1.6f,
+          .facing = Facing::Flight,
+          .size = {0.6f * width, width},
+          .growth = 0.5f,
+          .stretch = 8,
+          .color = Rgb(0xfff0b8),
+          .endColor = Rgb(0xff6a14),
+          .glow = 0.7f};
 }
 
 Ref<PointLight> AddLight(Effect effect, const Illumination& illumination) {

@@ -40,20 +40,40 @@ Effect UnderWay(std::string name, std::vector<Emitter> emitters) {
 }
 
 Emitter RisingSmoke(float width, float rate, float seconds) {
-  return {.sprites = AnyOf("smoke"), .rate = rate, .life = {0.75f * seconds, seconds},
-          .spread = 12, .speed = {1.6f * width, 2.4f * width},
-          .acceleration = Vec3(0.22f, 0.55f, 0) * width, .drag = 0.8f, .sway = 0.15f * width,
-          .size = {0.7f * width, width}, .growth = 3.6f, .spin = 22,
-          .color = Rgb(0x3a3632, 0.85f), .endColor = Rgb(0x8c8882, 0.5f),
-          .fadeIn = 0.06f, .fadeOut = 0.65f};
+  return {.sprites = AnyOf("smoke"),
+          .rate = rate,
+          .life = {0.75f * seconds, seconds},
+          .spread = 12,
+          .speed = {1.6f * width, 2.4f * width},
+          .acceleration = Vec3(0.22f, 0.55f, 0) * width,
+          .drag = 0.8f,
+          .sway = 0.15f * width,
+          .size = {0.7f * width, width},
+          .growth = 3.6f,
+          .spin = 22,
+          .color = Rgb(0x3a3632, 0.85f),
+          .endColor = Rgb(0x8c8882, 0.5f),
+          .fadeIn = 0.06f,
+          .fadeOut = 0.65f};
 }
 
 Emitter RisingEmbers(float rate, Vec3 box, float size) {
-  return {.sprites = Only("dot"), .rate = rate, .life = {1.2f, 3},
-          .offset = {0, box.y / 2, 0}, .box = box, .spread = 35, .speed = {0.6f, 2},
-          .acceleration = {0.35f, 0.2f, 0}, .sway = 0.3f,
-          .facing = Facing::Flight, .size = {0.5f * size, size}, .stretch = 1.7f,
-          .color = Rgb(0xffd070), .endColor = Rgb(0xff4410), .glow = 0.8f, .fadeIn = 0.1f};
+  return {.sprites = Only("dot"),
+          .rate = rate,
+          .life = {1.2f, 3},
+          .offset = {0, box.y / 2, 0},
+          .box = box,
+          .spread = 35,
+          .speed = {0.6f, 2},
+          .acceleration = {0.35f, 0.2f, 0},
+          .sway = 0.3f,
+          .facing = Facing::Flight,
+          .size = {0.5f * size, size},
+          .stretch = 1.7f,
+          .color = Rgb(0xffd070),
+          .endColor = Rgb(0xff4410),
+          .glow = 0.8f,
+          .fadeIn = 0.1f};
 }
 
 }  // namespace
@@ -68,11 +88,20 @@ Effect SmokeColumn() {
 }
 
 Effect Steam() {
-  const Emitter steam{.sprites = AnyOf("smoke"), .rate = 16, .life = {0.7f, 1.3f},
-                      .direction = kForward, .spread = 12, .speed = {3, 5},
-                      .acceleration = {0, 1.8f, 0}, .drag = 2.6f,
-                      .size = {0.2f, 0.3f}, .growth = 5.5f, .spin = 60,
-                      .color = kWhite.WithAlpha(0.55f), .glow = 0.1f, .fadeOut = 0.9f};
+  const Emitter steam{.sprites = AnyOf("smoke"),
+                      .rate = 16,
+                      .life = {0.7f, 1.3f},
+                      .direction = kForward,
+                      .spread = 12,
+                      .speed = {3, 5},
+                      .acceleration = {0, 1.8f, 0},
+                      .drag = 2.6f,
+                      .size = {0.2f, 0.3f},
+                      .growth = 5.5f,
+                      .spin = 60,
+                      .color = kWhite.WithAlpha(0.55f),
+                      .glow = 0.1f,
+                      .fadeOut = 0.9f};
   return Lasting("Steam", {steam})->Owner();
 }
 
@@ -80,15 +109,33 @@ Effect Fire() {
   Emitter smoke = RisingSmoke(0.6f, 3, 2.6f);
   smoke.offset = {0, 1, 0};
   smoke.fadeIn = 0.25f;
-  const Emitter flames{.sprites = AnyOf("flame"), .rate = 20, .life = {0.45f, 0.8f},
-                       .offset = {0, 0.4f, 0}, .box = {0.65f, 0.1f, 0.65f},
-                       .spread = 8, .speed = {0.4f, 0.9f}, .acceleration = {0.1f, 2.2f, 0},
-                       .facing = Facing::Upright, .size = {0.7f, 1.1f}, .growth = 0.65f, .stretch = 1.7f,
-                       .endColor = Rgb(0xff5018), .glow = 0.6f, .fadeIn = 0.2f, .fadeOut = 0.6f};
-  const Emitter halo{.sprites = Only("glow"), .rate = 3, .life = {0.7f}, .offset = {0, 0.6f, 0},
-                     .size = {3, 3.6f}, .color = Rgb(0xff7020, 0.5f), .glow = 1, .fadeIn = 0.5f};
+  const Emitter flames{.sprites = AnyOf("flame"),
+                       .rate = 20,
+                       .life = {0.45f, 0.8f},
+                       .offset = {0, 0.4f, 0},
+                       .box = {0.65f, 0.1f, 0.65f},
+                       .spread = 8,
+                       .speed = {0.4f, 0.9f},
+                       .acceleration = {0.1f, 2.2f, 0},
+                       .facing = Facing::Upright,
+                       .size = {0.7f, 1.1f},
+                       .growth = 0.65f,
+                       .stretch = 1.7f,
+                       .endColor = Rgb(0xff5018),
+                       .glow = 0.6f,
+                       .fadeIn = 0.2f,
+                       .fadeOut = 0.6f};
+  const Emitter halo{.sprites = Only("glow"),
+                     .rate = 3,
+                     .life = {0.7f},
+                     .offset = {0, 0.6f, 0},
+                     .size = {3, 3.6f},
+                     .color = Rgb(0xff7020, 0.5f),
+                     .glow = 1,
+                     .fadeIn = 0.5f};
   const Effect fire = UnderWay("Fire", {smoke, halo, flames, RisingEmbers(5, Vec3(0.6f), 0.05f)});
-  fire->Add<Firelight>(fire->Get<ParticleSystem>(), AddLight(fire, {Rgb(0xff9840), 0, 0, {0, 0.9f, 0}}));
+  fire->Add<Firelight>(fire->Get<ParticleSystem>(),
+                       AddLight(fire, {Rgb(0xff9840), 0, 0, {0, 0.9f, 0}}));
   return fire;
 }
 
@@ -96,39 +143,78 @@ Effect FuseSparks() {
   Emitter sparks = SparkShower(0, 2.6f, 0.028f);
   sparks.rate = 45;
   sparks.life = {0.15f, 0.4f};
-  const Emitter heart{.sprites = AnyOf("flash"), .rate = 24, .life = {0.09f}, .follows = true,
-                      .size = {0.18f, 0.36f}, .glow = 0.9f};
+  const Emitter heart{.sprites = AnyOf("flash"),
+                      .rate = 24,
+                      .life = {0.09f},
+                      .follows = true,
+                      .size = {0.18f, 0.36f},
+                      .glow = 0.9f};
   return Lasting("FuseSparks", {sparks, heart})->Owner();
 }
 
 Effect Rain() {
-  const Emitter drops{.sprites = Only("streak"), .rate = 1100, .life = {0.6f},
-                      .offset = {-0.8f, 8, 0}, .box = {26, 1, 28},
-                      .direction = {0.14f, -1, 0}, .spread = 1.5f, .speed = {13, 16},
-                      .facing = Facing::Flight, .size = {0.018f, 0.03f}, .stretch = 34,
-                      .color = Rgb(0xdce8f4, 0.5f), .glow = 0.2f, .fadeIn = 0.1f, .fadeOut = 0};
-  const Emitter ripples{.sprites = Only("ring"), .rate = 200, .life = {0.3f},
-                        .offset = {0, 0.08f, 0}, .box = {18, 0, 22},
-                        .facing = Facing::Ground, .size = {0.05f, 0.08f}, .growth = 4,
-                        .color = Rgb(0xdce8f4, 0.5f), .glow = 0.2f, .fadeOut = 0.9f};
+  const Emitter drops{.sprites = Only("streak"),
+                      .rate = 1100,
+                      .life = {0.6f},
+                      .offset = {-0.8f, 8, 0},
+                      .box = {26, 1, 28},
+                      .direction = {0.14f, -1, 0},
+                      .spread = 1.5f,
+                      .speed = {13, 16},
+                      .facing = Facing::Flight,
+                      .size = {0.018f, 0.03f},
+                      .stretch = 34,
+                      .color = Rgb(0xdce8f4, 0.5f),
+                      .glow = 0.2f,
+                      .fadeIn = 0.1f,
+                      .fadeOut = 0};
+  const Emitter ripples{.sprites = Only("ring"),
+                        .rate = 200,
+                        .life = {0.3f},
+                        .offset = {0, 0.08f, 0},
+                        .box = {18, 0, 22},
+                        .facing = Facing::Ground,
+                        .size = {0.05f, 0.08f},
+                        .growth = 4,
+                        .color = Rgb(0xdce8f4, 0.5f),
+                        .glow = 0.2f,
+                        .fadeOut = 0.9f};
   return UnderWay("Rain", {ripples, drops});
 }
 
 Effect Snow() {
-  return UnderWay("Snow", {{.sprites = Only("dot"), .rate = 380, .life = {3, 4},
-                            .offset = {-1, 5, 0}, .box = {26, 7, 28},
-                            .direction = {0.5f, -1, 0}, .spread = 14, .speed = {0.9f, 1.7f},
-                            .sway = 0.3f, .facing = Facing::Upright, .size = {0.03f, 0.065f},
-                            .color = kWhite.WithAlpha(0.9f), .glow = 0.2f,
-                            .fadeIn = 0.15f, .fadeOut = 0.15f}});
+  return UnderWay("Snow", {{.sprites = Only("dot"),
+                            .rate = 380,
+                            .life = {3, 4},
+                            .offset = {-1, 5, 0},
+                            .box = {26, 7, 28},
+                            .direction = {0.5f, -1, 0},
+                            .spread = 14,
+                            .speed = {0.9f, 1.7f},
+                            .sway = 0.3f,
+                            .facing = Facing::Upright,
+                            .size = {0.03f, 0.065f},
+                            .color = kWhite.WithAlpha(0.9f),
+                            .glow = 0.2f,
+                            .fadeIn = 0.15f,
+                            .fadeOut = 0.15f}});
 }
 
 Effect Mist() {
-  return UnderWay("Mist", {{.sprites = AnyOf("mist"), .rate = 1.3f, .life = {9, 13},
-                            .offset = {-2, 0.75f, 0}, .box = {40, 0.4f, 30},
-                            .direction = kRight, .spread = 6, .speed = {0.2f, 0.5f},
-                            .facing = Facing::Upright, .size = {7, 11}, .stretch = 0.2f,
-                            .color = Rgb(0xe4ecf0, 0.3f), .fadeIn = 0.35f, .fadeOut = 0.4f}});
+  return UnderWay("Mist", {{.sprites = AnyOf("mist"),
+                            .rate = 1.3f,
+                            .life = {9, 13},
+                            .offset = {-2, 0.75f, 0},
+                            .box = {40, 0.4f, 30},
+                            .direction = kRight,
+                            .spread = 6,
+                            .speed = {0.2f, 0.5f},
+                            .facing = Facing::Upright,
+                            .size = {7, 11},
+                            .stretch = 0.2f,
+                            .color = Rgb(0xe4ecf0, 0.3f),
+                            .fadeIn = 0.35f,
+                            .fadeOut = 0.4f}});
 }
 
 Effect Embers() { return UnderWay("Embers", {RisingEmbers(120, {28, 5, 30}, 0.055f)}); }

@@ -1,6 +1,6 @@
-#include "engine/scene/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/glow.h"
+#include "engine/scene/scene.h"
 #include "scenes/templates/effects/parts.h"
 
 namespace game::scenes::effects {
@@ -15,32 +15,65 @@ constexpr float kBloodGlow = 0.14f;
 
 /// The splash at the wound, `size` metres across.
 Emitter Splash(float size, int count) {
-  return {.sprites = AnyOf("splash"), .burst = count, .life = {0.2f, 0.34f},
-          .spread = 180, .speed = {0.5f * size}, .acceleration = kGravity * 0.25f,
-          .size = {0.3f * size, 0.4f * size}, .growth = 3,
-          .color = kFreshBlood, .endColor = kOldBlood, .glow = kBloodGlow};
+  return {.sprites = AnyOf("splash"),
+          .burst = count,
+          .life = {0.2f, 0.34f},
+          .spread = 180,
+          .speed = {0.5f * size},
+          .acceleration = kGravity * 0.25f,
+          .size = {0.3f * size, 0.4f * size},
+          .growth = 3,
+          .color = kFreshBlood,
+          .endColor = kOldBlood,
+          .glow = kBloodGlow};
 }
 
 Emitter RedMist(float size, int count) {
-  return {.sprites = AnyOf("smoke"), .burst = count, .life = {0.35f, 0.65f},
-          .spread = 180, .speed = {0.6f * size, 1.6f * size}, .acceleration = kGravity * 0.12f,
-          .drag = 5, .size = {0.25f * size, 0.35f * size}, .growth = 2.6f, .spin = 60,
-          .color = kFreshBlood.WithAlpha(0.6f), .endColor = kOldBlood.WithAlpha(0.3f),
-          .glow = kBloodGlow, .fadeOut = 0.8f};
+  return {.sprites = AnyOf("smoke"),
+          .burst = count,
+          .life = {0.35f, 0.65f},
+          .spread = 180,
+          .speed = {0.6f * size, 1.6f * size},
+          .acceleration = kGravity * 0.12f,
+          .drag = 5,
+          .size = {0.25f * size, 0.35f * size},
+          .growth = 2.6f,
+          .spin = 60,
+          .color = kFreshBlood.WithAlpha(0.6f),
+          .endColor = kOldBlood.WithAlpha(0.3f),
+          .glow = kBloodGlow,
+          .fadeOut = 0.8f};
 }
 
 Emitter Drops(int count, float speed, float size) {
-  return {.sprites = Only("drop"), .burst = count, .life = {0.35f, 0.7f},
-          .direction = {0, 1, 0.4f}, .spread = 95, .speed = {0.3f * speed, speed},
-          .acceleration = kGravity, .drag = 1,
-          .facing = Facing::Flight, .size = {0.45f * size, size}, .stretch = 2,
-          .color = kFreshBlood, .endColor = kOldBlood, .glow = kBloodGlow, .fadeOut = 0.25f};
+  return {.sprites = Only("drop"),
+          .burst = count,
+          .life = {0.35f, 0.7f},
+          .direction = {0, 1, 0.4f},
+          .spread = 95,
+          .speed = {0.3f * speed, speed},
+          .acceleration = kGravity,
+          .drag = 1,
+          .facing = Facing::Flight,
+          .size = {0.45f * size, size},
+          .stretch = 2,
+          .color = kFreshBlood,
+          .endColor = kOldBlood,
+          .glow = kBloodGlow,
+          .fadeOut = 0.25f};
 }
 
 Emitter Gore(int count, Color color) {
-  return {.sprites = AnyOf("chunk"), .burst = count, .life = {0.55f, 0.85f},
-          .spread = 65, .speed = {1.8f, 4.2f}, .acceleration = kGravity,
-          .size = {0.05f, 0.11f}, .spin = 700, .color = color, .fadeOut = 0.15f};
+  return {.sprites = AnyOf("chunk"),
+          .burst = count,
+          .life = {0.55f, 0.85f},
+          .spread = 65,
+          .speed = {1.8f, 4.2f},
+          .acceleration = kGravity,
+          .size = {0.05f, 0.11f},
+          .spin = 700,
+          .color = color,
+          .fadeOut = 0.15f};
 }
 
 /// Carries its object's children round a ring, seen a little from above.
@@ -61,7 +94,8 @@ void Orbit::Animate() {
   const auto stars = Owner()->Children();
   for (size_t i = 0; i < stars.size(); ++i) {
     const float angle = age_ * kRadiansPerSecond + 2 * kPi * float(i) / float(stars.size());
-    stars[i]->SetLocalPosition(Vec3(std::cos(angle), -kTilt * std::sin(angle), std::sin(angle)) * kRadius);
+    stars[i]->SetLocalPosition(Vec3(std::cos(angle), -kTilt * std::sin(angle), std::sin(angle)) *
+                               kRadius);
     stars[i]->SetLocalScale(Vec3(presence));
     stars[i]->Get<Glow>()->angle = glm::degrees(angle) / 2;
   }
@@ -89,9 +123,15 @@ Effect HeadShot() {
 }
 
 Effect Fatal() {
-  const Emitter ring{.sprites = Only("ring"), .burst = 1, .life = {0.26f},
-                     .size = {0.3f}, .growth = 6,
-                     .color = Rgb(0xffd060), .endColor = kFreshBlood, .glow = 0.8f, .fadeOut = 0.9f};
+  const Emitter ring{.sprites = Only("ring"),
+                     .burst = 1,
+                     .life = {0.26f},
+                     .size = {0.3f},
+                     .growth = 6,
+                     .color = Rgb(0xffd060),
+                     .endColor = kFreshBlood,
+                     .glow = 0.8f,
+                     .fadeOut = 0.9f};
   return OneShot("Fatal", {RedMist(1.2f, 5), Splash(1.6f, 3), Drops(26, 6, 0.07f),
                            Gore(9, kOldBlood), ring, Blink(Rgb(0xffb060), 2, 0.15f)});
 }
