@@ -10,8 +10,9 @@ void Stock(Shelf& shelf) {
   shelf.Add("title_art", [](const auto& path) { engine::SavePicture(TitleArt(), path); });
 
   // A scene decodes only the atlases that it shows, so what is seen together is packed together.
-  AddAtlas(shelf, "papers", {Papers, Cards});
+  AddAtlas(shelf, "papers", {Papers});
   AddAtlas(shelf, "leathers", {Leathers});
+  AddAtlas(shelf, "cards", {Cards});
   AddAtlas(shelf, "fittings", {Plates, Fittings, Stationery, Lights});
   AddAtlas(shelf, "icons", {Items, Signs, Boosts, MenuIcons});
   AddAtlas(shelf, "prizes", {Piles, Achievements, SlotMachine});

@@ -18,6 +18,34 @@ constexpr int kGutter = 4;
 
 int WithGutters(int side) { return (side + kGutter - 1) / kGutter * kGutter + 2 * kGutter; }
 
+glm::ivec2 ExtentOf(const std::vector<stbrp_rect>& cells) {
+  glm::ivec2 extent(0);
+  for (const stbrp_rect& cell : cells)
+    extent = glm::max(extent, {cell.x + cell.w, cell.y + cell.h});
+  return extent;
+}
+
+/// Says whether all of them found room.
+bool Pack(std::vector<stbrp_rect>& cells, int width) {
+  stbrp_context context;
+  std::vector<stbrp_node> nodes(width);
+  stbrp_init_target(&context, width, kPageSide, nodes.data(), width);
+  return stbrp_pack_rects(&context, cells.data(), int(cells.size()));
+}
+
+/// The width at which `cells` waste least of a page; the widest if they need more than one.
+int SnuggestWidth(std::vector<stbrp_rect> cells) {
+  int snuggest = kPageSide;
+  int leastArea = kPageSide * kPageSide;
+  for (int width = kPageSide; width > 0 && Pack(cells, width); width -= 2 * kGutter) {
+    const glm::ivec2 extent = ExtentOf(cells);
+    if (extent.x * extent.y >= leastArea) continue;
+    leastArea = extent.x * extent.y;
+    snuggest = width;
+  }
+  return snuggest;
+}
+
 /// Takes as many as fit on one page out of `waiting`, and says where they go.
 std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
   const auto large = std::ranges::find_if(
@@ -28,10 +56,7 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
     return {alone};
   }
 
-  stbrp_context context;
-  std::vector<stbrp_node> nodes(kPageSide);
-  stbrp_init_target(&context, kPageSide, kPageSide, nodes.data(), kPageSide);
-  stbrp_pack_rects(&context, waiting.data(), int(waiting.size()));
+  Pack(waiting, SnuggestWidth(waiting));
   const auto packed = std::ranges::stable_partition(
       waiting, [](const stbrp_rect& cell) { return !cell.was_packed; });
   std::vector<stbrp_rect> cells(packed.begin(), packed.end());
@@ -40,12 +65,8 @@ std::vector<stbrp_rect> FillPage(std::vector<stbrp_rect>& waiting) {
 }
 
 Image BlankPageFor(const std::vector<stbrp_rect>& cells) {
-  int width = 0, height = 0;
-  for (const stbrp_rect& cell : cells) {
-    width = std::max(width, cell.x + cell.w);
-    height = std::max(height, cell.y + cell.h);
-  }
-  return {width, height};
+  const glm::ivec2 extent = ExtentOf(cells);
+  return {extent.x, extent.y};
 }
 
 void FillCell(Image& page, const stbrp_rect& cell, const Image& image) {
