@@ -60,6 +60,13 @@ TEST_F(Bot, UnarmedSpendsItsGrenadesAndMedkitsThenDeclinesTheRevive) {
   EXPECT_EQ(Global::RevivePurchased(), 0);
 }
 
+TEST_F(Bot, GetsPastTheGrenadeHint) {
+  Begin(2, "8 kill easy");
+  game.Do("pref GrenadeHint 0");
+  EXPECT_EQ(game.Do("fight 200")["result"], "won");
+  EXPECT_TRUE(game.Can("expect GrenadeHint 1"));
+}
+
 TEST_F(Bot, TakesAQuarterOfASecondToReact) {
   Begin(1, "1 kill easy");
   GameController& mission = EmptyTrack();

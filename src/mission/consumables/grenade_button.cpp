@@ -23,6 +23,7 @@ void GrenadeButton::Update() { time_ -= engine::time::Delta(); }
 void GrenadeButton::Clicked1() {
   if (time_ >= 0 || !WavesHaveBegun() || !HintsController::GrenadeHintWasShown()) return;
   if (MenuController::IsTutorial) EndTutorialFreeze();
+  if (gameController->GrenadeHint->IsActive()) engine::time::SetScale(1);
   if (engine::time::Scale() <= 0) return;
   if (Stock() > 0) {
     Throw();
