@@ -106,8 +106,8 @@ vec3 Reach(const Gun& gun, vec3 place) { return place - gun.left.at; }
 /// The gun is canted to show its underside, and jolted at each of `knocks`.
 Track Presented(const Gun& gun, std::initializer_list<float> knocks) {
   const bool fromBelow = gun.feed.pull.y < -2;
-  const vec3 move = fromBelow ? vec3(-2, 6.5f, 7) : vec3(-3, 1.5f, 5);
-  const vec3 turn = fromBelow ? vec3(-13, -17, -24) : vec3(-5, -20, 6);
+  const vec3 move = fromBelow ? vec3(1, 5, 7) : vec3(0, 0.5f, 5);
+  const vec3 turn = fromBelow ? vec3(-7, -13, -22) : vec3(-3, -15, 12);
   Track track = Keyed({{0.16f, move, turn},
                        {0.62f, move * 1.08f, turn * 1.1f},
                        {0.8f, move * 0.5f, turn * vec3(0.5f, 0.7f, -0.2f)},

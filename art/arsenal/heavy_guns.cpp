@@ -157,7 +157,7 @@ Gun Samovar() {
             {.sides = 24, .bevel = 0.3f});
   const Shape ribs = Box({0.9f, 0.6f, 5.6f}, 0.28f).At(0, 2, 7.2f).Around(6, kY);
   const Shape hub = Lathe({{2.6f, 1.7f}, {3.3f, 1.5f}, {3.3f, 0}}, {.sides = 8}).In(kBrass);
-  gun.feed = {((pan + ribs).In(Paint(0x56603c)) + hub).At(0, 2.1f, 17), {-10, 3, 15}, {-1, 5, 0}};
+  gun.feed = {((pan + ribs).In(Paint(0x56603c)) + hub).At(0, 2.1f, 17), {-14, 3, 15}, {-13, 6, 0}};
   return gun;
 }
 

@@ -13,7 +13,7 @@ using engine::Pose;
 using glm::vec3;
 
 /// Turned in toward the crosshair, which also shows its side.
-constexpr vec3 kAim{-4.5f, -13, 0};
+constexpr vec3 kAim{-3.2f, -12, 0};
 /// Half the view at a depth of 1, with room for wide screens and for the camera's kick.
 constexpr glm::vec2 kWidestView{0.86f, 0.39f};
 /// A face that is turned away by less than this sine may still come round between two frames.
@@ -85,7 +85,7 @@ engine::Model Held(const Gun& gun) {
   Assembly held({.reach = 0.05f, .rays = 20});
   auto part = [&](const char* bone, vec3 pivot, const Shape& shape) {
     held.AddBone(bone, pivot * kCentimetre);
-    held.Add(shape.Scaled(kCentimetre), bone);
+    held.AddLoose(shape.Scaled(kCentimetre), bone);
   };
   held.Add((gun.body + RightArm(gun.right)).Scaled(kCentimetre));
   part(kAction, gun.action.at, gun.action.shape);

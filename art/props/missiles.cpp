@@ -19,7 +19,7 @@ Shape ThrownSkull() {
   constexpr sculpt::Paint kBone{engine::Rgb(0xe4d8b4), 0.2f, 0.1f, 0.7f};
   const sculpt::Form hollows = sculpt::Ball({0.055f, -0.005f, 0.135f}, 0.042f).Paired() |
                                Egg({0, -0.058f, 0.15f}, {0.018f, 0.03f, 0.04f});
-  sculpt::Clay skull(kBone, {520, 0.007f});
+  sculpt::Clay skull(kBone, {700, 0.006f});
   skull.Add(Egg({0, 0.04f, -0.01f}, {0.125f, 0.12f, 0.155f}))
       .Add(Egg({0, -0.06f, 0.075f}, {0.07f, 0.06f, 0.07f}), 0.04f)
       .Add(Egg({0.08f, -0.045f, 0.085f}, {0.03f, 0.022f, 0.04f}).Paired(), 0.02f)
@@ -29,7 +29,7 @@ Shape ThrownSkull() {
                .Paired(),
            0.02f)
       .Cut(hollows, 0.012f)
-      .Stain(hollows, kBone.Shaded(0.15f), 0.014f);
+      .Stain({[=](vec3 p) { return hollows(p) - 0.008f; }}, kBone.Shaded(0.05f), 0.008f);
   Shape teeth;
   for (float angle = -50; angle <= 50; angle += 20) {
     teeth +=
@@ -37,18 +37,20 @@ Shape ThrownSkull() {
   }
   return Sculpted(skull).Mottled(kBlood, vec3(0.12f), 0.5f) +
          (teeth + teeth.At(0, -0.034f, -0.006f)).In(Matte(0xf0e8cc)) +
-         Ball(vec3(0.018f), 6).At(0.052f, -0.005f, 0.11f).Paired().In(Glowing(0xa8ff50));
+         Ball(vec3(0.012f), 6).At(0.05f, -0.005f, 0.102f).Paired().In(Glowing(0xa8ff50));
 }
 
 Shape ThrownBrick() {
-  const Shape brick = Box({0.3f, 0.085f, 0.14f}, 0.012f).In(Timber(0xb05234));
-  const Shape lump = brick.Repeated(2, kZ * 0.155f).At(0, -0.05f, -0.078f) +
-                     brick.Turned(0, 90, 0).At(0.07f, 0.05f, 0).Shaded(0.85f) +
-                     Box({0.27f, 0.05f, 0.27f}, 0.01f).In(Matte(0xbab2a0));
-  return lump.Divided(0.12f).Dented(0.012f, 0.09f) +
-         Tube({{-0.05f, -0.1f, 0}, {-0.08f, 0.14f, 0.01f}, {-0.19f, 0.22f, 0.05f}}, 0.01f,
-              {.sides = 4})
-             .In(kRust);
+  // A lump of wall, broken off in steps.
+  Shape lump;
+  for (int course = 0; course < 3; ++course) {
+    for (int i = 0; i < 3 - course; ++i) {
+      const vec3 at(0.08f * static_cast<float>(2 * i + course - 2), 0.075f * static_cast<float>(course - 1), 0);
+      const Shape brick = Box({0.148f, 0.064f, 0.16f}, 0.008f).In(Timber(0xac5638)).Shaded(1 + 0.2f * Jitter(3 * course + i));
+      lump += (brick.Turned(0, 5 * Jitter(i - course), 0) + Box({0.162f, 0.076f, 0.135f}).At(0, -0.006f, 0).In(Matte(0xbab2a0))).At(at);
+    }
+  }
+  return lump.Dented(0.005f, 0.1f);
 }
 
 Shape ThrownAxe() {

@@ -13,7 +13,7 @@ constexpr float kBarrelRadius = 0.31f;
 constexpr int kBarrelSides = 16;
 constexpr Finish kWarningYellow{0xf0c020, 0.2f, 0.25f, 0.4f};
 
-/// An oil drum with a band round its middle, and `sign` on three sides.
+/// An oil drum with a band round its middle, and `sign` on four sides.
 Shape Drum(const Finish& paint, const Finish& band, const Shape& sign) {
   constexpr float r = kBarrelRadius;
   auto turned = [](const Outline& profile) {
@@ -42,7 +42,7 @@ Shape Drum(const Finish& paint, const Finish& band, const Shape& sign) {
   });
   return ((foot + head).In(paint) + turned({{0.31f, r}, {0.64f, r}}).In(band))
              .Mottled(0x4a2a18, {0.12f, 0.4f, 0.12f}, 0.35f) +
-         bung + wrapped.Around(3, kY);
+         bung + wrapped.Around(4, kY);
 }
 
 /// Lays something that faces +z on the four sides of a box that is `size` across.

@@ -49,6 +49,11 @@ void Assembly::Add(const Shape& shape, const std::string& bone) {
   boneOf_.resize(shape_.Vertices().size(), static_cast<uint8_t>(BoneIndex(bone)));
 }
 
+void Assembly::AddLoose(const Shape& shape, const std::string& bone) {
+  loose_.emplace_back(boneOf_.size(), shape.Vertices().size());
+  Add(shape, bone);
+}
+
 void Assembly::BeginMesh(std::string name) { meshes_.push_back({std::move(name), boneOf_.size()}); }
 
 void Assembly::AddPoint(std::string name, vec3 at, const std::string& bone, vec3 turn) {
@@ -59,7 +64,10 @@ void Assembly::AddMotion(Motion motion) { motions_.push_back(std::move(motion));
 
 engine::Model Assembly::Build(const Pose& placement) const {
   const std::span<const Vertex> vertices = shape_.Vertices();
-  const std::vector<float> openness = Openness(vertices, occlusion_);
+  std::vector<float> openness = Openness(vertices, occlusion_);
+  for (const auto& [first, count] : loose_) {
+    std::ranges::copy(Openness(vertices.subspan(first, count), occlusion_), openness.data() + first);
+  }
   engine::Model model{.points = points_};
   for (size_t i = 0; i < meshes_.size(); ++i) {
     const size_t end = i + 1 < meshes_.size() ? meshes_[i + 1].firstVertex : vertices.size();

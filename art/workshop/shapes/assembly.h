@@ -21,6 +21,8 @@ class Assembly {
   /// `pivot` is in the model's space.
   void AddBone(std::string name, glm::vec3 pivot, const std::string& parent = kRoot);
   void Add(const Shape& shape, const std::string& bone = kRoot);
+  /// As Add, for something that leaves its place, and so takes no shade from what lies round it.
+  void AddLoose(const Shape& shape, const std::string& bone);
   /// Starts another mesh for the shapes that follow. The first is called "Body".
   void BeginMesh(std::string name);
   void AddPoint(std::string name, glm::vec3 at, const std::string& bone = kRoot,
@@ -50,6 +52,8 @@ class Assembly {
   /// For each of the shape's vertices.
   std::vector<uint8_t> boneOf_;
   std::vector<MeshStart> meshes_;
+  /// The first vertex of each loose shape, and how many it has.
+  std::vector<std::pair<size_t, size_t>> loose_;
   std::vector<Joint> joints_;
   std::vector<engine::Point> points_;
   std::vector<Motion> motions_;
