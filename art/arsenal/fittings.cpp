@@ -8,8 +8,8 @@ using namespace shapes;
 using glm::vec3;
 
 Shape Wooden(const Shape& shape, uint32_t colour) {
-  return shape.In({colour, 0.35f, 0, 0.6f, 0.45f, 0xd29a5c})
-      .Mottled(0x2c1409, {0.8f, 0.5f, 26}, 0.55f)
+  return shape.In({colour, 0.5f, 0, 0.3f, 0.45f, 0xd29a5c})
+      .Mottled(0x2c1409, {0.8f, 0.5f, 26}, 0.7f)
       .Mottled(0xd08c48, {2.3f, 1.3f, 11}, 0.16f);
 }
 
@@ -24,6 +24,18 @@ Shape Slot(float length, float height) {
   const Outline outline = {{-end, -v}, {end, -v}, {u, -0.4f * v}, {u, 0.4f * v},
                            {end, v},   {-end, v}, {-u, 0.4f * v}, {-u, -0.4f * v}};
   return Decal(outline).In(kHollow);
+}
+
+Shape Stamp(float length) {
+  constexpr float kPitch = 0.42f;
+  Shape letters;
+  for (int i = 0; kPitch * static_cast<float>(i) < length; ++i) {
+    if (i % 5 == 3) continue;
+    const Shape stroke = Decal(Oblong(0.2f + 0.08f * Jitter(i), 0.42f));
+    letters += stroke.Turned(0, 0, 14 * Jitter(i + 7))
+                   .At(kPitch * static_cast<float>(i) - length / 2, 0, 0);
+  }
+  return letters.In(Matte(0x8a8c88));
 }
 
 Shape Serrations(int count, float height) {
@@ -101,11 +113,13 @@ Shape LadderSight(float z, float y) {
 }
 
 Shape Handle(const Hold& hold) {
-  const Shape upright = Loft({{-6.2f, -1.9f, 2.2f, 2.3f},
-                              {-5.8f, -2.3f, 2.6f, 3},
-                              {-1.5f, -2.3f, 2.5f, 3.2f},
-                              {2, -2.2f, 2, 2.9f},
-                              {4.6f, -2.6f, 2.9f, 2.7f}},
+  const Shape upright = Loft({{-5.8f, -1.9f, 2.2f, 2.3f},
+                              {-5.4f, -2.4f, 2.5f, 3},
+                              {-4, -2, 2.6f, 3.2f},
+                              {-1, -2.2f, 2.4f, 3.2f},
+                              {2, -2.1f, 1.8f, 2.9f},
+                              {3.2f, -2.2f, 2, 2.6f},
+                              {4.8f, -2.4f, 2.9f, 1.8f}},
                              0.45f);
   return upright.Turned(hold.rake - 90, 0, 0).At(hold.at);
 }
@@ -119,8 +133,8 @@ Shape Trigger(const Hold& hold) {
 }
 
 Shape PistolGrip(const Hold& hold, const Finish& panels) {
-  const Shape grooves = Serrations(12, 2.4f).Turned(0, 0, 90).In(panels).Shaded(0.8f);
-  const Shape details = OnFlanks(grooves, 3.05f, 0, -4.6f) + OnFlanks(Screw(), 2.95f, 0, 1.6f);
+  const Shape grooves = Serrations(11, 2.2f).Turned(0, 0, 90).In(panels).Shaded(0.8f);
+  const Shape details = OnFlanks(grooves, 3.05f, -0.2f, -4.4f) + OnFlanks(Screw(), 2.95f, 0, 1.6f);
   return Handle(hold).In(panels) + details.Turned(hold.rake, 0, 0).At(hold.at) + Trigger(hold);
 }
 

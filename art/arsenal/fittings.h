@@ -6,18 +6,17 @@
 // The pieces that many guns have in common.
 namespace art::arsenal {
 
-constexpr shapes::Finish kBlued = shapes::Metal(0x434a56);
-constexpr shapes::Finish kBlackened = shapes::Metal(0x2b2d32, 0.5f);
-constexpr shapes::Finish kParkerised = shapes::Metal(0x5a5f58, 0.4f);
-constexpr shapes::Finish kNickel = shapes::Metal(0xb4b9c0, 1);
-constexpr shapes::Finish kGold{0xd6a22c, 1, 0, 0.15f, 0.8f, 0xffefb0};
+constexpr shapes::Finish kBlued = shapes::Metal(0x383e49, 0.85f);
+constexpr shapes::Finish kBlackened = shapes::Metal(0x26282d, 0.7f);
+constexpr shapes::Finish kParkerised = shapes::Metal(0x4c514c, 0.6f);
+constexpr shapes::Finish kNickel = shapes::Metal(0x8e949c, 1);
+constexpr shapes::Finish kGold{0xae7c1e, 1, 0, 0.3f, 0.8f, 0xffefb0};
 constexpr shapes::Finish kBakelite{0x542a1e, 0.55f, 0, 0.4f, 0.5f, 0xa05a38};
-constexpr shapes::Finish kIvory{0xe2d6b8, 0.5f, 0, 0.3f};
-constexpr shapes::Finish kWebbing = shapes::Matte(0x85784e);
+constexpr shapes::Finish kIvory{0xcdbf9c, 0.5f, 0, 0.3f};
 
-constexpr uint32_t kWalnut = 0x6c4428;
-constexpr uint32_t kBirch = 0x9a6a3a;
-constexpr uint32_t kCherry = 0x80422a;
+constexpr uint32_t kWalnut = 0x5e3a22;
+constexpr uint32_t kBirch = 0x8a5c32;
+constexpr uint32_t kCherry = 0x703a26;
 constexpr uint32_t kEbony = 0x33201b;
 
 /// Varnished, with the grain along z.
@@ -28,6 +27,8 @@ shapes::Shape OnFlanks(const shapes::Shape& detail, float width, float z, float 
 shapes::Shape Screw(float radius = 0.4f);
 /// A painted hole with round ends, facing +z.
 shapes::Shape Slot(float length, float height);
+/// A maker's stamp that is too small to read, `length` long, facing +z.
+shapes::Shape Stamp(float length);
 /// Upright ridges for the fingers, facing +z.
 shapes::Shape Serrations(int count, float height);
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/arsenal/catalogue.h"
+#include "art/workshop/shapes/assembly.h"
 
 namespace art::arsenal {
 
@@ -13,8 +14,14 @@ Gun MakeGun(int id) {
   return kRecipes.at(id - 1)();
 }
 
-shapes::Shape Unheld(const Gun& gun) {
-  return (gun.body + gun.action.shape + gun.feed.shape).Scaled(kCentimetre);
+engine::Model Bare(const Gun& gun) {
+  // It is seen from the side, where long faces need vertices along them to take any shading.
+  constexpr float kLongestEdge = 4;
+  shapes::Assembly bare({.reach = 0.04f, .rays = 10});
+  bare.Add(
+      (gun.body + gun.action.shape + gun.feed.shape).Divided(kLongestEdge).Scaled(kCentimetre));
+  bare.AddPoint("Muzzle", gun.muzzle * kCentimetre);
+  return bare.Build();
 }
 
 }  // namespace art::arsenal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/workshop/shapes/shape.h"
+#include "engine/assets/model.h"
 
 // Guns and hands are measured in centimetres. A gun points along +z with its bore at y = 0 and its
 // grip near z = 0. The player sees its left side, toward -x.
@@ -68,7 +69,7 @@ struct Gun {
 /// `id` is from 1 to kGunCount.
 Gun MakeGun(int id);
 
-/// The gun by itself, in metres.
-shapes::Shape Unheld(const Gun& gun);
+/// The gun by itself, in metres, with the point "Muzzle".
+engine::Model Bare(const Gun& gun);
 
 }  // namespace art::arsenal

@@ -63,7 +63,7 @@ Gun Coil() {
       Tube({{0, 0, -6}, {0, -1, -27}, {0, -11, -28}, {0, -3.4f, -6}}, 0.7f, {.round = 2.5f}) +
       Block({-1, -4.4f, 19}, {1, -3, 31}, 0.3f);
   gun.body =
-      cabinet.In(Paint(0x3f6a6c)) + core + prong.Around(3, kZ) + cable.In(Paint(0xa82818)) +
+      cabinet.In(Paint(0x38585a)) + core + prong.Around(3, kZ) + cable.In(Paint(0xa82818)) +
       Valve().Repeated(3, kZ * 3.2f).At(0.6f, 2.6f, 10) +
       Gauge(1.9f).Turned(14, 18, 0).At(-0.8f, 4, 2.4f) +
       (frame + PistolGrip(gun.right, kBakelite) + Handle(gun.left).In(kBakelite)).In(kBlackened);
@@ -109,7 +109,7 @@ Gun Doorknocker() {
   const Shape stripes = Spindle({{17, 2.54f}, {18.2f, 2.54f}}, {.sides = 14})
                             .Repeated(2, kZ * 2.2f)
                             .In(Paint(0xd8b030));
-  gun.body = tube.In(Paint(0x4f5a3a)) + Wooden(sleeve, kBirch) + stripes +
+  gun.body = tube.In(Paint(0x434c34)) + Wooden(sleeve, kBirch) + stripes +
              (bands + scope.At(-3.9f, 3, 3) + HoodedSight(33, 2.4f, 3) +
               PistolGrip(gun.right, kBakelite) + Handle(gun.left).In(kBakelite))
                  .In(kBlackened);
@@ -122,7 +122,7 @@ Gun Doorknocker() {
                                  {54, 4.7f},
                                  {66, 1.3f}},
                                 {.sides = 14, .bevel = 0.2f})
-                            .In(Paint(0x78803e)) +
+                            .In(Paint(0x626a3a)) +
                         Spindle({{50, 5.05f}, {52, 5.05f}}, {.sides = 14}).In(Paint(0xb02818)) +
                         Spindle({{66, 1.3f}, {69, 1}, {70, 0}}, {.sides = 8}).In(kSteel);
   gun.feed = {warhead, {-1, -1, 43}, {0, 0, 12}};
@@ -157,7 +157,7 @@ Gun Samovar() {
             {.sides = 24, .bevel = 0.3f});
   const Shape ribs = Box({0.9f, 0.6f, 5.6f}, 0.28f).At(0, 2, 7.2f).Around(6, kY);
   const Shape hub = Lathe({{2.6f, 1.7f}, {3.3f, 1.5f}, {3.3f, 0}}, {.sides = 8}).In(kBrass);
-  gun.feed = {((pan + ribs).In(Paint(0x56603c)) + hub).At(0, 2.1f, 17), {-14, 3, 15}, {-13, 6, 0}};
+  gun.feed = {((pan + ribs).In(Paint(0x485036)) + hub).At(0, 2.1f, 17), {-14, 3, 15}, {-13, 6, 0}};
   return gun;
 }
 
@@ -171,7 +171,7 @@ Gun Carousel() {
           .carry = {24.5f, -14.5f, 70}};
   const Shape housing =
       Spindle({{-8, 0}, {-8, 3}, {-5, 5.2f}, {18, 5.2f}, {18, 0}}, {.sides = 16, .bevel = 0.3f})
-          .In(Paint(0x9a2218)) +
+          .In(Paint(0x82221a)) +
       (Collar(-4, -2.4f, 5.5f, 0, 16) + Collar(17, 20, 5.6f, 0, 16) + Collar(-10, -8, 1.8f))
           .In(kBrass) +
       Screw(0.45f).Facing(kY).At(0, 5.55f, 18.5f).Around(8, kZ) +
@@ -198,9 +198,12 @@ Gun Carousel() {
                   -2.6f + 3 * std::cos(angle) - std::max(0.f, link - 3.6f) * 1.3f, 6.4f);
     belt += (Cartridge(7.4f, 0.58f) + Round(1.6f, 3.2f, 0.72f, 0, 6).In(kBlackened)).At(at);
   }
-  gun.feed = {belt + Block({-12, -17, 5}, {-3, -8.4f, 15}, 0.5f).In(Paint(0x56603c)),
-              {-9, -15, 10},
-              {-5, -3, 0}};
+  const Shape tin = Block({-12, -17, 5}, {-3, -8.8f, 15}, 0.4f) +
+                    Block({-12.3f, -10, 4.7f}, {-2.7f, -8.4f, 15.3f}, 0.3f);
+  const Shape box = tin.In(Paint(0x485036)) +
+                    Stamp(3).Scaled(2.2f).Shaded(1.5f).Facing(-kX).At(-12.05f, -13, 10) +
+                    Box({2.6f, 3.4f, 0.8f}, 0.2f).At(-7.5f, -10.6f, 4.6f).In(kSteel);
+  gun.feed = {belt + box, {-9, -15, 10}, {-5, -3, 0}};
   return gun;
 }
 

@@ -19,7 +19,8 @@ Gun Sturmvogel() {
       Vent(7, 22, 1.55f, 28).Turned(0, 0, 75).At(0, 2.5f, 0) + LadderSight(12, 4.3f);
   const Shape lower = Slab({{-5, -2}, {11.5f, -2}, {11.5f, -5.2f}, {-3.6f, -5.2f}}, 3.2f, 0.3f) +
                       Slab({{11.5f, -1}, {19.6f, -1}, {20, -6}, {11.8f, -7}}, 3.5f, 0.3f) +
-                      OnFlanks(Screw(0.55f).Repeated(3, kX * 5.5f), 3.3f, -2, -3.6f);
+                      OnFlanks(Screw(0.55f).Repeated(3, kX * 5.5f), 3.3f, -2, -3.6f) +
+                      OnFlanks(Stamp(4.4f), 3.5f, 15.7f, -4);
   const Shape guard = Loft({{25, -2.6f, 2.4f, 4.2f}, {39, -2.2f, 2.4f, 4}}, 0.5f) +
                       OnFlanks(Slot(2.4f, 0.7f).Repeated(4, kX * 3.2f), 4.1f, 27.2f, 1);
   const Shape front = Round(27, 47, 1.05f, 2.6f, 10) + Block({-1, -1, 45}, {1, 3.8f, 48}, 0.4f) +
@@ -27,7 +28,7 @@ Gun Sturmvogel() {
                       Barrel(39, 63, 0.85f) + Collar(60.5f, 62.6f, 1.15f) +
                       HoodedSight(58, 0.7f, 5);
   gun.body = (receiver + lower + PistolGrip(gun.right, Timber(kWalnut, 0.3f)) +
-              Butt({-7, -3, 3, 3.8f}, 25, 1.5f, 0x8a6238))
+              Butt({-7, -3, 3, 3.8f}, 25, 1.5f, 0x7a5634))
                  .In(kParkerised) +
              (guard + front).In(kBlackened);
   gun.action = {BoltHandle({-1.4f, 2.9f, 21}, 3), {-3.6f, 2.9f, 21}, {0, 0, -12}};
@@ -43,14 +44,18 @@ Gun Volkhar() {
           .left = {Grip::Cradle, {0, -0.8f, 30}},
           .kick = 1.45f,
           .carry = {22, -12.5f, 63}};
+  const Shape selector =
+      Prism({{-0.8f, -0.7f, 0.6f}, {9, -0.5f}, {9.6f, 0.6f}, {-0.8f, 0.8f, 0.6f}}, 0, 0.3f, 0.1f) +
+      Screw(0.55f).At(0, 0, 0.3f);
   const Shape receiver =
       Slab({{-5, 0.6f}, {22, 0.6f}, {22, -3}, {10, -3.9f}, {-5, -4}}, 3.6f, 0.25f) +
       OnFlanks(Screw(0.32f).Repeated(2, {1.6f, -1, 0}), 3.6f, 18.5f, -0.8f) +
       OnFlanks(Screw(0.32f).Repeated(3, kX * 4.4f), 3.6f, -3, -2.6f) +
-      OnFlanks(Slot(3.4f, 0.9f).Shaded(3), 3.6f, 13.5f, -1.9f);
+      OnFlanks(Slot(3.4f, 0.9f).Shaded(2), 3.6f, 13.5f, -2.2f) +
+      OnFlanks(Stamp(4), 3.6f, 9, -2.6f) + OnFlanks(selector.In(kBlued), 3.6f, -2.6f, -0.9f);
   const Shape cover =
       Loft({{-5, -0.4f, 1.4f, 3}, {-2.4f, -1.6f, 3, 3.6f}, {17, -1.6f, 3, 3.6f}}, 0.4f) +
-      Loft({{0, -1.4f, 3.2f, 3.9f}, {0.6f, -1.4f, 3.2f, 3.9f}}, 0.4f)
+      Loft({{0, -1.6f, 3, 3.6f}, {0.5f, -1.4f, 3.2f, 3.9f}, {1, -1.6f, 3, 3.6f}}, 0.4f)
           .Repeated(3, kZ * 4.f)
           .At(0, 0, 1) +
       Box({1, 0.9f, 1}, 0.2f).At(0, 1.4f, -4.6f).In(kSteel);
@@ -73,7 +78,7 @@ Gun Volkhar() {
   gun.action = {BoltHandle({-1.6f, 1, 15}, 2.6f), {-3.5f, 1, 15}, {0, 0, -11}};
   gun.feed = {BoxMagazine({22, 6, 2.5f, 8.4f})
                   .At(0, -2.5f, 13.5f)
-                  .In({0xb8561c, 0.5f, 0, 0.6f, 0.4f, 0xe89850}),
+                  .In({0x84401e, 0.5f, 0, 0.6f, 0.4f, 0xc88048}),
               {0, -18, 19},
               {0, -7, 4}};
   return gun;

@@ -11,7 +11,7 @@ constexpr glm::vec3 kAtArmsLength{14, -6.4f, 51};
 
 /// A pistol in both hands, with its magazine in the grip.
 Gun Sidearm(const Hold& hold) {
-  const Shape magazine = BoxMagazine({9.4f, 3.2f, 1.9f}).At(0, 3, 0).In(kBlackened);
+  const Shape magazine = BoxMagazine({8.9f, 3.2f, 1.9f}).At(0, 3, 0).In(kBlackened);
   const glm::vec3 down = Turn({hold.rake, 0, 0}) * glm::vec4(-kY, 0);
   return {.mechanism = Mechanism::Slide,
           .feed = {magazine.Turned(hold.rake, 0, 0).At(hold.at), hold.at + down * 6.f, down * 11.f},
@@ -34,7 +34,7 @@ Gun Kestrel() {
   const Shape badge = Prism(Star(5, 0.9f, 0.38f), 0, 0.15f).In(kBrass);
   const Shape catchLever = Box({2.6f, 0.5f, 0.4f}, 0.12f).In(kSteel);
   gun.body = (frame + hammer + PistolGrip(gun.right, kBakelite) + Barrel(2, 13, 0.62f).In(kSteel) +
-              OnFlanks(badge, 3.2f, -0.6f, -6) + OnFlanks(catchLever, 2.3f, 2, -1.5f) +
+              OnFlanks(badge, 3.15f, -0.6f, -5.6f) + OnFlanks(catchLever, 2.3f, 2, -1.5f) +
               OnFlanks(Screw(0.3f), 2.3f, 6.5f, -1.6f))
                  .In(kBlackened);
 
@@ -46,7 +46,7 @@ Gun Kestrel() {
                       OnFlanks(Serrations(7, 1.5f), 2.6f, -1.2f, -0.15f) +
                       OnFlanks(safety.In(kSteel), 2.6f, -2.8f, 0.1f) +
                       OnFlanks(Decal(Circle(0.17f, 6)).In(Paint(0xd02818)), 2.6f, -2.2f, -0.6f) +
-                      OnFlanks(Slot(2.6f, 0.16f), 2.6f, 3.8f, -0.2f);
+                      OnFlanks(Stamp(3), 2.6f, 3.8f, -0.3f);
   gun.action = {slide.In(kBlued), {0, 0.5f, -1}, {0, 0, -3.4f}};
   gun.muzzle = {0, 0, 13.2f};
   gun.eject = {0, 0.4f, 3};
@@ -75,7 +75,7 @@ Gun Falke() {
               OnFlanks(sidePlate, 2.6f, 3, -1) + OnFlanks(lever.In(kBrass), 2.6f, 5.5f, -1) +
               OnFlanks(lever.Turned(0, 0, -50).In(kBrass), 2.6f, -3.4f, -1) +
               Ring(0.55f, 0.13f, 8).At(0, -0.6f, -5.3f))
-                 .In(Metal(0x363f52));
+                 .In(Metal(0x2e3648, 0.9f));
 
   const Shape knob = Rod({0.6f, 1, -1.2f}, {1.9f, 1, -1.2f}, 0.95f, {.sides = 10, .bevel = 0.2f}) +
                      Screw().Facing(kX).At(1.9f, 1, -1.2f);
@@ -113,8 +113,8 @@ Gun Hornet() {
       Tube({{1.3f, -1, -5.8f}, {1.3f, 2.7f, -6}, {1.9f, 2.9f, 15}, {2, -1, 18.5f}, {0, -2.6f, 19}},
            0.26f, {.round = 1.8f});
   const Shape hinge = Rod({-1.8f, -1, -5.7f}, {1.8f, -1, -5.7f}, 0.8f, {.bevel = 0.15f});
-  gun.body = upper.In(Metal(0x555c66)) + wire.Paired().In(kSteel) +
-             (lower + hinge + PistolGrip(gun.right, Timber(0xb8802c, 0.4f))).In(kBlackened);
+  gun.body = upper.In(Metal(0x454b54, 0.8f)) + wire.Paired().In(kSteel) +
+             (lower + hinge + PistolGrip(gun.right, Timber(0x96682c, 0.4f))).In(kBlackened);
   gun.action = {BoltHandle({-1.5f, 0, 10}, 1.3f).Paired(), {-2.5f, 0, 10}, {0, 0, -7}};
   gun.feed = {
       BoxMagazine({13, 3.2f, 1.7f, 3.4f}).At(0, -3.5f, 9).In(kBlued), {0, -9.4f, 10}, {0, -6, 1}};

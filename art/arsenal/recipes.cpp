@@ -10,6 +10,9 @@ void Stock(Shelf& shelf) {
     shelf.Add(fmt::format("gun_{}", id), [id](const std::filesystem::path& path) {
       engine::SaveModel(arsenal::Held(arsenal::MakeGun(id)), path);
     });
+    shelf.Add(fmt::format("bare_gun_{}", id), [id](const std::filesystem::path& path) {
+      engine::SaveModel(arsenal::Bare(arsenal::MakeGun(id)), path);
+    });
   }
 }
 

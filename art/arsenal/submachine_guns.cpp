@@ -21,7 +21,7 @@ Gun Jacketed(const Finish& metal, uint32_t wood) {
   const Shape receiver =
       Housing(-3, 23, -1.6f, 2.2f, 3.9f) + Housing(-4.6f, -3, -1.6f, 1.7f, 3.2f) +
       OnFlanks(Slot(12, 0.7f), 3.9f, 9, -0.3f) + OnFlanks(Screw(0.6f), 3.9f, 21, -0.5f) +
-      Block({-1.7f, -4, 11}, {1.7f, -1.5f, 22}, 0.3f) +
+      OnFlanks(Stamp(3.4f), 3.9f, 0, -0.3f) + Block({-1.7f, -4, 11}, {1.7f, -1.5f, 22}, 0.3f) +
       Slot(4, 1.5f).Turned(-90, -90, 0).At(0, 2.23f, 16.5f);
   const Shape bed = Loft({{-5, -5.2f, -0.9f, 4.2f},
                           {2, -4.8f, -1, 4.9f},
@@ -68,8 +68,8 @@ Gun Stovepipe() {
   const Shape hider = Spindle(
       {{40, 0.9f}, {40, 1.2f}, {41.5f, 1.2f}, {46, 1.9f}, {46, 1.6f}, {42, 0}}, {.bevel = 0.15f});
   gun.body = (pipe + weld + lower + PeepSight(-1.5f, 2.3f) + BladeSight(21, 2.4f, 1.5f) +
-              PistolGrip(gun.right, Paint(0x4c5232)))
-                 .In(Paint(0x66703f)) +
+              PistolGrip(gun.right, Paint(0x3c4028)))
+                 .In(Paint(0x535c3a)) +
              cover +
              (Round(26, 41, 0.95f) + hider + Fins(22.3f, 24.7f, 3, 2.7f, 2.9f)).In(kBlackened) +
              wire.Paired().In(kSteel) + OnFlanks(star, 3.1f, 4.5f, -3.4f);
@@ -144,7 +144,8 @@ Gun Bootlegger() {
       Slab({{-7, -1.8f}, {10.5f, -1.8f}, {10.5f, -4.4f}, {-4, -4.4f}, {-7, -3.2f}}, 3.3f, 0.3f) +
       Slot(13, 0.7f).Turned(-90, -90, 0).At(0, 2.03f, 9) + PeepSight(-3, 2) +
       OnFlanks(Box({1.9f, 0.6f, 0.5f}, 0.15f).Repeated(2, kX * 3.4f).In(kSteel), 3.3f, 0.5f, -3) +
-      OnFlanks(Box({6, 1.3f, 0.15f}, 0.06f).In(kBrass), 3.7f, 3, 0);
+      OnFlanks(Box({6, 1.3f, 0.15f}, 0.06f).In(kBrass), 3.7f, 3, 0) +
+      OnFlanks(Stamp(5).Shaded(0.3f), 3.85f, 3.1f, 0) + OnFlanks(Stamp(6), 3.7f, 13, 0.4f);
   const Shape compensator =
       Collar(49, 54.8f, 1.3f) +
       Vent(51, 51.5f, 1.3f, 100).Scaled(1.04f).Repeated(3, kZ * 0.9f).At(0, 0, -2) +
@@ -156,7 +157,7 @@ Gun Bootlegger() {
       Loft({{26, -3, -2.2f, 2.4f}, {28, -4, -2, 3.2f}, {35, -4, -2, 3.2f}, {37, -2.8f, -2, 2.4f}});
   gun.body = (receiver + compensator + barrel + PistolGrip(gun.right, Timber(kWalnut, 0.35f)) +
               Butt({-6, -4.6f, -1.6f, 3.4f}, 27, 3.2f, kWalnut))
-                 .In(Metal(0x353943)) +
+                 .In(Metal(0x30343e, 0.85f)) +
              Wooden(foreGrip, kWalnut);
   gun.action = {
       (Ball({1, 0.8f, 1}, 8).At(0, 3, 14) + Rod({0, 1.5f, 14}, {0, 3, 14}, 0.4f)).In(kSteel),

@@ -15,8 +15,8 @@ constexpr float kHalfGauge = 0.75f;
 
 Shape Camouflaged(const Shape& shape) {
   return shape.In(kArmour)
-      .Mottled(0xa08c58, {1.8f, 1.3f, 1.5f}, 0.85f)
-      .Mottled(0x39432f, {1.3f, 1.7f, 1.1f}, 0.7f)
+      .Mottled(0x80744e, {1.8f, 1.3f, 1.5f}, 0.85f)
+      .Mottled(0x2e3830, {1.3f, 1.7f, 1.1f}, 0.7f)
       .Mottled(0x6a3c20, {0.3f, 1.6f, 0.3f}, 0.3f);
 }
 
@@ -24,8 +24,9 @@ Shape Plating(int plates, glm::vec2 size) {
   constexpr float kPitch = 0.26f, kMargin = 0.06f;
   const float width = size.x / static_cast<float>(plates);
   const int rivets = static_cast<int>(size.y / kPitch) + 1;
-  const Shape seam =
-      Rivet(0.026f).Repeated(rivets, kY * (size.y - 2 * kMargin) / float(rivets - 1));
+  const Shape seam = Rivet(0.032f)
+                         .In(Paint(0x7c8068))
+                         .Repeated(rivets, kY * (size.y - 2 * kMargin) / float(rivets - 1));
   const Shape plate = Box({width, size.y, 0.06f}, 0.014f) +
                       seam.At(width / 2 - kMargin, kMargin - size.y / 2, 0.03f).Paired();
   return plate.Repeated(plates, kX * width).At((width - size.x) / 2, 0, 0);

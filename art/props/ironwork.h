@@ -10,10 +10,10 @@ inline constexpr float kDeckHeight = 0.85f;
 inline constexpr float kHalfWidth = 1.55f;
 inline constexpr float kWagonWheelRadius = 0.38f;
 
-constexpr shapes::Finish kArmour = shapes::Paint(0x66704f);
+constexpr shapes::Finish kArmour = shapes::Paint(0x4f5a46);
 constexpr shapes::Finish kSoot = shapes::Metal(0x2e2e30, 0.25f);
-constexpr shapes::Finish kSignalRed = shapes::Paint(0x9c2618);
-constexpr shapes::Finish kStencil = shapes::Paint(0xe0d8bc);
+constexpr shapes::Finish kSignalRed = shapes::Paint(0x7c241a);
+constexpr shapes::Finish kStencil = shapes::Paint(0xc8c0a4);
 
 /// Painted as armour, in camouflage and with runs of rust.
 shapes::Shape Camouflaged(const shapes::Shape& shape);

@@ -45,9 +45,14 @@ Shape ThrownBrick() {
   Shape lump;
   for (int course = 0; course < 3; ++course) {
     for (int i = 0; i < 3 - course; ++i) {
-      const vec3 at(0.08f * static_cast<float>(2 * i + course - 2), 0.075f * static_cast<float>(course - 1), 0);
-      const Shape brick = Box({0.148f, 0.064f, 0.16f}, 0.008f).In(Timber(0xac5638)).Shaded(1 + 0.2f * Jitter(3 * course + i));
-      lump += (brick.Turned(0, 5 * Jitter(i - course), 0) + Box({0.162f, 0.076f, 0.135f}).At(0, -0.006f, 0).In(Matte(0xbab2a0))).At(at);
+      const vec3 at(0.08f * static_cast<float>(2 * i + course - 2),
+                    0.075f * static_cast<float>(course - 1), 0);
+      const Shape brick = Box({0.148f, 0.064f, 0.16f}, 0.008f)
+                              .In(Timber(0xac5638))
+                              .Shaded(1 + 0.2f * Jitter(3 * course + i));
+      lump += (brick.Turned(0, 5 * Jitter(i - course), 0) +
+               Box({0.162f, 0.076f, 0.135f}).At(0, -0.006f, 0).In(Matte(0xbab2a0)))
+                  .At(at);
     }
   }
   return lump.Dented(0.005f, 0.1f);
@@ -102,7 +107,7 @@ Shape Rocket() {
                                  {0.09f, 0.05f},
                                  {0.21f, 0.013f},
                                  {0.25f, 0}})
-                            .In(Paint(0x78803e));
+                            .In(Paint(0x626a3a));
   const Shape band = Spindle({{0.05f, 0.051f}, {0.07f, 0.051f}}).In(kSignalRed);
   const Shape fins =
       Slab({{-0.32f, 0.075f}, {-0.27f, 0.075f}, {-0.18f, 0.015f}, {-0.3f, 0.015f}}, 0.004f)

@@ -4,7 +4,7 @@
 
 namespace art::props {
 
-/// From the rear wagon at the origin to the engine's plough at z = 32, a mesh to each vehicle.
+/// From the rear wagon at the origin to the engine's plough at z = 32.
 engine::Model Train();
 /// The train's rear wagon by itself.
 engine::Model RearWagon();

@@ -66,7 +66,8 @@ engine::Model Assembly::Build(const Pose& placement) const {
   const std::span<const Vertex> vertices = shape_.Vertices();
   std::vector<float> openness = Openness(vertices, occlusion_);
   for (const auto& [first, count] : loose_) {
-    std::ranges::copy(Openness(vertices.subspan(first, count), occlusion_), openness.data() + first);
+    std::ranges::copy(Openness(vertices.subspan(first, count), occlusion_),
+                      openness.data() + first);
   }
   engine::Model model{.points = points_};
   for (size_t i = 0; i < meshes_.size(); ++i) {

@@ -45,9 +45,9 @@ constexpr Finish Glowing(uint32_t colour, float glow = 1) {
 }
 
 constexpr Finish kIron = Metal(0x3b3c40, 0.3f);
-constexpr Finish kSteel = Metal(0x9a9fa6, 0.8f);
+constexpr Finish kSteel = Metal(0x82878e, 0.9f);
 constexpr Finish kBrass{
-    .colour = 0xc0963c, .gloss = 0.8f, .grime = 0.3f, .wear = 0.6f, .bare = 0xf5dc90};
+    .colour = 0xa8822f, .gloss = 0.8f, .grime = 0.3f, .wear = 0.6f, .bare = 0xf5dc90};
 constexpr Finish kCopper{
     .colour = 0xb8643a, .gloss = 0.7f, .grime = 0.3f, .wear = 0.6f, .bare = 0xf0b088};
 constexpr Finish kRust{.colour = 0x6e4026, .grime = 1, .wear = 0.4f, .bare = 0x9c6238};
