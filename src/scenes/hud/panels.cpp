@@ -4,6 +4,7 @@
 #include "mission/hud/gui_controller.h"
 #include "mission/hud/mission_buttons.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/option_controls.h"
 
 namespace game::scenes {
 namespace {
@@ -23,6 +24,7 @@ void AddButton(Object sheet, Ref<GameController> mission, const kit::ButtonOptio
 Object PausePanel(Object hud, Ref<GameController> mission) {
   const auto [root, sheet, title] =
       kit::Popup(hud, {.size = {640, 540}, .title = "Paused", .z = kit::depth::kOverPane});
+  AddOptionControls(sheet, {0, 112});
   AddButton<ExitButton>(sheet, mission, {.at = {-140, -190}, .label = "Exit", .tone = kit::Danger});
   AddButton<ResumeButton>(sheet, mission, {.at = {140, -190}, .label = "Resume", .tone = kit::Go});
   return root;
