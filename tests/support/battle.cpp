@@ -7,7 +7,9 @@
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "foundation/distributed_prefs.h"
 #include "foundation/global.h"
+#include "menus/menu_controller.h"
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/mission_data.h"
 #include "mission/result/gameplay_mission_status.h"
@@ -20,6 +22,7 @@ using namespace game;
 
 Battle::Battle(const BattleOptions& options) {
   scenes::RegisterAll();
+  DistributedPrefs::SetInt("GrenadeHint", !MenuController::IsTutorial);
   GunData::SetPrimaryWeapon(options.gun);
   Global::SetSoftBalance(options.silver);
   Global::SetHardBalance(options.gold);

@@ -158,6 +158,8 @@ Ref<engine::Camera> AddHud(Ref<GameController> mission) {
   mission->guicontroller = gui;
 
   gui->GameInterface = kit::Group(hud, "Interface");
+  // The music plays for as long as there is a fight.
+  AddMusic(gui->GameInterface, "music_battle");
   AddBlood(*gui);
   AddVitals(*gui);
   AddGoal(*gui);

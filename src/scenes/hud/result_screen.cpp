@@ -10,6 +10,7 @@
 #include "mission/result/result_bar.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motion.h"
+#include "scenes/sounds.h"
 
 namespace game::scenes {
 namespace {
@@ -32,6 +33,28 @@ constexpr float kTapDepth = -6;
 constexpr float kButtonDepth = -8;
 
 const engine::Color kUnseen = engine::kWhite.WithAlpha(0);
+
+/// Sounds whenever a label changes.
+class Ticking : public engine::Component {
+ public:
+  Ticking(kit::Label label, Ref<engine::AudioSource> sound) : label_(label), sound_(sound) {}
+
+  void Start() override { heard_ = label_->text; }
+  void Animate() override {
+    if (label_->text == heard_ || sound_->IsPlaying()) return;
+    heard_ = label_->text;
+    sound_->Play();
+  }
+
+ private:
+  kit::Label label_;
+  Ref<engine::AudioSource> sound_;
+  std::string heard_;
+};
+
+void SoundOnChange(kit::Label label, std::string_view sound, SoundOptions options = {}) {
+  label->Owner()->Add<Ticking>(label, AddSound(label->Owner(), sound, options));
+}
 
 Object Verdict(Object screen, const char* words, engine::Color tint) {
   const Object verdict = kit::Group(screen, words);
@@ -120,7 +143,7 @@ void AddReport(Object screen, Status& status) {
 
   status.Kills = AddTally(page, -157, "Kills", "kit/skull");
   status.Headshots = AddTally(page, 0, "Head shots", "kit/target");
-  status.CriticalHits = AddTally(page, 157, "Criticals", "kit/skull_boss");
+  status.CriticalHits = AddTally(page, 157, "Criticals", "kit/burst");
 }
 
 Object AddShine(Object parent, Vec2 at, float size) {
@@ -134,14 +157,15 @@ std::pair<Object, Object> AddMedal(Object shelf, int rank) {
   constexpr Vec2 kSize{80, 116};
   const Vec2 at{(rank - 3.5f) * 88, 0};
   const engine::Sprite sprite = fmt::format("kit/medal_{}", rank);
-  kit::Picture(shelf, {.at = at, .size = kSize, .sprite = sprite, .color = engine::kBlack})
-      ->opacity = 0.45f;
+  kit::Picture(shelf, {.at = at, .size = kSize, .sprite = sprite, .color = kit::kFadedInk})
+      ->opacity = 0.3f;
   const Object shine = AddShine(shelf, at, 150);
   const Object medal =
       kit::Picture(shelf, {.at = at, .size = kSize, .sprite = sprite, .color = kUnseen, .z = -1})
           ->Owner();
   medal->SetLocalScale({3, 3, 1});
   medal->SetActive(false);
+  AddSound(medal, "medal", {.pitch = 0.8f + 0.08f * rank, .playOnEnable = true});
   return {medal, shine};
 }
 
@@ -193,6 +217,16 @@ Object AddWayOut(Object screen) {
   return wayOut;
 }
 
+void AddResultSounds(Status& status) {
+  AddSound(status.BlueFade, "win", {.playOnEnable = true});
+  for (const auto& count : {status.Exp, status.Kills, status.Headshots, status.CriticalHits}) {
+    SoundOnChange(count, "tick", {.gain = 0.6f});
+  }
+  SoundOnChange(status.Lv, "level_up");
+  SoundOnChange(status.Rank, "stamp");
+  SoundOnChange(status.Bonus, "coins");
+}
+
 }  // namespace
 
 void AddResultScreen(Ref<GameController> mission) {
@@ -209,6 +243,7 @@ void AddResultScreen(Ref<GameController> mission) {
   AddReport(screen, *status);
   AddAwards(screen, *status);
   status->TapToExit = AddWayOut(screen);
+  AddResultSounds(*status);
 }
 
 }  // namespace game::scenes

@@ -55,7 +55,6 @@ void AddEnemies(Ref<GameController> mission, const Level& level) {
 
 void AddMissionSounds(GameController& mission) {
   const Ref<GameObject> owner = mission.Owner();
-  AddMusic(owner, "music_battle");
   mission.Win = AddSound(owner, "win");
   mission.Lose = AddSound(owner, "lose");
   mission.MercenaryDying = AddSound(owner, "voice_mercenary_down");
