@@ -49,7 +49,7 @@ TEST_P(Grade, FollowsTheHealthLeft) {
   const int bonus = int(TableSilver() * grade.shownBonus);
   EXPECT_EQ(FacebookVell::MissionRank(), grade.medal);
   EXPECT_EQ(screen.Rank->text, grade.letter);
-  EXPECT_EQ(screen.Bonus->text, bonus ? "+ " + std::to_string(bonus) : "");
+  EXPECT_EQ(screen.Bonus->text, "+ " + std::to_string(bonus));
 }
 
 // The medals go by whole points, rounded up, so at the borders they run ahead of the pay.

@@ -21,7 +21,9 @@ constexpr int kRow = 2;
 class PlayedMission : public testing::Test {
  protected:
   void Begin(const std::string& mode, int gold = 0) {
-    game.Do("pref TutorialDone 1\npref GrenadeHint 1\npref CratesCounter 0\nuntil scene Menu3.0\nwait 1");
+    game.Do(
+        "pref TutorialDone 1\npref GrenadeHint 1\npref CratesCounter 0\nuntil scene Menu3.0\nwait "
+        "1");
     GunData::SetPrimaryWeapon(kGun);
     GunData::SetGunAmmo(kGun, kRounds);
     Global::SetHardBalance(gold);

@@ -175,8 +175,14 @@ void AddPay(Object panel, Status& status) {
       kit::Counter(status.REWARD, {-84, 0}, kit::CoinSprite(kit::Coin::Silver), 164);
   status.RewardGoldCoins =
       kit::Counter(status.REWARD, {106, 0}, kit::CoinSprite(kit::Coin::Gold), 140);
+  kit::Typed(status.REWARD, {.at = {-176, -46},
+                             .text = "Includes rank bonus",
+                             .size = 20,
+                             .align = Align::Left,
+                             .color = kit::kPaper});
   status.Bonus = kit::Number(
-      status.REWARD, {.at = {-16, -42}, .size = 28, .align = Align::Right, .color = kit::kLime});
+      status.REWARD,
+      {.at = {172, -46}, .text = "+ 0", .width = 100, .align = Align::Right, .color = kit::kLime});
   status.REWARD->SetActive(false);
 
   kit::Paragraph(kit::Group(status.RedFade, "Advice", kAwardsAt, kVerdictDepth),
@@ -188,12 +194,12 @@ void AddPay(Object panel, Status& status) {
 }
 
 void AddAwards(Object screen, Status& status) {
-  constexpr Vec2 kSealAt{0, 165};
+  constexpr Vec2 kSealAt{0, 167};
   const Object panel = kit::Panel(screen, {.at = kAwardsAt, .size = kAwardsSize});
   status.Rank51ShineMaterial = AddShine(panel, kSealAt, 330);
   const Object rank = kit::Group(panel, "Rank", kSealAt, -2);
   status.RankSeal =
-      kit::Picture(rank, {.size = Vec2(190), .sprite = "kit/seal", .color = kUnseen})->Owner();
+      kit::Picture(rank, {.size = Vec2(178), .sprite = "kit/seal", .color = kUnseen})->Owner();
   status.Rank = kit::Heading(rank, {.size = 104, .color = kUnseen});
 
   const Object shelf = kit::Well(panel, {.at = {0, -2}, .size = {364, 136}});
