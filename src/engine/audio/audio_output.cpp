@@ -1,12 +1,14 @@
 #include "engine/audio/audio_output.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voices.h"
@@ -26,13 +28,24 @@ Vec3 HeardAt(const AudioSource& source, const Camera* camera) {
   return Vec3(camera->ViewMatrix() * Vec4(source.Owner()->Position(), 1)) * Vec3(1, 1, -1);
 }
 
+/// A machine without sound is nothing to complain of, but the sound libraries do, at length, and
+/// have no common switch for it.
+ALCdevice* OpenSpeakersQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput(Device device) {
-  // A machine without sound is nothing to complain of.
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
   const bool isLoopback = device == Device::Loopback;
-  device_ = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  device_ = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
   if (!device_) return;
 
   const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
