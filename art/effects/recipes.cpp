@@ -158,8 +158,9 @@ Image Star() {
 
 Image Ring() {
   return Paint(192, 192, [](Vec2 p) {
-    const float radius = glm::length(p), ragged = Noise(p / radius * 4.f + p, 3);
-    return Grey(1, Ramp(radius + 0.1f * ragged, 0.45f, 0.88f) * Ramp(radius, 0.93f, 0.84f));
+    const float radius = glm::length(p), ragged = Noise(p / radius * 2.f + p, 3);
+    const float wave = radius + 0.05f * ragged;
+    return Grey(1, Ramp(wave, 0.5f, 0.82f) * Ramp(wave, 0.93f, 0.8f) * (0.75f + 0.4f * ragged));
   });
 }
 

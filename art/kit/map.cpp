@@ -262,7 +262,7 @@ engine::Image CampaignMap() {
                        Cartouche().At(712, 305) + cupRing.At(960, -270);
   engine::Image map = PaintTerrain(kBackdropPixelsPerUnit);
   DrawOver(map, inked.At(-game::kit::kMapOffset, 0), {game::kit::kMapWidth, game::kit::kMapHeight});
-  return Coarsened(std::move(map));
+  return map;
 }
 
 }  // namespace art::svg::desk

@@ -3,7 +3,7 @@
 #include <thread>
 #include <utility>
 
-#include "engine/assets/atlas.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/failure.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
@@ -16,8 +16,7 @@ using platform::WindowEvent;
 WindowedGame::WindowedGame(const Options& options)
     : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"), app_(options) {
   platform::System::ConnectDesktop();
-  // The icon is alone on its page.
-  const engine::Image icon = engine::ReadPng(*engine::FindPicture("kit/window_icon").page);
+  const engine::Image icon = engine::ReadPicture("kit/window_icon");
   window_.SetIcon(icon.width, icon.height, icon.pixels.data());
 }
 

@@ -62,21 +62,13 @@ void DrawOver(engine::Image& ground, const Figure& figure, glm::vec2 size) {
   }
 }
 
-engine::Image Coarsened(engine::Image image) {
-  constexpr int kStep = 4;
-  for (glm::u8vec4& pixel : image.pixels) {
-    pixel = {glm::min((glm::ivec3(pixel) + kStep / 2) / kStep * kStep, 255), pixel.a};
-  }
-  return image;
-}
-
 void AddAtlas(Shelf& shelf, std::string name, std::vector<Drawings (*)()> groups) {
   shelf.Add(std::move(name), [groups = std::move(groups)](const std::filesystem::path& path) {
     std::vector<engine::NamedPicture> pictures;
     for (auto draw : groups) {
       for (const auto& [sprite, size, figure, border] : draw()) {
         pictures.push_back(
-            {sprite, Coarsened(Rasterise(figure, size, engine::kPixelsPerUnit)), {border, border}});
+            {sprite, Rasterise(figure, size, engine::kPixelsPerUnit), {border, border}});
       }
     }
     engine::SaveAtlas(pictures, path);

@@ -28,9 +28,6 @@ engine::Image Rasterise(const Figure& figure, glm::vec2 size, float pixelsPerUni
 /// The same over an opaque picture, which `size` spans.
 void DrawOver(engine::Image& ground, const Figure& figure, glm::vec2 size);
 
-/// Rounds colours to steps that a textured picture hides, which makes its file a third smaller.
-engine::Image Coarsened(engine::Image image);
-
 /// Adds a recipe that packs what `groups` draw into one atlas.
 void AddAtlas(Shelf& shelf, std::string name, std::vector<Drawings (*)()> groups);
 

@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include "platform/files.h"
+
 namespace engine {
 namespace {
 
@@ -17,12 +19,9 @@ void RequireSound(bool sound) {
 }
 
 std::string ReadWhole(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) throw std::runtime_error("missing");
-  std::string bytes(size, '\0');
-  RequireSound(bool(std::ifstream(file, std::ios::binary).read(bytes.data(), ssize(bytes))));
-  return bytes;
+  std::optional<std::string> bytes = platform::ReadFile(file);
+  if (!bytes) throw std::runtime_error("missing");
+  return std::move(*bytes);
 }
 
 Bytef* Raw(std::string& bytes) { return reinterpret_cast<Bytef*>(bytes.data()); }

@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas_index.h"
+#include "engine/assets/atlas_page.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,17 @@ const Picture& FindPicture(const Sprite& sprite) {
 }
 
 Vec2 NaturalSize(const Sprite& sprite) { return FindPicture(sprite).size; }
+
+Image ReadPicture(const Sprite& sprite) {
+  const Picture& picture = FindPicture(sprite);
+  const Image page = ReadPage(*picture.page);
+  const glm::ivec2 size = glm::round(picture.size * kPixelsPerUnit);
+  const glm::ivec2 corner = glm::round(picture.area.min * Vec2(page.width, page.height));
+  Image image(size.x, size.y);
+  Paste(image, page, -corner.x, -corner.y);
+  for (glm::u8vec4& pixel : image.pixels) pixel = WithStraightAlpha(pixel);
+  return image;
+}
 
 std::vector<Sprite> SpritesOnShelf(const std::string& shelf) {
   std::vector<Sprite> sprites;

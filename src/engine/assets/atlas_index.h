@@ -33,7 +33,7 @@ struct AtlasIndex {
   }
 
   static std::filesystem::path PageFile(std::filesystem::path index, int page) {
-    return index.replace_extension(std::to_string(page) + ".png");
+    return index.replace_extension(std::to_string(page) + ".page");
   }
 };
 

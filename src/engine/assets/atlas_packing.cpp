@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include "engine/assets/atlas_index.h"
+#include "engine/assets/atlas_page.h"
 #include "engine/assets/sprite.h"
 
 namespace engine {
@@ -111,7 +112,7 @@ void SaveAtlas(const std::vector<NamedPicture>& pictures, const std::filesystem:
       FillCell(page, cell, pictures[cell.id].image);
       index.entries.push_back(EntryFor(pictures[cell.id], cell, page, number));
     }
-    WritePng(page, AtlasIndex::PageFile(indexFile, number));
+    WritePage(std::move(page), AtlasIndex::PageFile(indexFile, number));
   }
 
   Archive archive;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -21,9 +22,15 @@ struct Image {
   glm::u8vec4 At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 
+/// A PNG or a JPEG; empty if it is neither.
+Image DecodeImage(std::string_view bytes);
+
 /// Both throw when they fail, naming the file.
 Image ReadPng(const std::filesystem::path& file);
 void WritePng(const Image& image, const std::filesystem::path& file);
+
+/// For a pixel whose colour has been multiplied by its alpha.
+glm::u8vec4 WithStraightAlpha(glm::u8vec4 pixel);
 
 /// Replaces the pixels of `canvas` that `piece` covers.
 void Paste(Image& canvas, const Image& piece, int left, int top);

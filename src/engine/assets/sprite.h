@@ -18,6 +18,9 @@ inline constexpr float kPixelsPerUnit = 2;
 /// In units. Throws if there is no such picture.
 Vec2 NaturalSize(const Sprite& sprite);
 
+/// Decodes its whole page, so it is slow.
+Image ReadPicture(const Sprite& sprite);
+
 /// The names of all the pictures of a shelf, such as "kit", in alphabetical order.
 std::vector<Sprite> SpritesOnShelf(const std::string& shelf);
 

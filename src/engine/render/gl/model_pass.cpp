@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/assets/atlas.h"
+#include "engine/assets/sprite.h"
 #include "engine/render/gl/model_shaders.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/model_renderer.h"
@@ -66,15 +66,6 @@ bool CoarseWillDo(const View& view, const PosedModel& model, const GpuMesh& mesh
 Texture RepeatingTexture(Unit unit, Image image) {
   return Upload(unit, WithSmallerCopies(std::move(image), std::numeric_limits<int>::max()),
                 GL_REPEAT);
-}
-
-Image CutOut(const Picture& picture) {
-  const Image page = ReadPng(*picture.page);
-  const glm::ivec2 size = glm::round(picture.size * kPixelsPerUnit);
-  const glm::ivec2 corner = glm::round(picture.area.min * Vec2(page.width, page.height));
-  Image image(size.x, size.y);
-  Paste(image, page, -corner.x, -corner.y);
-  return image;
 }
 
 void SetState(bool seeThrough) {
@@ -183,7 +174,7 @@ GLuint ModelPass::PatternOf(const Material& material) {
   const std::string& name = material.dissolveTexture;
   if (name.empty()) return noise_;
   if (!patterns_.contains(name))
-    patterns_.emplace(name, RepeatingTexture(Unit::Pattern, CutOut(FindPicture(name))));
+    patterns_.emplace(name, RepeatingTexture(Unit::Pattern, ReadPicture(name)));
   return patterns_.at(name);
 }
 

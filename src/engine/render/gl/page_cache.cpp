@@ -2,19 +2,15 @@
 
 #include <utility>
 
+#include "engine/assets/atlas_page.h"
+
 namespace engine::gl {
 namespace {
 
 /// Any more would mix pictures across their gutters.
 constexpr int kSmallerCopies = 2;
 
-MipChain Decode(PageCache::Page page) {
-  Image image = ReadPng(*page);
-  for (glm::u8vec4& pixel : image.pixels) {
-    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int(pixel.a) + 127) / 255, pixel.a};
-  }
-  return WithSmallerCopies(std::move(image), kSmallerCopies);
-}
+MipChain Decode(PageCache::Page page) { return WithSmallerCopies(ReadPage(*page), kSmallerCopies); }
 
 }  // namespace
 

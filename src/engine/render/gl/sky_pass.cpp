@@ -40,7 +40,7 @@ float Stars(vec3 direction) {
   dice += dot(dice, dice.yxz + 33.33);
   dice = fract((dice.xxy + dice.yzz) * dice.zyx);
   vec2 away = fract(place) - 0.15 - 0.7 * dice.xy;
-  return max(1.0 - dot(away, away) * 130.0, 0.0) * dice.z * dice.z * dice.z;
+  return max(1.0 - dot(away, away) * 130.0, 0.0) * max(dice.z * dice.z * 1.8 - 0.9, 0.0);
 }
 #endif
 

@@ -16,13 +16,6 @@ void Attach(GLenum attachment, GLuint storage, GLenum format, int samples, glm::
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
 }
 
-glm::u8vec4 WithStraightAlpha(glm::u8vec4 pixel) {
-  // Light that was only added has no alpha of its own.
-  const int alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
-  if (alpha == 0 || alpha == 255) return {glm::u8vec3(pixel), alpha};
-  return {glm::ivec3(pixel) * 255 / alpha, alpha};
-}
-
 }  // namespace
 
 Target::Target(glm::ivec2 size) : size_(size) {

@@ -58,7 +58,7 @@ Emitter Aftermath(Color color, Color endColor) {
           .life = {1.1f, 2},
           .offset = {0, 1, 0},
           .spread = 70,
-          .speed = {2, 6.5f},
+          .speed = {2.5f, 9},
           .acceleration = {0.5f, 3, 0},
           .drag = 3,
           .size = {1.3f, 1.8f},
@@ -73,7 +73,7 @@ Emitter Aftermath(Color color, Color endColor) {
 }  // namespace
 
 Effect Dust() {
-  return OneShot("Dust", {DustCloud(5, 0.85f, 4.5f, 16), Clods(7, 0.07f, 4.5f, 35),
+  return OneShot("Dust", {DustCloud(6, 0.8f, 7, 12), Clods(7, 0.07f, 4.5f, 35),
                           Blink(Rgb(0xffe0a8), 0.5f, 0.07f)});
 }
 
@@ -89,7 +89,7 @@ Effect Thud() {
 }
 
 Effect Debris() {
-  Emitter splinters = Clods(16, 0.55f, 6, 80);
+  Emitter splinters = Clods(18, 0.8f, 7, 80);
   splinters.sprites = AnyOf("splinter");
   splinters.color = splinters.endColor = Rgb(0xc89c60);
   return OneShot("Debris", {DustCloud(5, 1.4f, 3.5f, 140), splinters, Clods(9, 0.14f, 5.5f, 90)});
@@ -101,11 +101,11 @@ Effect Explosion() {
                          .life = {0.4f, 0.75f},
                          .offset = {0, 0.7f, 0},
                          .spread = 85,
-                         .speed = {2.5f, 10},
+                         .speed = {3, 13},
                          .acceleration = {0, 7, 0},
                          .drag = 5.5f,
-                         .size = {1.1f, 1.6f},
-                         .growth = 2,
+                         .size = {1.2f, 1.9f},
+                         .growth = 1.9f,
                          .spin = 70,
                          .endColor = Rgb(0xb03810),
                          .glow = 0.35f,
@@ -118,9 +118,9 @@ Effect Explosion() {
                       .growth = 1.8f,
                       .glow = 0.9f};
   const Effect blast =
-      OneShot("Explosion", {GroundWave(Rgb(0xffd8a0, 0.8f), 12, 0.5f),
-                            Aftermath(Rgb(0x2e2622), Rgb(0x68625c, 0.7f)), Clods(14, 0.26f, 10, 55),
-                            fireball, SparkShower(36, 19, 0.11f), heart});
+      OneShot("Explosion", {GroundWave(Rgb(0xffd8a0, 0.5f), 12, 0.3f),
+                            Aftermath(Rgb(0x2e2622), Rgb(0x68625c, 0.7f)), Clods(16, 0.34f, 12, 60),
+                            fireball, SparkShower(40, 24, 0.2f), heart});
   AddFlare(blast, {kFirelight, 5, 15, {0, 1.8f, 0}}, 0.9f);
   return blast;
 }
@@ -132,11 +132,11 @@ Effect AcidBurst() {
                        .life = {0.35f, 0.65f},
                        .offset = {0, 0.7f, 0},
                        .spread = 70,
-                       .speed = {2, 7},
+                       .speed = {3, 11},
                        .acceleration = kGravity * 0.6f,
                        .drag = 3,
-                       .size = {1.1f, 1.5f},
-                       .growth = 2.8f,
+                       .size = {1.5f, 2.1f},
+                       .growth = 2.6f,
                        .color = kAcid,
                        .endColor = kDregs,
                        .glow = 0.35f};
@@ -153,10 +153,10 @@ Effect AcidBurst() {
                      .color = kAcid,
                      .glow = 0.45f,
                      .fadeOut = 0.25f};
-  const Effect burst = OneShot("AcidBurst", {GroundWave(kAcid, 12, 0.5f),
+  const Effect burst = OneShot("AcidBurst", {GroundWave(kAcid.WithAlpha(0.5f), 12, 0.3f),
                                              Aftermath(Rgb(0x9cd838, 0.75f), Rgb(0x6c8848, 0.45f)),
                                              splash, rain, Blink(kAcid, 7, 0.25f)});
-  AddFlare(burst, {kAcid, 3, 14, {0, 1.8f, 0}}, 1.1f);
+  AddFlare(burst, {kAcid, 1.6f, 14, {0, 1.8f, 0}}, 1.1f);
   return burst;
 }
 

@@ -112,7 +112,7 @@ Effect Fire() {
   const Emitter flames{.sprites = AnyOf("flame"),
                        .rate = 20,
                        .life = {0.45f, 0.8f},
-                       .offset = {0, 0.4f, 0},
+                       .offset = {0, 0.55f, 0},
                        .box = {0.65f, 0.1f, 0.65f},
                        .spread = 8,
                        .speed = {0.4f, 0.9f},
@@ -122,7 +122,7 @@ Effect Fire() {
                        .growth = 0.65f,
                        .stretch = 1.7f,
                        .endColor = Rgb(0xff5018),
-                       .glow = 0.6f,
+                       .glow = 0.5f,
                        .fadeIn = 0.2f,
                        .fadeOut = 0.6f};
   const Emitter halo{.sprites = Only("glow"),
@@ -212,7 +212,8 @@ Effect Mist() {
                             .facing = Facing::Upright,
                             .size = {7, 11},
                             .stretch = 0.2f,
-                            .color = Rgb(0xe4ecf0, 0.3f),
+                            .color = Rgb(0xe4ecf0, 0.42f),
+                            .glow = 0.06f,
                             .fadeIn = 0.35f,
                             .fadeOut = 0.4f}});
 }

@@ -113,13 +113,13 @@ Effect FarBlood() {
 }
 
 Effect HeadShot() {
-  Emitter fountain = Drops(6, 5, 0.06f);
+  Emitter fountain = Drops(6, 5, 0.08f);
   fountain.rate = 70;
   fountain.duration = 0.2f;
   fountain.direction = kUp;
   fountain.spread = 22;
-  return OneShot("HeadShot", {RedMist(0.85f, 4), Splash(1.15f, 2), fountain, Gore(5, kOldBlood),
-                              Gore(4, Rgb(0xe8dcc0)), Blink(Rgb(0xffd8b0), 0.9f, 0.1f)});
+  return OneShot("HeadShot", {RedMist(0.85f, 4), Splash(1.35f, 2), fountain, Gore(5, kOldBlood),
+                              Gore(4, Rgb(0xe8dcc0)), Blink(Rgb(0xffb890), 0.8f, 0.06f)});
 }
 
 Effect Fatal() {
@@ -128,7 +128,7 @@ Effect Fatal() {
                      .life = {0.26f},
                      .size = {0.3f},
                      .growth = 6,
-                     .color = Rgb(0xffd060),
+                     .color = Rgb(0xffb048, 0.6f),
                      .endColor = kFreshBlood,
                      .glow = 0.8f,
                      .fadeOut = 0.9f};
@@ -142,7 +142,7 @@ Effect Stun() {
   for (int i = 0; i < kStars; ++i) {
     const Ref<GameObject> star = stun->AddChild("Star");
     star->SetLocalScale(Vec3(0));
-    star->Add<Glow>("effects/star", 0.22f);
+    star->Add<Glow>("effects/star", 0.17f);
   }
   stun->Add<Orbit>();
   return stun;
