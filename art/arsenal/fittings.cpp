@@ -129,7 +129,7 @@ Shape Trigger(const Hold& hold) {
                            {.sides = 4, .round = 1.6f});
   const Shape blade =
       Tube({{0, 4.2f, 4.8f}, {0, 2.4f, 4.2f}, {0, 1.2f, 5.2f}}, 0.2f, {.sides = 4, .round = 1});
-  return (guard + blade.In(kSteel)).Scaled({2.6f, 1, 1}).At(hold.at);
+  return (guard + blade.In(kSteel)).Scaled({1.9f, 1, 1}).At(hold.at);
 }
 
 Shape PistolGrip(const Hold& hold, const Finish& panels) {

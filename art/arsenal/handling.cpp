@@ -53,7 +53,7 @@ Track Ejection(float start, float side) {
     const float t = time - start;
     if (t <= 0) return engine::Pose{};
     const float flown = std::min(t, kFlight);
-    const vec3 move = vec3(75, 125 + 22 * side, 25) * flown - kY * kGravity * flown * flown / 2.f;
+    const vec3 move = vec3(150, 105 + 22 * side, -45) * flown - kY * kGravity * flown * flown / 2.f;
     return engine::Pose{t < kFlight + 0.02f ? move : kStill,
                         engine::Euler(vec3(900, 1500, 0) * flown), vec3(t < kFlight ? 1 : kSpeck)};
   };

@@ -13,11 +13,12 @@ using glm::vec3;
 using sculpt::Clay;
 using sculpt::Limb;
 
-constexpr sculpt::Paint kSkin{engine::Rgb(0xd29c78), 0.15f, 0, 0.35f};
-constexpr sculpt::Paint kKnuckle{engine::Rgb(0xc07a5e), 0.2f, 0, 0.35f};
-constexpr sculpt::Paint kLeather{engine::Rgb(0x4e3e32), 0.35f, 0, 0.6f};
+constexpr uint32_t kFlesh = 0xb98a68;
+constexpr sculpt::Paint kSkin{engine::Rgb(kFlesh), 0.15f, 0, 0.35f};
+constexpr sculpt::Paint kKnuckle{engine::Rgb(0xa86a50), 0.2f, 0, 0.35f};
+constexpr sculpt::Paint kLeather{engine::Rgb(0x4a392c), 0.35f, 0, 0.6f};
 constexpr sculpt::Paint kScuffed{engine::Rgb(0x94785a), 0.25f, 0, 0.6f};
-constexpr uint32_t kSerge = 0x62663f;
+constexpr uint32_t kSerge = 0x595a3c;
 
 /// From the knuckle to the tip.
 using Digit = std::array<vec3, 4>;
@@ -63,8 +64,8 @@ Grasp GraspFor(Grip grip) {
           {{3, 2.3f, 0.7f}, {2.6f, 2.9f, 4.6f}, {0.9f, 2.9f, 6.2f}, {-0.8f, 2.9f, 5.6f}}};
       break;
     case Grip::Cup:
-      grasp.wrist = {4.6f, -3.6f, -4.8f};
-      grasp.thumb = {{{3, 0.4f, -3.6f}, {3.1f, 2, -0.2f}, {2.7f, 3, 3}, {2.2f, 3.3f, 5.8f}}};
+      grasp.wrist = {5.2f, -3.8f, -4};
+      grasp.thumb = {{{3.4f, -0.8f, -3}, {3.7f, 1, 0.2f}, {3.4f, 2.6f, 3.6f}, {2.7f, 3.5f, 6.4f}}};
       for (Digit& finger : grasp.fingers) {
         for (vec3& joint : finger) joint = joint * vec3(1.15f, 0.95f, 1) + vec3(0.3f, -1.5f, 2.1f);
       }
@@ -100,7 +101,7 @@ Shape Nail(const Digit& digit, vec3 outward) {
       .Scaled({0.62f, 0.85f, 0.5f})
       .Transformed(frame)
       .At(digit[3] - along * 0.2f + out * 0.8f)
-      .In({0xe8c0a8, 0.5f, 0, 0.2f});
+      .In({0xd4ac94, 0.5f, 0, 0.2f});
 }
 
 /// A row of stitches on `glove`, under the line between two points inside it, seen from `outward`.
@@ -130,7 +131,7 @@ Shape Seams(const Clay& glove, const Grasp& grasp) {
 Shape Glove(const Grasp& grasp) {
   const auto& [wrist, back, thumb, fingers] = grasp;
   const vec3 across = glm::normalize(fingers[0][0] - fingers[3][0]);
-  Clay glove(kLeather, {900, 0.22f});
+  Clay glove(kLeather, {860, 0.22f});
   glove.Add(Limb({{wrist + across * 0.6f, 2.2f}, {wrist - across * 0.6f, 2.2f}}));
   for (const Digit& finger : fingers) {
     const vec3 root = wrist + across * glm::dot(finger[0] - fingers[1][0], across) * 0.3f;
@@ -169,7 +170,7 @@ Shape Sleeve() {
   constexpr sculpt::Paint kCloth{engine::Rgb(kSerge), 0, 0, 0.8f};
   Clay cloth(kCloth.Shaded(0.8f), {800, 0.35f});
   cloth.Add(sculpt::Drum({{0, 0, 7}, 3.5f}, {{0, 0, 26}, 4.9f}))
-      .Add(sculpt::Drum({{0, 0, 25}, 4.9f}, {{0, 0, 60}, 5.6f}));
+      .Add(sculpt::Drum({{0, 0, 25}, 4.9f}, {{0, 0, 75}, 5.6f}));
   for (int fold = 0; fold < 5; ++fold) {
     const float z = 10.5f + 3.9f * static_cast<float>(fold);
     const vec3 tilt(90 + 24 * Jitter(fold), fold % 2 ? 20 : -16, 0);
@@ -189,7 +190,7 @@ Shape Sleeve() {
   const Shape wrist = Spindle({{-0.4f, 2.2f}, {0.2f, 2.75f}, {1.3f, 2.8f}, {1.3f, 2.3f}},
                               {.sides = 16, .bevel = 0.15f})
                           .In({0x46291c, 0.3f, 0, 0.5f, 0.6f, 0x9a7050}) +
-                      Spindle({{1, 2.45f}, {4.6f, 2.7f}}).In({0xd29c78, 0.15f, 0, 0.35f});
+                      Spindle({{1, 2.45f}, {4.6f, 2.7f}}).In({kFlesh, 0.15f, 0, 0.35f});
   return Sculpted(cloth) + cuff + button + wrist;
 }
 
@@ -223,7 +224,7 @@ Shape RightArm(const Hold& hold) { return Arm(hold, 0, {0.3f, -0.55f, -1}, {}).A
 
 Shape LeftArm(const Hold& hold) {
   const bool fist = hold.grip == Grip::Fist;
-  const vec3 elbow(fist ? 1.35f : 0.85f, -0.7f, -1);
+  const vec3 elbow(fist ? 1.15f : 0.85f, fist ? -0.95f : -0.7f, -1);
   return Arm(hold, fist ? -48 : 0, elbow, Watch().At(0, 0, 2.5f)).Scaled({-1, 1, 1}).At(hold.at);
 }
 

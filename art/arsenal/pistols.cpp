@@ -7,7 +7,7 @@ using namespace shapes;
 
 namespace {
 
-constexpr glm::vec3 kAtArmsLength{14, -6.4f, 51};
+constexpr glm::vec3 kAtArmsLength{12.5f, -5.6f, 57};
 
 /// A pistol in both hands, with its magazine in the grip.
 Gun Sidearm(const Hold& hold) {
@@ -33,9 +33,9 @@ Gun Kestrel() {
            0.7f, 0.1f);
   const Shape badge = Prism(Star(5, 0.9f, 0.38f), 0, 0.15f).In(kBrass);
   const Shape catchLever = Box({2.6f, 0.5f, 0.4f}, 0.12f).In(kSteel);
-  gun.body = (frame + hammer + PistolGrip(gun.right, kBakelite) + Barrel(2, 13, 0.62f).In(kSteel) +
-              OnFlanks(badge, 3.15f, -0.6f, -5.6f) + OnFlanks(catchLever, 2.3f, 2, -1.5f) +
-              OnFlanks(Screw(0.3f), 2.3f, 6.5f, -1.6f))
+  gun.body = (frame + hammer.In(kSteel) + PistolGrip(gun.right, kBakelite) +
+              Barrel(2, 13, 0.62f).In(kSteel) + OnFlanks(badge, 3.15f, -0.6f, -5.6f) +
+              OnFlanks(catchLever, 2.3f, 2, -1.5f) + OnFlanks(Screw(0.3f), 2.3f, 6.5f, -1.6f))
                  .In(kBlackened);
 
   const Shape safety = Prism(
@@ -93,7 +93,7 @@ Gun Hornet() {
           .right = {.at = {0, -7.6f, -1.8f}, .rake = 14},
           .left = {Grip::Fist, {0, -9.4f, 10}, -16},
           .kick = 0.8f,
-          .carry = {17, -7.6f, 56}};
+          .carry = {16, -7.4f, 60}};
   const Shape upper = Housing(-5, 15.5f, -1.5f, 1.9f, 3.3f) + Collar(15.5f, 17, 1.3f) +
                       Barrel(17, 22.3f, 0.68f) + PeepSight(14.2f, 1.6f).Scaled({0.9f, 0.9f, 1}) +
                       NotchSight(-2, 2) + OnFlanks(Slot(9, 0.55f), 3.3f, 6.4f, 0) +

@@ -32,6 +32,7 @@ engine::Image GunPicture(int id) {
   // A short gun would fill the picture's height, and look bigger than a rifle.
   constexpr float kLongGunMuzzle = 0.3f;
   const auto gun = studio::Place(fmt::format("arsenal/bare_gun_{}", id));
+  gun->rim = 0.8f;
   const bool isLong = gun->model->PointNamed("Muzzle").pose.position.z > kLongGunMuzzle;
   return studio::Take({.size = {768, 384},
                        .backdrop = studio::Backdrop::Transparent,

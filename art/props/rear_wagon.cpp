@@ -22,7 +22,7 @@ constexpr vec3 kNeck{0.19f, 0.03f, 0.075f}, kNeckward{0.04f, 0.008f, 0.032f};
 /// Lying along x about the origin, with its neck tied at +x.
 Shape Sandbag(int seed, int triangles) {
   using namespace sculpt;
-  constexpr sculpt::Paint kHessian{engine::Rgb(0x967f56), 0, 0, 0.45f};
+  constexpr sculpt::Paint kHessian{engine::Rgb(0xa48b5e), 0, 0, 0.45f};
   Clay bag(kHessian, {triangles, triangles > kFair ? 0.005f : 0.014f});
   bag.Add(Brick({-0.01f, -0.005f, 0}, {0.195f, 0.05f, 0.13f}, 0.048f))
       .Add(Egg({-0.01f, 0.008f, 0}, {0.19f, 0.068f, 0.13f}), 0.03f);
@@ -144,7 +144,7 @@ Shape Oddments() {
                  .At(0.2f + 0.3f * Jitter(i + 20), kParapetTop + 0.012f,
                      kParapetZ + 0.03f * Jitter(i + 40));
   }
-  return cases.In(kBrass) + Lantern().Scaled(0.85f).At(0.8f, kParapetTop - 0.008f, kParapetZ) +
+  return cases.In(kBrass) + Lantern().Scaled(0.8f).At(0.67f, kParapetTop - 0.02f, kParapetZ) +
          AmmunitionTin().Turned(0, -70, 3).At(-0.98f, kParapetTop - 0.01f, kParapetZ);
 }
 
