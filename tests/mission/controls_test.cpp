@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.h"
+#include "engine/frame.h"
 #include "engine/input/input.h"
 #include "engine/input/key_control.h"
 #include "engine/physics/collider.h"
@@ -48,6 +49,12 @@ TEST_F(Looking, FollowsADragWhileAKeyFiresAndAnotherThrows) {
   EXPECT_NEAR(Turned().x, 250 * 2 * 4 * 0.22 / 60, 0.01);
   EXPECT_NEAR(Turned().y, 100 * 2 * 4 * 0.22 / 60, 0.01);
   EXPECT_GT(range.mission->Shots, 0);
+}
+
+TEST_F(Looking, TurnsNoFurtherWhenFramesAreSlow) {
+  Drag({400, 300}, {720, 300}, 0);
+  for (int frame = 0; frame < 20; ++frame) engine::StepFrame(0.1f);
+  EXPECT_NEAR(Turned().x, 250 * 2 * 4 * 0.22 / 60, 0.01);
 }
 
 TEST_F(Looking, IgnoresTheRightThirdAndDoesNotLeapWhenAFingerComesOutOfIt) {

@@ -7,6 +7,7 @@
 #include "foundation/tables/gun_data.h"
 #include "mission/game_controller.h"
 #include "mission/player/player_controller.h"
+#include "scenes/templates/props.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -58,6 +59,18 @@ TEST_F(Bot, UnarmedSpendsItsGrenadesAndMedkitsThenDeclinesTheRevive) {
   EXPECT_EQ(Global::Grenade(), 0);
   EXPECT_EQ(Global::Medkit(), 0);
   EXPECT_EQ(Global::RevivePurchased(), 0);
+}
+
+TEST_F(Bot, ShootsDownWhatIsThrownAtIt) {
+  Begin(5, "1 kill easy");
+  GameController& mission = EmptyTrack();
+  playtest::Fighter bot(game.session);
+  bot.Fight(10);
+
+  const auto brick = engine::Instantiate(scenes::Projectile(scenes::Missile::Brick), {3, 2, -28});
+  mission.AddShootingDownObjects(brick);
+  while (brick) bot.Step();
+  EXPECT_EQ(mission.playercontroller->HP, 100);
 }
 
 TEST_F(Bot, GetsPastTheGrenadeHint) {

@@ -43,9 +43,11 @@ const Touch* LookingFinger() {
   return nullptr;
 }
 
+/// Goes by the frame time that the game asks for. The lead is spent by the frame, so with the real
+/// one every slow frame would throw the aim, and a slow device would turn several times as far.
 engine::Vec2 TurnPerPixelOfLead() {
-  return engine::time::Delta() * float(Global::Sensitivity() + 1) * kTurnRate /
-         engine::screen::Size();
+  const float frameTime = engine::time::Scale() / float(engine::time::TargetFrameRate());
+  return frameTime * float(Global::Sensitivity() + 1) * kTurnRate / engine::screen::Size();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class MouseLooking : public engine::Component {
 
   /// The pixel column from which on a finger no longer turns the view.
   static float LookZoneEnd();
-  /// The turn and tilt that a drag adds up to at the present sensitivity and frame rate.
+  /// The turn and tilt that a drag adds up to at the present sensitivity.
   static engine::Vec2 DegreesPerPixel();
 
   void Start() override;

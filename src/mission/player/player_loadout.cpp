@@ -7,6 +7,7 @@
 #include "menus/shop/boost_item_in_menu.h"
 #include "menus/ui_floating_element.h"
 #include "mission/game_controller.h"
+#include "mission/guns/gun_buttons.h"
 #include "mission/guns/gun_controller.h"
 #include "mission/hud/gui_controller.h"
 #include "mission/player/player_controller.h"
@@ -56,6 +57,7 @@ void PlayerController::SetBoosts() {
   if (INFINITE_BULLETS) {
     gamecontroller->guicontroller->InfiniAmmo->SetActive(true);
     gamecontroller->guicontroller->Ammo->Owner()->SetActive(false);
+    BuyAmmoGO->Owner()->SetActive(false);
   }
 }
 

@@ -27,7 +27,7 @@ Object DressButton(ConsumableButton& button, Ref<GameController> mission, const 
   const Object face = kit::FaceOf(button.Owner());
   kit::Picture(face, {.size = Vec2(kButtonSize * 1.12f), .sprite = "kit/hud_disc"});
   const auto icon = kit::Picture(face, {.size = Vec2(kButtonSize * 0.7f), .sprite = "kit/" + item});
-  button.Amount = kit::Number(face, {.at = {22, -36},
+  button.Amount = kit::Number(face, {.at = {18, -38},
                                      .size = 34,
                                      .align = kit::Align::Left,
                                      .color = kit::kCream,

@@ -17,14 +17,14 @@ using kit::Object;
 /// A pale stroke with a dark edge, which shows against sky and soil alike.
 Object Stroke(Object parent, Vec2 at, Vec2 size) {
   const Object stroke = kit::Group(parent, "Stroke", at);
-  kit::Stretched(stroke, {.size = size + 2.2f, .color = kit::kSoot.WithAlpha(0.6f)});
+  kit::Stretched(stroke, {.size = size + 2.2f, .color = kit::kSoot.WithAlpha(0.75f)});
   kit::Stretched(stroke, {.size = size, .color = kit::kCream});
   return stroke;
 }
 
 Ref<ViewFinder> PlainCross(Object hud) {
-  constexpr float kRadius = 14;
-  const Vec2 lying{11, 2.2f};
+  constexpr float kRadius = 16;
+  const Vec2 lying{13, 3};
   const Vec2 standing{lying.y, lying.x};
   const Object cross = kit::Group(hud, "Crosshair", {}, kit::depth::kUnderHud);
   Stroke(cross, {}, Vec2(lying.y));
@@ -41,6 +41,8 @@ Ref<AutoAimViewFinder> AutoAimCross(Object hud, Ref<GameController> mission) {
   finder->gameController = mission;
   finder->cameraPersp = mission->playercontroller->PlayerCamera;
   finder->cameraOrt = mission->playercontroller->cameragui;
+  // Its tint alone is too dark to make out on a zombie.
+  kit::Picture(cross, {.size = {80, 80}, .sprite = "kit/crosshair_ring", .color = kit::kCream});
   finder->ViewFinders = {
       kit::Picture(cross, {.size = {72, 72}, .sprite = "kit/crosshair_ring", .color = kit::kSky})};
   cross->SetActive(false);

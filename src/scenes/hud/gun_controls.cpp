@@ -18,7 +18,9 @@ template <class Rise>
 Object FloatingPrice() {
   const Object root = kit::Canvas("Price");
   root->Add<Rise>();
-  kit::Price(root, {.size = 40, .color = kit::kCream})->amount->outline = kit::kSoot;
+  // Set down, so that it rises to the gauges and not across them.
+  kit::Price(root, {.at = {0, -84}, .size = 40, .color = kit::kCream})->amount->outline =
+      kit::kSoot;
   return root;
 }
 
@@ -49,7 +51,12 @@ void AddButtons(Object hud, Ref<GameController> mission, const CombatLayout& lay
 
 void AddAmmunition(Object hud, GUIController& gui, Vec2 at) {
   const Object panel = kit::Glass(hud, {.at = at, .size = {260, 96}});
-  gui.GunPlaceHolder = kit::Picture(panel, {.at = {-62, 15}, .size = {116, 56}});
+  // Dark steel would be lost on the glass without a light behind it.
+  const Vec2 gunAt{-60, 14};
+  kit::Stretched(
+      panel,
+      {.at = gunAt, .size = {170, 84}, .sprite = "kit/glow", .color = kit::kPaper.WithAlpha(0.6f)});
+  gui.GunPlaceHolder = kit::Picture(panel, {.at = gunAt, .size = {126, 62}});
 
   const auto rounds = [](Object parent, float rightEnd) {
     return kit::Number(parent, {.at = {rightEnd, 14},

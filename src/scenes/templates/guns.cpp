@@ -33,14 +33,14 @@ struct Kind {
   bool firesRockets = false;
 };
 
-constexpr Kind kPistol{"pistol", "light", "pistol", 1.6f, 0.8f, 20};
-constexpr Kind kSubmachineGun{"smg", "light", "magazine", 0.9f, 0.9f, 8};
-constexpr Kind kRifle{"rifle", "heavy", "magazine", 1.3f, 1.1f, 12};
-constexpr Kind kMachineGun{"mg", "heavy", "heavy", 1.2f, 1.3f, 6};
-constexpr Kind kRotary{"rotary", "heavy", "heavy", 0.8f, 1.4f, 4};
-constexpr Kind kShotgun{"shotgun", "heavy", "shotgun", 3.2f, 1.6f};
-constexpr Kind kCoil{"coil", "light", "magazine", 1.1f, 0.7f};
-constexpr Kind kLauncher{"rocket", "heavy", "heavy", 4, 1.8f, 0, true};
+constexpr Kind kPistol{"pistol", "light", "pistol", 1.6f, 0.6f, 20};
+constexpr Kind kSubmachineGun{"smg", "light", "magazine", 0.9f, 0.55f, 8};
+constexpr Kind kRifle{"rifle", "heavy", "magazine", 1.3f, 0.7f, 12};
+constexpr Kind kMachineGun{"mg", "heavy", "heavy", 1.2f, 0.75f, 6};
+constexpr Kind kRotary{"rotary", "heavy", "heavy", 0.8f, 0.75f, 4};
+constexpr Kind kShotgun{"shotgun", "heavy", "shotgun", 3.2f, 1.1f};
+constexpr Kind kCoil{"coil", "light", "magazine", 1.1f, 0.45f};
+constexpr Kind kLauncher{"rocket", "heavy", "heavy", 4, 1.2f, 0, true};
 
 constexpr std::array kGuns = {kPistol,        kSubmachineGun, kPistol,        kRifle,
                               kSubmachineGun, kShotgun,       kCoil,          kRifle,
