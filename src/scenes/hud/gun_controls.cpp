@@ -61,7 +61,7 @@ void AddAmmunition(Object hud, GUIController& gui, Vec2 at) {
   const auto rounds = [](Object parent, float rightEnd) {
     return kit::Number(parent, {.at = {rightEnd, 14},
                                 .size = 44,
-                                .width = rightEnd,
+                                .width = rightEnd - 10,
                                 .align = kit::Align::Right,
                                 .color = kit::kCream});
   };
