@@ -15,6 +15,8 @@ constexpr vec3 kStill{0};
 constexpr vec3 kToPouch{-12, -34, -14};
 /// As good as hidden.
 constexpr float kSpeck = 0.01f;
+/// Fully upgraded, even the shotgun and the launcher fire again this soon.
+constexpr float kQuickestRepeat = 0.25f;
 
 Motion OneShot(std::string name, float duration, float fadeIn) {
   return {.name = std::move(name),
@@ -82,19 +84,20 @@ Motion Shot(const Gun& gun, std::string name, float side) {
       tracks[kFeed] = Swaying({0.15f, 0.25f, 0}, kStill, settled / 3);
       break;
     case Mechanism::Pump:
-      shot.duration = 0.56f;
-      tracks[kAction] = tracks[kLeftHand] = Stroke(gun.action, 0.19f, 0.31f, 0.44f);
-      tracks[kCase] = Ejection(0.29f, side);
-      tracks[kRoot] = Both(
-          tracks[kRoot],
-          Keyed({{0.16f}, {0.31f, {0, 0.6f, -1.5f}, {-2, 0, -7}}, {0.44f, {0, 0, 1}}, {0.56f}}));
+
+      tracks[kAction] = tracks[kLeftHand] = Stroke(gun.action, 0.08f, 0.16f, kQuickestRepeat);
+      tracks[kCase] = Ejection(0.13f, side);
+      tracks[kRoot] = Both(tracks[kRoot], Keyed({{0.06f},
+                                                 {0.16f, {0, 0.6f, -1.5f}, {-2, 0, -7}},
+                                                 {kQuickestRepeat, {0, 0, 1}},
+                                                 {settled}}));
       break;
     case Mechanism::Rocket:
       // The next rocket is run out of the tube.
-      shot.duration = 0.7f;
+
       tracks[kFeed] = Keyed({{0, kZ * -14.f, kStill, Ease::Linear, kSpeck},
-                             {0.4f, kZ * -14.f, kStill, Ease::Linear, kSpeck},
-                             {0.68f, kStill, kStill, Ease::OutCubic}});
+                             {0.14f, kZ * -14.f, kStill, Ease::Linear, kSpeck},
+                             {kQuickestRepeat, kStill, kStill, Ease::OutCubic}});
       break;
   }
   return shot;

@@ -47,11 +47,11 @@ Shape ThrownBrick() {
     for (int i = 0; i < 3 - course; ++i) {
       const vec3 at(0.08f * static_cast<float>(2 * i + course - 2),
                     0.075f * static_cast<float>(course - 1), 0);
-      const Shape brick = Box({0.148f, 0.064f, 0.16f}, 0.008f)
+      const Shape brick = Box({0.154f, 0.064f, 0.16f}, 0.008f)
                               .In(Timber(0xac5638))
                               .Shaded(1 + 0.2f * Jitter(3 * course + i));
       lump += (brick.Turned(0, 5 * Jitter(i - course), 0) +
-               Box({0.162f, 0.076f, 0.135f}).At(0, -0.006f, 0).In(Matte(0xbab2a0)))
+               Box({0.13f, 0.03f, 0.135f}).At(0, -0.03f, 0).In(Matte(0xbab2a0)))
                   .At(at);
     }
   }
