@@ -1,0 +1,95 @@
+#include <fmt/format.h>
+
+#include "tools/sheets/sheet.h"
+
+namespace sheets {
+namespace {
+
+using namespace art::studio;
+using engine::Image;
+using Names = std::vector<std::string>;
+
+const Names kZombies = {"cast/zombie_t1", "cast/zombie_t2", "cast/zombie_t3", "cast/zombie_t4", "cast/zombie_t5",
+                        "cast/zombie_t6", "cast/zombie_t7", "cast/zombie_t8", "cast/zombie_t9"};
+const Names kBosses = {"cast/boss_1", "cast/boss_2"};
+const Names kPeople = {"cast/hero",        "cast/mercenary_1", "cast/mercenary_2",
+                       "cast/mercenary_3", "cast/mercenary_4", "cast/mercenary_5"};
+
+Image Each(const Names& names, int columns, const std::function<Image(const std::string&)>& draw) {
+  std::vector<Tile> tiles;
+  for (const std::string& name : names) tiles.push_back({name, draw(name)});
+  return Grid(tiles, columns);
+}
+
+Image Standing(const Names& models, int columns, glm::ivec2 size) {
+  return Each(models, columns, [&](const std::string& model) {
+    Place(model, {.state = "Idle"});
+    const Image front = Glimpse({.size = size, .yaw = 18});
+    return Grid({{"", front}, {"", Take({.size = {size.x * 2 / 3, size.y}, .yaw = 125})}}, 2);
+  });
+}
+
+Image Faces(const Names& models, int columns, float span) {
+  return Each(models, columns, [&](const std::string& model) {
+    const auto head = engine::AddPoint(Place(model, {.state = "Idle"}), "HeadPoint");
+    Run(0.05f);
+    return Take({.size = {500, 440}, .yaw = 18, .pitch = 4, .target = head->Position(), .span = span});
+  });
+}
+
+/// As the player sees them from the wagon, `distance` away.
+Image FromTheWagon(const Names& models, const std::string& state, float distance, float apart) {
+  float x = apart * static_cast<float>(models.size() - 1) / 2;
+  for (const std::string& model : models) {
+    Place(model, {.position = {x, 0, -distance}, .state = state, .time = 0.2f});
+    x -= apart;
+  }
+  return Take({.size = {1280, 720}, .backdrop = Backdrop::Outdoors, .fieldOfView = 35,
+               .eye = engine::Pose{{0, 2.17f, 0.6f}, engine::Euler({5, 180, 0})}});
+}
+
+Image Tints() {
+  const engine::Color tints[] = {{1, 1, 1}, {0.15f, 1, 0}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}};
+  std::vector<Tile> tiles;
+  for (const engine::Color& tint : tints) {
+    for (const std::string& model : kZombies) {
+      Place(model, {.state = "Run", .tint = tint});
+      tiles.push_back({"", Take({.size = {190, 250}, .yaw = 15})});
+    }
+  }
+  return Grid(tiles, static_cast<int>(kZombies.size()));
+}
+
+Image Film(const std::string& model, const std::string& state) {
+  return FilmStrip(model, state, {.size = {165, 175}, .yaw = 60, .margin = 0.01f}, 11);
+}
+
+/// A strip for each state of `model`.
+Image States(const std::string& model) {
+  Names states;
+  for (const engine::Clip& clip : engine::LoadModel(model)->rig.clips) states.push_back(clip.name);
+  return Each(states, 1, [&](const std::string& state) { return Film(model, state); });
+}
+
+const Sheet kSheets[] = {
+    {"cast_zombies", [] { return Standing(kZombies, 3, {380, 480}); }},
+    {"cast_zombie_faces", [] { return Faces(kZombies, 3, 0.6f); }},
+    {"cast_zombie_tints", Tints},
+    {"cast_zombie_gaits", [] { return Each(kZombies, 1, [](const std::string& model) { return Film(model, "Run"); }); }},
+    {"cast_at_25_m", [] { return FromTheWagon(kZombies, "Run", 25, 2.2f); }},
+    {"cast_at_9_m", [] { return FromTheWagon(kZombies, "Run", 9, 1.1f); }},
+    {"cast_at_3_m", [] { return FromTheWagon({kZombies[0], kZombies[1], kZombies[4]}, "Idle", 2.7f, 1); }},
+    {"cast_bosses", [] { return Standing(kBosses, 1, {800, 640}); }},
+    {"cast_bosses_at_4_m", [] { return Each(kBosses, 1, [](const std::string& model) { return FromTheWagon({model}, "Idle", 4, 0); }); }},
+    {"cast_people", [] { return Standing(kPeople, 3, {380, 600}); }},
+    {"cast_people_faces", [] { return Faces(kPeople, 3, 0.5f); }},
+    {"cast_states_zombie", [] { return States("cast/zombie_t2"); }},
+    {"cast_states_heavy", [] { return States("cast/zombie_t4"); }},
+    {"cast_states_bat", [] { return States("cast/zombie_t6"); }},
+    {"cast_states_boss_1", [] { return States("cast/boss_1"); }},
+    {"cast_states_boss_2", [] { return States("cast/boss_2"); }},
+    {"cast_states_hero", [] { return States("cast/hero"); }},
+};
+
+}  // namespace
+}  // namespace sheets
