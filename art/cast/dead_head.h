@@ -6,7 +6,7 @@ namespace art::cast {
 
 struct DeadFace {
   sculpt::Paint skin;
-  uint32_t eyes = 0xfff2b0;
+  uint32_t eyes = 0xffe070;
   /// 1 is a skull with skin on; below 0 it is bloated.
   float gaunt = 0.6f;
   /// How far the mouth hangs open, and how wide it is, as shares of the usual.

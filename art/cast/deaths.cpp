@@ -68,7 +68,7 @@ Motion FallHeadless(const Posture& s, float depth) {
           .Arms({.raise = 4, .spread = 16, .elbow = 12});
   const Posture lying =
       Posture{.hips = {0, depth - kHipHeight, 0.66f}, .pelvis = {88, 0, 0}, .head = {90, 0, 0}}
-          .Feet({{-0.05f, 0, -0.28f}, 110}, {{0.1f, 0, -0.24f}, 110})
+          .Feet({{-0.05f, 0, -0.38f}, 110}, {{0.1f, 0, -0.36f}, 110})
           .Left({.raise = -78, .spread = 22, .elbow = 5})
           .Right({.raise = -100, .spread = 105, .elbow = 45, .twist = -85});
   const Motion fall =
@@ -82,7 +82,7 @@ Motion FallHeadless(const Posture& s, float depth) {
              {1.1f, lying},
              {1.22f, lying.Shift({0, 0.03f, 0})
                          .Bend({-8, 0, 0})
-                         .Feet({{-0.05f, 0.2f, -0.22f}, 130}, lying.feet[1])},
+                         .Feet({{-0.05f, 0.2f, -0.3f}, 130}, lying.feet[1])},
              {1.45f, lying}});
   return fall.With([](Posture p, float time) {
     p.skull = time > 0.06f ? kNoSkull : 1;

@@ -15,6 +15,10 @@ Clay& OnSkull(Figure& figure, Paint paint, int triangles) {
   return figure.Layer(paint, {triangles, 0.004f}).At(figure.skeleton.HeadSpace()).On("Skull");
 }
 
+Form HatBand(float height) {
+  return Egg({0, 0.055f, -0.006f}, {0.085f, 0.3f, 0.106f}) & Above(0.044f) & Below(height);
+}
+
 Clay& Helmet(Figure& figure, Paint steel, Vec3 tilt) {
   const Form underRim =
       Beyond({0, 0.04f, 0.06f}, {0, -1, 0}) & Beyond({0, 0.02f, 0.03f}, {0, -1, 0.9f});
@@ -32,14 +36,14 @@ Clay& Helmet(Figure& figure, Paint steel, Vec3 tilt) {
 }
 
 Clay& PeakedCap(Figure& figure, Paint cloth, Paint band, float crown) {
-  const Form peak = Egg({0, 0.046f, 0.078f}, {0.068f, 0.007f, 0.062f}).Turned({16, 0, 0});
-  const Form top = Egg({0, 0.1f + 0.026f * crown, 0.004f},
+  const Form peak = Egg({0, 0.047f, 0.076f}, {0.074f, 0.007f, 0.07f}).Turned({16, 0, 0});
+  const Form top = Egg({0, 0.102f + 0.016f * crown, 0.004f},
                        {0.085f + 0.034f * crown, 0.024f, 0.105f + 0.028f * crown});
   Hat(figure, kBlackLeather, 50).Add(peak);
   return Hat(figure, cloth, 170)
-      .Add(Drum({{0, 0.05f, -0.006f}, 0.089f}, {{0, 0.105f, -0.006f}, 0.089f}))
+      .Add(HatBand(0.1f))
       .Add(top.Turned({-16 * crown, 0, 0}), 0.025f)
-      .Print(Below(0.08f), band);
+      .Print(Below(0.074f), band);
 }
 
 Clay& Hood(Figure& figure, Paint cloth, float ease) {

@@ -9,6 +9,9 @@ sculpt::Clay& Hat(Figure& figure, sculpt::Paint paint, int triangles);
 /// The same, for something that stays on the skull.
 sculpt::Clay& OnSkull(Figure& figure, sculpt::Paint paint, int triangles);
 
+/// The part of a cap that grips the brow, up to `height`.
+sculpt::Form HatBand(float height);
+
 /// Pushed back and knocked sideways by the Euler angles `tilt`.
 sculpt::Clay& Helmet(Figure& figure, sculpt::Paint steel, Vec3 tilt);
 /// `crown` is how high and wide its top stands, as a share of an officer's.

@@ -23,7 +23,7 @@ void AddSkirts(Clay& clay, const Figure& figure, float hem, float flare, float t
   const Physique& is = figure.physique;
   for (Side side : rig::kSides) {
     const float x = Sign(side) * is.bones.hip;
-    const Form skirt = Drum({{x * 0.7f, 0.9f, 0}, 0.06f + 0.055f * is.belly},
+    const Form skirt = Drum({{x * 0.62f, 0.91f, 0}, 0.062f + 0.058f * is.belly},
                             {{x * 1.05f, hem - tatters, -0.01f}, flare});
     clay.On(Sided("Thigh", side)).Add(skirt & AboveHem(hem, tatters), 0.03f);
   }
@@ -38,7 +38,7 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
   AddTrunk(cloth, figure, jacket.ease);
   AddPelvis(cloth, figure, jacket.ease + 0.012f);
   if (jacket.hem < 0.8f)
-    AddSkirts(cloth, figure, jacket.hem, 0.125f + (0.8f - jacket.hem) * 0.14f, jacket.tatters);
+    AddSkirts(cloth, figure, jacket.hem, 0.075f + 0.055f * figure.physique.belly + (0.8f - jacket.hem) * 0.07f, jacket.tatters);
   else
     cloth.Keep(AboveHem(jacket.hem, jacket.tatters));
   for (Side side : rig::kSides) {
@@ -52,27 +52,29 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
 }
 
 Clay& Wear(Figure& figure, const Trousers& trousers) {
-  Clay& cloth = figure.Layer(trousers.cloth, {250, 0.012f, 0.028f});
+  Clay& cloth = figure.Layer(trousers.cloth, {static_cast<int>(330 * (trousers.waist - trousers.cuff)), 0.012f, 0.028f});
   AddPelvis(cloth, figure, trousers.ease * 0.6f);
   for (Side side : rig::kSides)
     AddLeg(cloth, figure, side, trousers.ease, AboveHem(trousers.cuff, trousers.tatters));
-  return cloth.Wrinkle(0.006f, {0.08f, 0.045f, 0.08f})
+  return cloth.Keep(Below(trousers.waist)).Wrinkle(0.006f, {0.08f, 0.045f, 0.08f})
       .Stain(Blotches({0.08f, 0.06f, 0.08f}, 0.4f), trousers.cloth.Shaded(0.75f), 0.04f);
 }
 
-Clay& Wear(Figure& figure, const Boots& boots) {
-  Clay& leather = figure.Layer(boots.leather, {150, 0.01f});
+Clay& Wear(Figure& figure, Trousers trousers, const Boots& boots) {
+  Clay& leather = figure.Layer(boots.leather, {120, 0.01f});
   const float girth = figure.physique.legs;
   for (Side side : rig::kSides) {
     const float x = figure.skeleton.OnLeg(side, 2).x;
     leather.On(Sided("Shin", side))
         .Add(Drum({{x, 0.1f, 0}, 0.046f * girth},
-                  {{x, boots.height, 0}, (0.048f + boots.height * 0.06f) * girth}));
+                  {{x, boots.height, 0}, (0.042f + boots.height * 0.035f) * girth}));
     leather.On(Sided("Foot", side))
         .Add(Limb({{{x, 0.045f, -0.015f}, 0.052f * girth}, {{x, 0.03f, 0.14f}, 0.048f * girth}}),
              0.04f);
   }
-  return leather.Keep(Above(0)).Stain(Below(0.04f), kMud, 0.1f, 0.8f);
+  leather.Keep(Above(0)).Stain(Below(0.04f), kMud, 0.1f, 0.8f);
+trousers.cuff = boots.height - 0.02f;
+return Wear(figure, trousers);
 }
 
 Clay& Wear(Figure& figure, const Skirt& skirt) {
@@ -86,7 +88,7 @@ Clay& Wear(Figure& figure, const Skirt& skirt) {
 void Belt(Figure& figure, Clay& garment, Paint leather, float height) {
   const float halfWidth = 0.15f * figure.physique.belly + 0.07f;
   garment.Print(Band({0, height, 0}, engine::kUp, 0.06f) & Trunk(halfWidth), leather);
-  const auto buckle = shapes::Box({0.06f, 0.052f, 0.016f}).In(shapes::kBrass);
+  const auto buckle = shapes::Box({0.055f, 0.046f, 0.02f}).In(shapes::kBrass).Shaded(0.75f);
   figure.Pin(buckle, garment, garment.Touch({0, height, 0}));
 }
 
@@ -103,6 +105,14 @@ void Neckline(Clay& garment, Paint under, float depth) {
   garment.Print(
       Beyond({0, depth, 0}, {-1, 0.42f, 0}).Paired() & Beyond({0, 0, 0.04f}, engine::kForward),
       under);
+}
+
+void Lapels(Clay& coat, Paint facing) {
+  const Form front = Beyond({0, 0, 0.03f}, engine::kForward);
+  const Form lapels = Beyond({0, 1.26f, 0}, {-1, 0.72f, 0}) & Beyond({0.06f, 1.5f, 0}, {-1, -0.9f, 0});
+  coat.Print(lapels.Paired() & front, facing)
+      .Print(Beyond({0, 1.02f, 0}, {-1, -0.1f, 0}).Paired() & front, kSoot);
+  Neckline(coat, kSoot, 1.36f);
 }
 
 void Buttons(Figure& figure, const Clay& garment, float x, int count) {
@@ -127,10 +137,7 @@ void Knapsack(Figure& figure, uint32_t canvas, uint32_t blanket) {
   figure.Layer(Cloth(canvas), {50, 0.015f})
       .On("Chest")
       .Add(Brick({0, 1.28f, -0.19f}, {0.14f, 0.16f, 0.08f}, 0.04f));
-  figure.Layer(Cloth(blanket), {70, 0.012f})
-      .On("Chest")
-      .Add(Drum({{-0.25f, 1.5f, -0.19f}, 0.065f}, {{0.25f, 1.5f, -0.19f}, 0.065f}))
-      .Print(Band({0.14f, 0, 0}, engine::kRight, 0.03f).Paired(), kBrownLeather);
+  figure.Layer(Cloth(blanket), {70, 0.012f}).On("Chest").Add(Limb({{{0, 1.5f, -0.2f}, 0.058f}, {{0.15f, 1.48f, -0.2f}, 0.058f}, {{0.21f, 1.36f, -0.2f}, 0.05f}}).Paired());
 }
 
 shapes::Shape Chain(Vec3 from, Vec3 to, int links) {

@@ -21,6 +21,8 @@ struct Trousers {
   sculpt::Paint cloth;
   /// The height that they end at.
   float cuff = 0.3f;
+/// The height that they start at: lower than the hips when a coat hides the rest.
+float waist = 1.1f;
   float tatters = 0;
   float ease = 0.016f;
 };
@@ -30,7 +32,8 @@ struct Boots {
   sculpt::Paint leather;
   float height = 0.36f;
 };
-sculpt::Clay& Wear(Figure& figure, const Boots& boots);
+/// The trousers end at the top of the boots. Returns the trousers.
+sculpt::Clay& Wear(Figure& figure, Trousers trousers, const Boots& boots);
 
 struct Skirt {
   sculpt::Paint cloth;
@@ -47,6 +50,8 @@ void Sash(sculpt::Clay& garment, Side shoulder, sculpt::Paint leather, float wid
 void Braces(sculpt::Clay& garment, sculpt::Paint leather, float apart = 0.09f);
 /// An open neck, down to `depth`, showing `under`.
 void Neckline(sculpt::Clay& garment, sculpt::Paint under, float depth);
+/// Turned-down lapels, and the parting of a coat's skirts below the belt.
+void Lapels(sculpt::Clay& coat, sculpt::Paint facing);
 /// A row of buttons down the front.
 void Buttons(Figure& figure, const sculpt::Clay& garment, float x, int count);
 /// A pouch with a flap on the front of `garment`, on either side.

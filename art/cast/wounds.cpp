@@ -8,7 +8,7 @@ namespace art::cast {
 using namespace sculpt;
 
 Clay& Rot(Clay& flesh, float size) {
-  return flesh.Stain(Blotches(Vec3(size), 0.3f), kMould, size / 2, 0.55f)
+  return flesh.Stain(Blotches(Vec3(size), 0.3f), kMould, size / 2, 0.65f)
       .Stain(Blotches(Vec3(size * 0.77f), 0.15f), kBruise, size / 3, 0.6f);
 }
 
@@ -18,13 +18,11 @@ Clay& Soil(Clay& cloth) {
 }
 
 void Bleed(Clay& clay, Vec3 from, float width, float length) {
-  Form runs = Egg(from, {width, width * 0.8f, width * 2});
-  for (const auto& [x, share] : {std::pair{-0.55f, 0.55f}, {0.1f, 1.f}, {0.65f, 0.4f}}) {
-    runs = runs | Egg(from + Vec3(x * width, -length * share / 2, 0),
-                      {width * 0.3f, length * share / 2, width + length / 3});
-  }
-  clay.Stain(runs, kOldBlood, width * 1.5f, 0.7f)
-      .Print(runs.Ragged(width * 0.15f, width * 0.6f), kBlood);
+  Form runs = Egg(from, {width * 0.75f, width * 0.5f, width * 2}).Ragged(width * 0.3f, width * 0.5f);
+for (const auto& [x, share] : {std::pair{-0.55f, 0.6f}, {0.05f, 1.f}, {0.6f, 0.4f}}) {
+  runs = runs | Egg(from + Vec3(x * width, -length * share * 0.45f, 0), {width * 0.16f, length * share * 0.55f, width + length / 3});
+}
+clay.Stain(runs, kOldBlood, width * 2, 0.9f).Print(runs, kBlood);
 }
 
 void Gash(Clay& clay, Vec3 at, Vec3 radii) {

@@ -22,11 +22,18 @@ Image Each(const Names& names, int columns, const std::function<Image(const std:
 }
 
 Image Standing(const Names& models, int columns, glm::ivec2 size) {
-  return Each(models, columns, [&](const std::string& model) {
-    Place(model, {.state = "Idle"});
+  std::vector<Tile> tiles;
+  for (const std::string& model : models) {
+    size_t fine = 0, coarse = 0;
+    for (const engine::Mesh& mesh : Place(model, {.state = "Idle"})->model->meshes) {
+      fine += mesh.indices.size() / 3;
+      coarse += (mesh.coarseIndices.empty() ? mesh.indices : mesh.coarseIndices).size() / 3;
+    }
     const Image front = Glimpse({.size = size, .yaw = 18});
-    return Grid({{"", front}, {"", Take({.size = {size.x * 2 / 3, size.y}, .yaw = 125})}}, 2);
-  });
+    const Image back = Take({.size = {size.x * 2 / 3, size.y}, .yaw = 125});
+    tiles.push_back({fmt::format("{}: {} triangles, {} afar", model, fine, coarse), Grid({{"", front}, {"", back}}, 2)});
+  }
+  return Grid(tiles, columns);
 }
 
 Image Faces(const Names& models, int columns, float span) {
@@ -61,14 +68,14 @@ Image Tints() {
 }
 
 Image Film(const std::string& model, const std::string& state) {
-  return FilmStrip(model, state, {.size = {165, 175}, .yaw = 60, .margin = 0.01f}, 11);
+  return FilmStrip(model, state, {.size = {165, 175}, .backdrop = Backdrop::Outdoors, .yaw = 65, .margin = 0.01f}, 11);
 }
 
 /// A strip for each state of `model`.
 Image States(const std::string& model) {
-  Names states;
-  for (const engine::Clip& clip : engine::LoadModel(model)->rig.clips) states.push_back(clip.name);
-  return Each(states, 1, [&](const std::string& state) { return Film(model, state); });
+  std::vector<Tile> strips;
+  for (const engine::Clip& clip : engine::LoadModel(model)->rig.clips) strips.push_back({"", Film(model, clip.name)});
+  return Grid(strips, 1);
 }
 
 const Sheet kSheets[] = {

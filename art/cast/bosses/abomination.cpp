@@ -61,7 +61,8 @@ void BurstChest(Figure& figure, Clay& flesh) {
   figure.Layer(Ember(kVenom), {60, 0.008f})
       .On("Chest")
       .Add(Egg(heart - Vec3(0, 0, 0.06f), {0.055f, 0.07f, 0.055f}).Ragged(0.01f, 0.03f))
-      .Stain(Blotches(Vec3(0.025f), 0.4f), Ember(0x487818), 0.012f);
+      .Stain(Beyond(heart - Vec3(0, 0, 0.035f), {0, 0, -1}), Ember(0x305010), 0.04f)
+.Print(Blotches(Vec3(0.03f), 0.5f).Shell(0.003f), kOldBlood);
 }
 
 void Spines(Figure& figure, Clay& flesh) {
@@ -81,7 +82,7 @@ void Spines(Figure& figure, Clay& flesh) {
       const auto spine = Horn(
           {root, root + out * Vec3(0.1f, 0.12f, -0.02f), root + out * Vec3(0.12f, 0.26f, -0.03f)},
           0.045f, 6);
-      figure.Fit(spine, rig::Sided(along < 1 ? "UpperArm" : "Forearm", side));
+      figure.Fit(spine, rig::Sided(along < 1 ? "Shoulder" : "Forearm", side));
     }
   }
 }
@@ -95,7 +96,7 @@ void Boils(Figure& figure, Clay& flesh) {
                                      {-0.2f, 1.42f, 0.022f}}) {
     const Vec3 on = flesh.Touch({x, y, 0});
     flesh.Stain(Ball(on, radius * 1.6f), kGore, 0.04f);
-    figure.Pin(shapes::Ball(Vec3(radius), 8).In(shapes::Glowing(0xb0d048, 0.6f)), flesh, on);
+    figure.Pin(shapes::Ball(Vec3(radius), 10).In({.colour = 0xa8b848, .gloss = 1, .glow = 0.2f}).Stained(0x701c18, [radius = radius](const shapes::Vertex& vertex) { return 1 - vertex.at.z / radius; }), flesh, on);
   }
 }
 
@@ -103,36 +104,37 @@ void Boils(Figure& figure, Clay& flesh) {
 
 /// The camp's last experiment: horns, five eyes, and arms that reach the ground.
 engine::Model Abomination() {
-  Figure figure({.size = 2,
+  Figure figure({.size = 1.92f,
                  .chest = 1.75f,
-                 .belly = 0.95f,
+                 .belly = 1.1f,
                  .arms = 1.7f,
                  .legs = 1.35f,
                  .bones = {.shoulder = 0.3f,
                            .hip = 0.115f,
                            .arm = 0.86f,
-                           .neck = 0.15f,
+                           .neck = 0.09f, .jut = 0.13f,
                            .head = 1.35f,
                            .hand = 1.9f}},
                 kStar);
-  const Paint skin = DeadSkin(0xc0c4c8);
+  const Paint skin = DeadSkin(0xc4c0b4);
   HornedHead(figure, skin);
-  AddHands(figure, {.skin = skin, .fingers = 1.25f, .fan = 1.7f, .claws = 0.1f});
+  AddHands(figure, {.skin = kOldBlood, .fingers = 1.25f, .fan = 1.7f, .claws = 0.1f});
   Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.15f, .triangles = 1200});
   flesh.Wrinkle(0.005f, Vec3(0.04f))
-      .Stain(Beyond({0.72f, 0.98f, 0}, {1, -0.6f, 0}).Paired(), kOldBlood, 0.3f, 0.85f);
+      .Stain(Beyond({0.72f, 0.98f, 0}, {1, -0.6f, 0}).Paired(), kOldBlood, 0.3f)
+.Stain(Beyond({0, 1.47f, 0}, {0, 1, -0.8f}).Ragged(0.05f, 0.05f), kBruise, 0.12f, 0.85f)
+.Print(Blotches({0.07f, 0.13f, 0.07f}, 0.5f).Shell(0.004f) & Blotches(Vec3(0.2f), 0.4f), kBruise);
   Spines(figure, flesh);
   Boils(figure, flesh);
   BurstChest(figure, flesh);
   Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x68708c), .cuff = 0.56f, .tatters = 0.1f, .ease = 0.012f}));
+            Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f, .ease = 0.012f}));
   BareLegs(figure, skin);
 
   const Posture stance =
-      Posture{.hips = {0, -0.22f, -0.1f},
+      Posture{.hips = {0, -0.24f, -0.16f},
               .pelvis = {10, 0, 0},
-              .back = {22, 0, 0},
-              .head = {0, 0, 0},
+              .back = {27, 0, 0}, .head = {4, 0, 0},
               .jaw = 3}
           .Feet({{-0.16f, 0, 0.08f}, 0, 28}, {{0.16f, 0, -0.08f}, 0, 28})
           .Arms({.raise = 4, .spread = 36, .elbow = 58, .twist = 15, .roll = 65, .curl = 20});

@@ -24,7 +24,8 @@ void ShapeHead(Clay& head, const LivingFace& face) {
                  {{0.005f + 0.01f * heavy, -0.088f - 0.006f * heavy, 0.064f}, 0.015f}})
                .Paired(),
            0.018f)
-      .Add(Ball({0.04f, -0.024f, 0.055f}, 0.02f).Paired(), 0.016f)
+      .Add(Egg({0, -0.09f - 0.006f * heavy, 0.066f}, {0.016f + 0.01f * heavy, 0.015f, 0.016f}), 0.008f)
+.Add(Ball({0.038f, -0.022f, 0.052f}, 0.02f).Paired(), 0.014f)
       .Add(
           Egg({0.074f, -0.008f, -0.004f}, {0.007f, 0.025f, 0.015f}).Turned({-12, -25, -8}).Paired(),
           0.004f)
@@ -36,7 +37,7 @@ void ShapeHead(Clay& head, const LivingFace& face) {
 void ShapeEyes(Figure& figure, Clay& head, const LivingFace& face) {
   const Vec3 front = kEye + Vec3(0, 0, 0.016f);
   const Form opening =
-      Egg(front, {0.0145f, 0.0066f - 0.0012f * face.rugged, 0.016f}).Turned({0, 0, 5}).Paired();
+      Egg(front, {0.0145f, 0.006f - 0.0014f * face.rugged, 0.016f}).Turned({0, 0, 5}).Paired();
   head.Cut(Egg(kEye + Vec3(0, 0.001f, 0.026f), {0.021f, 0.012f, 0.017f}).Paired(), 0.012f)
       .Add(Limb({{{0, 0.02f, 0.076f}, 0.008f + 0.003f * face.rugged},
                  {{0.044f, 0.021f, 0.064f}, 0.008f + 0.003f * face.rugged}})
@@ -46,13 +47,13 @@ void ShapeEyes(Figure& figure, Clay& head, const LivingFace& face) {
       .Cut(opening, 0.001f)
       .Stain(Ball(front, 0.016f).Paired(), face.skin.Shaded(0.72f), 0.014f, 0.8f)
       .Print(Egg(front + Vec3(0.001f, 0.0016f, -0.002f),
-                 {0.0165f, 0.0072f - 0.0014f * face.rugged, 0.016f})
+                 {0.0165f, 0.0066f - 0.0016f * face.rugged, 0.016f})
                  .Turned({0, 0, 6})
                  .Paired(),
              Hair(0x301e18));
 
   const auto white = shapes::Spindle({{0, 0.0146f}, {0.008f, 0.0122f}, {0.0133f, 0.0062f}})
-                         .In({.colour = 0xe8e2d8, .glow = 0.3f, .grime = 0});
+                         .In({.colour = 0xd8d0c4, .glow = 0.15f, .grime = 0});
   const auto iris = shapes::Spindle({{0.0133f, 0.0062f}, {0.0145f, 0.003f}})
                         .In({.colour = face.iris, .gloss = 0.8f, .glow = 0.3f, .grime = 0});
   const auto pupil = shapes::Spindle({{0.0145f, 0.003f}, {0.0149f, 0}}).In(shapes::kHollow);
@@ -63,36 +64,34 @@ void ShapeEyes(Figure& figure, Clay& head, const LivingFace& face) {
     figure.FitToHead((white + iris + pupil + glint).At(kEye * Vec3(rig::Sign(side), 1, 1)));
 
   const float bushy = 0.0026f + 0.002f * face.rugged;
-  auto on = [&](float x, float y) { return head.Touch({x, y, 0}) - Vec3(0, 0, bushy * 0.3f); };
-  figure.Layer(face.hair.Shaded(0.8f), {50, 0.0015f})
+  auto on = [&](float x, float y) { return head.Touch({x, y, 0}); };
+  figure.Layer(face.hair.Shaded(0.8f), {60, 0.001f})
       .At(head.Placement())
       .On("Skull")
       .Add(Limb({{on(0.013f, 0.019f - 0.005f * face.frown), bushy},
-                 {on(0.038f, 0.022f), bushy},
-                 {on(0.054f, 0.017f), bushy * 0.55f}})
+                 {on(0.026f, 0.02f - 0.002f * face.frown), bushy}, {on(0.04f, 0.021f), bushy}, {on(0.05f, 0.017f), bushy * 0.7f}})
                .Paired());
 }
 
-void ShapeNoseAndMouth(Clay& head, const LivingFace& face) {
-  const float tip = 0.0072f + 0.0025f * face.rugged, corner = -0.06f + 0.004f * face.smile;
-  const float full = 0.0056f - 0.0014f * face.rugged;
-  const Form lips =
-      (Limb({{{0.004f, -0.0555f, 0.0855f}, full * 0.85f}, {{0.021f, corner, 0.075f}, 0.002f}}) |
-       Limb({{{0.003f, -0.0645f, 0.083f}, full}, {{0.02f, corner, 0.075f}, 0.002f}}))
-          .Paired();
-  const Form parting = Limb({{{0, -0.06f, 0.087f}, 0.0016f},
-                             {{0.012f, -0.06f, 0.083f}, 0.0018f},
-                             {{0.024f, corner, 0.075f}, 0.0018f}})
-                           .Paired();
-  head.Add(
-          Limb({{{0, 0.008f, 0.081f}, 0.005f}, {{0, -0.027f, 0.096f + 0.005f * face.rugged}, tip}}),
-          0.008f)
+void ShapeNose(Clay& head, const LivingFace& face) {
+  const float tip = 0.0072f + 0.0025f * face.rugged;
+  head.Add(Limb({{{0, 0.008f, 0.081f}, 0.005f}, {{0, -0.027f, 0.096f + 0.005f * face.rugged}, tip}}), 0.008f)
       .Add(Ball({0.0105f, -0.032f, 0.088f}, tip * 0.8f).Paired(), 0.005f)
-      .Add(Egg({0, -0.058f, 0.066f}, {0.026f, 0.02f, 0.02f}), 0.008f)
-      .Add(lips, 0.003f)
-      .Stain(lips.Shell(0.004f), Skin(face.lips), 0.004f)
-      .Stain(Ball({0.008f, -0.039f, 0.092f}, 0.004f).Paired(), face.skin.Shaded(0.4f), 0.004f)
-      .Print(parting, Skin(0x50241e));
+      .Stain(Ball({0.008f, -0.039f, 0.092f}, 0.004f).Paired(), face.skin.Shaded(0.4f), 0.004f);
+}
+
+void ShapeMouth(Figure& figure, const Clay& head, const LivingFace& face) {
+  const float full = 0.0048f - 0.0012f * face.rugged, half = 0.021f + 0.004f * face.rugged;
+  auto knot = [&](float across, float up, float radius, float proud) {
+    const float y = -0.059f + 0.0045f * face.smile * across * across + up;
+    return Knot{head.Touch({across * half, y, 0}) + Vec3(0, 0, proud), radius};
+  };
+  auto lip = [&](float up) {
+    return Limb({knot(0, up, std::abs(up) * 1.1f, -0.001f), knot(0.45f, up * 0.9f, std::abs(up), -0.001f), knot(0.95f, 0, 0.0013f, -0.0005f)}).Paired();
+  };
+  figure.Layer(Skin(face.lips), {90, 0.001f}).At(head.Placement()).On("Skull").Add(lip(full * 0.75f)).Add(lip(-full));
+  figure.Layer(Skin(0x48201c), {30, 0.0006f}).At(head.Placement()).On("Skull")
+      .Add(Limb({knot(0, 0, 0.001f, 0.0012f), knot(0.5f, 0, 0.001f, 0.001f), knot(1.05f, 0, 0.001f, 0.0004f)}).Paired());
 }
 
 Clay& Locks(Figure& figure, Paint hair, int triangles) {
@@ -103,10 +102,11 @@ Clay& Locks(Figure& figure, Paint hair, int triangles) {
 }  // namespace
 
 Clay& AddHead(Figure& figure, const LivingFace& face) {
-  Clay& head = figure.Layer(face.skin, {950, 0.0018f, 0.012f}).At(figure.skeleton.HeadSpace());
+  Clay& head = figure.Layer(face.skin, {850, 0.002f, 0.012f}).At(figure.skeleton.HeadSpace());
   ShapeHead(head, face);
   ShapeEyes(figure, head, face);
-  ShapeNoseAndMouth(head, face);
+  ShapeNose(head, face);
+ShapeMouth(figure, head, face);
   Locks(figure, face.hair, 150)
       .Add(Egg({0, 0.033f, -0.012f}, {0.079f, 0.089f, 0.099f}))
       .Wrinkle(0.002f, kStrand)
@@ -128,8 +128,8 @@ void Beard(Figure& figure, Paint hair, float length) {
 
 void Moustache(Figure& figure, Paint hair, float sweep) {
   Locks(figure, hair, 80)
-      .Add(Limb({{{0.006f, -0.047f, 0.092f}, 0.007f},
-                 {{0.026f, -0.056f, 0.084f}, 0.0075f},
+      .Add(Limb({{{0.006f, -0.046f, 0.088f}, 0.007f},
+                 {{0.026f, -0.053f, 0.08f}, 0.0075f},
                  {{0.034f + 0.026f * sweep, -0.075f + 0.034f * sweep, 0.076f}, 0.004f}})
                .Paired());
 }

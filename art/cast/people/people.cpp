@@ -56,12 +56,12 @@ engine::Model Hero() {
           {.skin = skin, .hair = Hair(0x3c2a1c), .rugged = 0.9f, .frown = 0.8f, .stubble = 0.4f})
       .Print(Limb({{{0.046f, -0.012f, 0.071f}, 0.002f}, {{0.042f, -0.044f, 0.07f}, 0.002f}}),
              Skin(0xa86450));
-  PeakedCap(figure, Cloth(0x5d6b3f), Cloth(0x3c4428), 0.5f);
-  figure.FitToHead(shapes::Ring(0.011f, 0.003f, 10).At(0, 0.092f, 0.092f).In(shapes::kBrass),
+  PeakedCap(figure, Cloth(0x565e40), Cloth(0x3c4428), 0.5f);
+  figure.FitToHead(shapes::Ring(0.011f, 0.003f, 10).At(0, 0.09f, 0.108f).In(shapes::kBrass),
                    "Hat");
   LivingHands(figure, skin);
 
-  Clay& jacket = Wear(figure, Jacket{.cloth = Leather(0x704628), .hem = 0.92f, .ease = 0.02f});
+  Clay& jacket = Wear(figure, Jacket{.cloth = Leather(0x5c3c26), .hem = 0.92f, .ease = 0.02f});
   Neckline(jacket, Cloth(0x9c9468), 1.22f);
   Sash(jacket, Side::Left, Cloth(0x686440));
   Belt(figure, jacket, kBlackLeather);
@@ -72,8 +72,7 @@ engine::Model Hero() {
                  {{0.015f, 1.4f, 0.135f}, 0.022f},
                  {{0.03f, 1.31f, 0.15f}, 0.01f}}),
            0.01f);
-  Wear(figure, Trousers{.cloth = Cloth(0x5d6444), .ease = 0.022f});
-  Wear(figure, Boots{kBrownLeather, 0.4f});
+  Wear(figure, Trousers{.cloth = Cloth(0x5d6444), .waist = 0.98f, .ease = 0.022f}, {kBrownLeather, 0.4f});
   Shoulder(figure, DrumGun());
   AnimateHero(figure);
   return figure.Build();
@@ -92,7 +91,7 @@ engine::Model Private() {
                    .smile = 1,
                    .frown = -0.4f,
                    .lips = 0xc88470});
-  Helmet(figure, Plate(0x64703c), {-14, 0, -5});
+  Helmet(figure, Plate(0x565e3c), {-14, 0, -5});
   LivingHands(figure, skin);
 
   Clay& tunic = Wear(figure, Jacket{.cloth = Cloth(0x948c58), .hem = 0.78f});
@@ -102,14 +101,13 @@ engine::Model Private() {
   Sash(tunic, Side::Right, kBrownLeather, 0.035f);
   Belt(figure, tunic, kBrownLeather);
   Knapsack(figure, 0x6c6844, 0x80786c);
-  Wear(figure, Trousers{Cloth(0x7c7850)});
-  Wear(figure, Boots{kBlackLeather});
+  Wear(figure, Trousers{.cloth = Cloth(0x7c7850), .waist = 0.86f}, {kBlackLeather});
   Shoulder(figure, Rifle());
   AnimateMercenary(figure, kPortArms);
   return figure.Build();
 }
 
-/// A field nurse with her sleeves rolled and her satchel on her hip.
+/// A field nurse in cap and apron, her satchel on her hip.
 engine::Model Medic() {
   Figure figure({.size = 0.95f,
                  .chest = 0.92f,
@@ -125,7 +123,7 @@ engine::Model Medic() {
                    .rugged = 0,
                    .smile = 0.6f,
                    .frown = 0.1f,
-                   .lips = 0xb83c38});
+                   .lips = 0xb04c48});
   OnSkull(figure, hair, 260)
       .Add(Limb({{{0, 0.076f, 0.062f}, 0.02f},
                  {{0.052f, 0.052f, 0.05f}, 0.022f},
@@ -149,8 +147,7 @@ engine::Model Medic() {
   const auto satchel = shapes::Box({0.2f, 0.16f, 0.08f}, 0.02f).In(shapes::Matte(0xb8a87c)) +
                        MedicsBadge(0.05f).At(0, 0, 0.042f);
   figure.Fit(satchel.Turned(0, -62, 0).At(-0.2f, 0.93f, 0.06f), "Hips");
-  Wear(figure, Trousers{.cloth = Cloth(0x4c5054), .ease = 0.006f});
-  Wear(figure, Boots{kBrownLeather, 0.42f});
+  Wear(figure, Trousers{.cloth = Cloth(0x4c5054), .waist = 0.76f, .ease = 0.012f}, {kBrownLeather, 0.42f});
   Shoulder(figure, StickGun());
   AnimateMercenary(figure, kLowReady);
   return figure.Build();
@@ -164,7 +161,7 @@ engine::Model Occultist() {
                  .arms = 0.9f,
                  .bones = {.shoulder = 0.18f, .neck = 0.09f}},
                 kStar);
-  const Paint skin = Skin(0xc8a890), hair = Hair(0x201c20), robe = Cloth(0x4c3660),
+  const Paint skin = Skin(0xc8a890), hair = Hair(0xb0acb0), robe = Cloth(0x40344c),
               spell = Ember(0x60f0d0);
   AddHead(figure, {.skin = skin,
                    .hair = hair,
@@ -174,12 +171,10 @@ engine::Model Occultist() {
                    .frown = 1,
                    .lips = 0x906060})
       .Stain(Ball({0.032f, -0.002f, 0.08f}, 0.019f).Paired(), kBruise, 0.014f, 0.7f)
-      .Print(Ball({0, 0.042f, 0.085f}, 0.009f).Shell(0.004f) |
-                 Egg({0.034f, -0.03f, 0.07f}, {0.002f, 0.016f, 0.03f}).Paired(),
+      .Print(Ball({0, 0.042f, 0.085f}, 0.009f).Shell(0.004f) ,
              spell);
   Moustache(figure, hair, 0.1f);
-  OnSkull(figure, hair, 50)
-      .Add(Limb({{{0, -0.088f, 0.072f}, 0.014f}, {{0, -0.145f, 0.088f}, 0.004f}}));
+  Beard(figure, hair, 0.08f);
   Hood(figure, robe, 0.024f)
       .Add(Limb({{{0, 0.1f, 0.07f}, 0.022f},
                  {{0, 0.11f, -0.04f}, 0.04f},
@@ -188,7 +183,7 @@ engine::Model Occultist() {
   LivingHands(figure, kBlackLeather);
 
   Clay& coat = Wear(figure, Jacket{.cloth = robe, .hem = 0.46f, .ease = 0.02f, .triangles = 640});
-  coat.Print(Band(Vec3(0), engine::kRight, 0.05f) | Below(0.52f), Cloth(0xb8943c));
+  coat.Print(Band(Vec3(0), engine::kRight, 0.05f) | Below(0.52f), Cloth(0x907438));
   Sash(coat, Side::Left, kBlackLeather);
   Belt(figure, coat, kBlackLeather);
   const auto phial =
@@ -199,8 +194,7 @@ engine::Model Occultist() {
   for (float x : {-0.075f, -0.045f, -0.015f, 0.015f})
     figure.Pin(phial.At(0, 0, 0.012f), coat, coat.Touch({x, 1.28f - x * 1.72f, 0}));
   Muffler(figure, robe.Shaded(0.8f), 0.04f);
-  Wear(figure, Trousers{Cloth(0x2c2830)});
-  Wear(figure, Boots{kBlackLeather, 0.44f});
+  Wear(figure, Trousers{.cloth = Cloth(0x2c2830), .waist = 0.62f}, {kBlackLeather, 0.4f});
   Shoulder(figure, CoilGun());
   AnimateMercenary(figure, kAtTheHip);
   return figure.Build();
@@ -245,8 +239,7 @@ engine::Model Hunter() {
                coat.Touch({x, 1.385f + 6 * x * x, 0}));
   }
   Muffler(figure, fur, 0.05f);
-  Wear(figure, Trousers{.cloth = Cloth(0x4c5038), .ease = 0.022f});
-  Wear(figure, Boots{kBrownLeather, 0.42f}).Print(Above(0.33f), fur);
+  Wear(figure, Trousers{.cloth = Cloth(0x4c5038), .waist = 0.76f, .ease = 0.022f}, {kBrownLeather}).Print(Below(0.42f), fur);
   Shoulder(figure, HuntingRifle());
   AnimateMercenary(figure, kPortArms);
   return figure.Build();
@@ -277,28 +270,27 @@ engine::Model Veteran() {
   const auto cigar =
       shapes::Rod({0, 0, 0}, {0, 0, 0.06f}, 0.0065f).In(shapes::Matte(0x5c3820)) +
       shapes::Rod({0, 0, 0.06f}, {0, 0, 0.066f}, 0.006f).In(shapes::Glowing(0xff6820));
-  figure.FitToHead(cigar.Turned(14, 32, 0).At(0.014f, -0.063f, 0.078f));
+  figure.FitToHead(cigar.Turned(14, 32, 0).At(0.014f, -0.061f, 0.075f));
   Clay& beret =
-      Hat(figure, Cloth(0x7c2020), 150)
-          .Add(Drum({{0, 0.056f, -0.008f}, 0.086f}, {{0, 0.09f, -0.008f}, 0.086f}))
-          .Add(Egg({0.022f, 0.1f, -0.004f}, {0.106f, 0.034f, 0.1f}).Turned({-6, 0, -16}), 0.015f)
-          .Print(Below(0.066f), kBlackLeather);
+      Hat(figure, Cloth(0x682420), 150)
+          .Add(HatBand(0.08f))
+          .Add(Egg({0.018f, 0.094f, -0.004f}, {0.106f, 0.038f, 0.114f}).Turned({-6, 0, -16}), 0.015f)
+          .Print(Below(0.056f), kBlackLeather);
   figure.Pin(shapes::Prism(shapes::Star(4, 0.017f, 0.008f), 0, 0.005f).In(shapes::kBrass), beret,
              beret.Touch({-0.034f, 0.098f, 0}));
   LivingHands(figure, skin);
 
   Clay& coat =
       Wear(figure, Jacket{.cloth = Cloth(0x586068), .hem = 0.54f, .ease = 0.02f, .triangles = 640});
-  Neckline(coat, Cloth(0xb0a480), 1.36f);
-  Buttons(figure, coat, 0.045f, 4);
+  Lapels(coat, Hair(0x34302c));
+  Buttons(figure, coat, 0.03f, 4);
   Belt(figure, coat, kBrownLeather);
   for (const auto& [x, ribbon] :
        {std::pair{-0.06f, 0xb02820}, {-0.09f, 0x2c5c9c}, {-0.12f, 0xd8b030}}) {
-    figure.Pin(Medal(ribbon), coat, coat.Touch({x, 1.37f, 0}));
+    figure.Pin(Medal(ribbon), coat, coat.Touch({x - 0.025f, 1.33f, 0}));
   }
   Pouches(figure, coat, {0.13f, 1.02f}, {0.09f, 0.11f, 0.05f}, 0x5c3e26);
-  Wear(figure, Trousers{Cloth(0x44484c)});
-  Wear(figure, Boots{kBlackLeather, 0.42f});
+  Wear(figure, Trousers{.cloth = Cloth(0x44484c), .waist = 0.68f}, {kBlackLeather, 0.4f});
   Shoulder(figure, MachineGun());
   AnimateMercenary(figure, kAtTheHip);
   return figure.Build();

@@ -23,7 +23,7 @@ void Wing(Figure& figure, Side side, Paint skin) {
   const Vec3 tips[] = {flip * Vec3(1.28f, 1.6f, -0.14f), flip * Vec3(1.04f, 1.17f, -0.16f),
                        flip * Vec3(0.6f, 1.02f, -0.18f), flank};
 
-  Clay& web = figure.Layer(DeadSkin(0xa06c6c), {150, 0.009f, 0.09f});
+  Clay& web = figure.Layer(DeadSkin(0x8c5458), {150, 0.009f, 0.09f});
   shapes::Shape fingers =
       Horn({wrist, wrist + flip * Vec3(0, 0.1f, 0.03f), wrist + flip * Vec3(-0.04f, 0.17f, 0.08f)},
            0.022f, 3);
@@ -38,7 +38,7 @@ void Wing(Figure& figure, Side side, Paint skin) {
   }
   web.Stain(Ball(wrist, 0.3f), skin, 0.4f, 0.8f)
       .Stain(Blotches(Vec3(0.15f), 0.3f), kOldBlood, 0.08f, 0.6f);
-  const shapes::Finish bone = shapes::Matte(0x8c8490);
+  const shapes::Finish bone = shapes::Matte(0x60545c);
   figure.Fit(fingers.In(bone), outer, Figure::Seen::Far);
   figure.Fit(shapes::Tube({root, wrist}, 0.042f, {.sides = 5, .taper = 0.7f}).In(bone), inner,
              Figure::Seen::Far);
@@ -87,11 +87,11 @@ engine::Model Bat() {
 /// ground.
 engine::Model Ghoul() {
   Figure figure(
-      {.size = 1.12f,
+      {.size = 1.18f,
        .chest = 1.3f,
        .belly = 0.78f,
        .arms = 1.15f,
-       .bones = {.shoulder = 0.225f, .arm = 0.74f, .neck = 0.13f, .head = 1.15f, .hand = 1.45f}},
+       .bones = {.shoulder = 0.225f, .arm = 0.74f, .neck = 0.11f, .jut = 0.05f, .head = 1.15f, .hand = 1.45f}},
       kCrowd);
   const Paint skin = DeadSkin(0xd8c4bc);
   AddHead(figure, {.skin = skin,
@@ -101,10 +101,11 @@ engine::Model Ghoul() {
                    .grin = 1.3f,
                    .ears = 0.07f,
                    .fangs = 0.04f});
-  AddHands(figure, {.skin = skin, .fingers = 1.3f, .fan = 1.7f, .claws = 0.09f});
+  AddHands(figure, {.skin = kBlood, .fingers = 1.3f, .fan = 1.7f, .claws = 0.09f});
 
   Clay& flesh = BareTorso(figure, {.skin = skin, .ribs = 1, .muscle = 0.8f, .triangles = 780});
-  flesh.Stain(Beyond({0.56f, 1.05f, 0}, {1, -0.6f, 0}).Paired(), kBlood, 0.2f, 0.9f);
+  flesh.Stain(Beyond({0.54f, 1.07f, 0}, {1, -0.6f, 0}).Paired(), kBlood, 0.2f)
+.Stain(Beyond({0, 1.4f, -0.06f}, {0, 0.4f, -1}), kBruise, 0.15f, 0.7f);
   Bleed(flesh, flesh.Touch({0, 1.4f, 0}), 0.08f, 0.3f);
   for (const auto& [x, y, length] : {std::tuple{0.f, 1.5f, 0.3f},
                                      {0.f, 1.38f, 0.36f},
@@ -124,7 +125,7 @@ engine::Model Ghoul() {
   BareLegs(figure, skin);
 
   const Posture stance =
-      Posture{.hips = {0, -0.16f, -0.12f},
+      Posture{.hips = {0, -0.13f, -0.12f},
               .pelvis = {18, 0, 0},
               .back = {28, 0, 0},
               .head = {-10, 0, 0},

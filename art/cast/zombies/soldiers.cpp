@@ -43,7 +43,7 @@ void GasBottles(Figure& figure) {
       {.sides = 7});
   const auto warning = shapes::Lathe({{0.47f, 0.088f}, {0.54f, 0.088f}}, {.sides = 7})
                            .In(shapes::Glowing(0xb0e040, 0.6f));
-  const auto bottles = (bottle.In(shapes::Paint(0xc09a2c)) + warning)
+  const auto bottles = (bottle.In(shapes::Paint(0xa8862c)) + warning)
                            .Turned(0, 0, -11)
                            .At(0.085f, 1.05f, -0.22f)
                            .Paired();
@@ -74,26 +74,26 @@ shapes::Shape Sabre() {
 engine::Model Infantryman() {
   Figure figure({.chest = 1.05f}, kCrowd);
   const Paint skin = DeadSkin(0xb4c0a0);
-  Clay& head = AddHead(figure, {.skin = skin, .hasNose = true});
+  Clay& head = AddHead(figure, {.skin = skin, .gape = 0.85f, .hasNose = true});
   Gash(head, {0.052f, -0.05f, 0.055f}, {0.018f, 0.022f, 0.018f});
   Helmet(figure, Plate(0x737d68), {-6, 0, 7})
       .Stain(Blotches(Vec3(0.04f), 0.25f), kRust, 0.02f, 0.8f);
   AddHands(figure, {skin});
 
-  Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x929870),
+  Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x94a08c),
                                         .hem = 0.58f,
                                         .sleeves = {1.85f, 1.25f},
                                         .tatters = 0.05f,
-                                        .triangles = 620}));
+                                        .triangles = 520}));
   BareArm(figure, Side::Right, skin);
   Buttons(figure, coat, 0, 4);
   Pouches(figure, coat, {0.1f, 1.04f}, {0.075f, 0.09f, 0.045f}, 0x5c3e26);
-  Bleed(coat, coat.Touch({-0.05f, 1.36f, 0}), 0.04f, 0.22f);
-  Braces(coat, kBrownLeather, 0.1f);
+  Lapels(coat, Cloth(0x4c5c48));
+Bleed(coat, coat.Touch({-0.085f, 1.3f, 0}), 0.045f, 0.2f);
+Sash(coat, Side::Right, kBrownLeather);
   Belt(figure, coat, kBrownLeather);
   Knapsack(figure, 0x7a6c4c, 0x8c8478);
-  Soil(Wear(figure, Trousers{Cloth(0x6c7060)}));
-  Wear(figure, Boots{kBlackLeather});
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0x6c7060), .waist = 0.72f}, {kBlackLeather}));
 
   const Posture stance =
       Posture{.hips = {0, -0.04f, 0}, .back = {10, 0, 0}, .head = {-8, 0, -6}}
@@ -121,13 +121,12 @@ engine::Model GasTrooper() {
   AddHands(figure, {.skin = Leather(0x54483c), .fingers = 1.05f});
 
   Clay& suit = Soil(Wear(
-      figure, Jacket{.cloth = Cloth(0xb8a874), .hem = 0.74f, .tatters = 0.02f, .ease = 0.024f}));
+      figure, Jacket{.cloth = Cloth(0xc8c098), .hem = 0.86f, .tatters = 0.02f, .ease = 0.024f}));
   suit.Stain(Blotches(Vec3(0.13f), 0.2f), Cloth(0x88a030), 0.05f, 0.7f);
   Tear(suit, suit.Touch({0.11f, 1.16f, 0}), {0.05f, 0.06f, 0.06f}, skin);
   Braces(suit, kBlackLeather, 0.11f);
   Belt(figure, suit, kBlackLeather);
-  Soil(Wear(figure, Trousers{.cloth = Cloth(0xa09468), .ease = 0.024f}));
-  Wear(figure, Boots{kBlackLeather, 0.42f});
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0xb0a884), .ease = 0.024f}, {kBlackLeather, 0.42f}));
 
   const Posture stance =
       Posture{.hips = {0, -0.11f, 0}, .pelvis = {8, 0, 0}, .back = {16, 0, 0}, .head = {-4, 0, 10}}
@@ -154,30 +153,28 @@ engine::Model Officer() {
                  .legs = 0.9f,
                  .bones = {.shoulder = 0.195f, .arm = 0.62f, .neck = 0.12f, .head = 1.08f}},
                 kCrowd);
-  const Paint skin = DeadSkin(0xdcd8c0), scarlet = Cloth(0xa02820);
+  const Paint skin = DeadSkin(0xdcd8c0), scarlet = Cloth(0x8c2820);
   AddHead(
       figure,
-      {.skin = skin, .eyes = 0x90e0ff, .gaunt = 1, .gape = 0.72f, .grin = 1.25f, .drools = false});
+      {.skin = skin, .eyes = 0x60c8ff, .gaunt = 1, .gape = 0.72f, .grin = 1.25f, .drools = false});
   PeakedCap(figure, Cloth(0x747c88), scarlet, 1);
   figure.FitToHead(
-      shapes::Decal(shapes::Star(4, 0.022f, 0.009f)).At(0, 0.1f, 0.104f).In(shapes::kBrass), "Hat");
+      shapes::Decal(shapes::Star(4, 0.022f, 0.009f)).At(0, 0.098f, 0.116f).In(shapes::kBrass), "Hat");
   figure.FitToHead(shapes::Ring(0.02f, 0.0028f, 8).At(0.033f, 0, 0.086f).In(shapes::kBrass));
   AddHands(figure, {.skin = skin, .fingers = 1.35f});
 
   Clay& coat = Soil(Wear(
-      figure, Jacket{.cloth = Cloth(0x7c8492), .hem = 0.46f, .tatters = 0.07f, .triangles = 640}));
-  Neckline(coat, scarlet, 1.24f);
+      figure, Jacket{.cloth = Cloth(0x7c8492), .hem = 0.46f, .tatters = 0.07f, .triangles = 540}));
+  Lapels(coat, scarlet);
   Bleed(coat, coat.Touch({-0.075f, 1.22f, 0}), 0.035f, 0.2f);
   Sash(coat, Side::Right, Cloth(0xc8b478));
   Belt(figure, coat, kBlackLeather);
   const auto epaulette = shapes::Lathe({{-0.06f, 0.062f}, {0, 0.06f}, {0.018f, 0}}, {.sides = 7})
-                             .Scaled({1.25f, 1, 1})
-                             .In(shapes::kBrass);
+                             .Scaled({1.15f, 1, 0.9f}).In(shapes::Matte(0xa88838, 1));
   figure.Fit(epaulette.Turned(0, 0, -8).At(0.205f, 1.505f, -0.01f).Paired(), "Chest",
              Figure::Seen::Far);
-  figure.Fit(Sabre().Turned(-24, -32, 0).At(-0.09f, 1.24f, 0.12f), "Chest", Figure::Seen::Far);
-  Wear(figure, Trousers{Cloth(0x4c505c)});
-  Wear(figure, Boots{kBlackLeather, 0.46f});
+  figure.Fit(Sabre().Turned(-28, -22, 0).At(-0.09f, 1.24f, 0.12f), "Chest", Figure::Seen::Far);
+  Wear(figure, Trousers{.cloth = Cloth(0x4c505c), .waist = 0.66f}, {kBlackLeather, 0.42f});
 
   const Posture stance =
       Posture{.hips = {0, -0.01f, 0}, .back = {-5, -8, 0}, .head = {4, 0, 5}}

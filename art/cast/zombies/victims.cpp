@@ -28,8 +28,8 @@ void BoilerPlates(Figure& figure) {
     const Form dome = Egg(shoulder + Vec3(0, 0.02f, 0), {0.145f, 0.125f, 0.135f}) &
                       Beyond(shoulder, {rig::Sign(side) * 0.55f, 1, 0});
     Clay& plate =
-        figure.Layer(Plate(0x70747a), {70, 0.01f}).On(rig::Sided("UpperArm", side)).Add(dome);
-    plate.Stain(Blotches(Vec3(0.07f), 0.4f), kRust, 0.04f);
+        figure.Layer(Plate(0x54585e), {70, 0.01f}).On(rig::Sided("Shoulder", side)).Add(dome);
+    plate.Stain(Blotches(Vec3(0.07f), 0.25f), kRust, 0.04f);
     const auto bolt =
         shapes::Spindle({{-0.01f, 0.022f}, {0.07f, 0}}, {.sides = 4}).In(shapes::kSteel);
     for (float x : {-0.04f, 0.05f}) {
@@ -40,13 +40,13 @@ void BoilerPlates(Figure& figure) {
 
 shapes::Shape Dynamite() {
   const auto stick = shapes::Rod({0, -0.095f, 0}, {0, 0.095f, 0}, 0.024f, {.sides = 5})
-                         .In(shapes::Matte(0xd02c1c, 0.4f));
+                         .In(shapes::Matte(0xb82818, 0.7f));
   const auto bundle = stick.Repeated(3, {0.046f, 0, 0}).At(-0.046f, 0, 0) +
                       shapes::Box({0.145f, 0.035f, 0.054f}).In(shapes::Matte(0xd8c898));
   const auto keg =
       shapes::Lathe({{-0.22f, 0}, {-0.22f, 0.14f}, {0, 0.18f}, {0.22f, 0.14f}, {0.22f, 0}},
                     {.sides = 9})
-          .In(shapes::Paint(0xb83020)) +
+          .In(shapes::Paint(0xa02c1c)) +
       shapes::Lathe({{0.08f, 0.17f}, {0.13f, 0.161f}}, {.sides = 9})
           .Paired(shapes::kY)
           .In(shapes::Paint(0xe0c040));
@@ -69,25 +69,23 @@ engine::Model TestSubject() {
                  .legs = 0.85f,
                  .bones = {.shoulder = 0.175f, .head = 1.2f}},
                 kCrowd);
-  const Paint skin = DeadSkin(0xc4ccb4), stripe = Cloth(0x5c6c88);
+  const Paint skin = DeadSkin(0xc4ccb4), stripe = Cloth(0x5c6474);
   Clay& head = AddHead(figure, {.skin = skin, .gaunt = 0.8f, .gape = 1.1f});
   Suture(figure, head, {-0.05f, 0.05f}, {0.02f, 0.085f}, 5);
   Gash(head, {0.05f, 0.092f, 0.03f}, {0.03f, 0.022f, 0.034f});
-  figure.FitToHead(shapes::Rod({0.06f, 0.04f, 0.02f}, {0.105f, 0.045f, 0.02f}, 0.008f, {.sides = 5})
-                       .In(shapes::kCopper)
+  figure.FitToHead(shapes::Rod({0.06f, 0.04f, 0.02f}, {0.092f, 0.043f, 0.02f}, 0.011f, {.sides = 5}).In(shapes::kIron)
                        .Paired());
   AddHands(figure, {skin});
 
   Clay& shirt = Wear(figure, Jacket{.cloth = Cloth(0xd0ccb8),
-                                    .hem = 0.9f,
-                                    .sleeves = {0.7f, 1.3f},
+                                    .hem = 0.88f, .sleeves = {0.7f, 1.3f},
                                     .tatters = 0.05f,
                                     .ease = 0.012f,
                                     .triangles = 380});
-  Soil(shirt.Print(Stripes(engine::kUp, 0.11f), stripe));
+  Soil(shirt.Print(Stripes(engine::kUp, 0.125f), stripe));
   Neckline(shirt, skin, 1.34f);
   OpenRibs(figure, shirt, {0.07f, 1.24f}, {0.058f, 0.075f});
-  Soil(Wear(figure, Trousers{.cloth = stripe, .cuff = 0.36f, .tatters = 0.08f}));
+  Soil(Wear(figure, Trousers{.cloth = stripe, .cuff = 0.36f, .waist = 0.96f, .tatters = 0.08f}));
   BareLegs(figure, skin);
   for (Side side : rig::kSides) {
     BareArm(figure, side, skin);
@@ -115,8 +113,8 @@ engine::Model Stoker() {
                  .bones = {.shoulder = 0.28f,
                            .hip = 0.14f,
                            .arm = 0.62f,
-                           .neck = 0.06f,
-                           .head = 1.05f,
+                           .neck = 0.07f, .jut = 0.09f,
+                           .head = 1.15f,
                            .hand = 1.6f}},
                 kCrowd);
   const Paint skin = DeadSkin(0xccc0a4);
@@ -136,8 +134,7 @@ engine::Model Stoker() {
   Gash(flesh, flesh.Touch({-0.12f, 1.06f, 0}), {0.045f, 0.055f, 0.03f});
   Braces(flesh, kBrownLeather, 0.17f);
   BoilerPlates(figure);
-  Soil(Wear(figure, Trousers{.cloth = Cloth(0x586478), .cuff = 0.2f, .ease = 0.022f}));
-  Wear(figure, Boots{kBrownLeather, 0.24f});
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0x586478), .ease = 0.022f}, {kBrownLeather, 0.24f}));
 
   const Posture stance =
       Posture{.hips = {0, -0.07f, 0}, .back = {7, 0, 0}, .head = {0, 0, 4}}
@@ -166,35 +163,31 @@ engine::Model Widow() {
                  .legs = 0.8f,
                  .bones = {.shoulder = 0.16f, .head = 1.18f, .hand = 1.05f}},
                 kCrowd);
-  const Paint skin = DeadSkin(0xc8ccc8), shawl = Cloth(0x9c4038);
+  const Paint skin = DeadSkin(0xc8ccc8), shawl = Cloth(0x84403c);
   Clay& head = AddHead(figure, {.skin = skin,
-                                .eyes = 0xe8f4ff,
+                                .eyes = 0xc0e0ff,
                                 .gaunt = 0.7f,
                                 .gape = 1.45f,
                                 .grin = 0.85f,
                                 .hasNose = true,
                                 .drools = false});
   head.Print(Egg({0.036f, -0.035f, 0.07f}, {0.006f, 0.032f, 0.04f}).Paired(), kOldBlood);
-  Hood(figure, shawl, 0.01f)
-      .Add(Limb({{{0, 0.06f, -0.09f}, 0.04f}, {{0, -0.06f, -0.17f}, 0.008f}}), 0.03f);
-  OnSkull(figure, Hair(0x8c8880), 90)
-      .Add(Limb({{{0.008f, 0.068f, 0.074f}, 0.012f},
-                 {{0.058f, 0.03f, 0.06f}, 0.013f},
-                 {{0.066f, -0.08f, 0.06f}, 0.012f},
-                 {{0.058f, -0.22f, 0.09f}, 0.004f}})
-               .Paired());
+  Hood(figure, shawl, 0.014f).Add(Limb({{{0, 0.06f, -0.09f}, 0.04f}, {{0, -0.06f, -0.17f}, 0.008f}}), 0.03f);
+OnSkull(figure, Hair(0x383430), 120)
+ .Add(Limb({{{0.004f, 0.056f, 0.074f}, 0.014f}, {{0.036f, 0.046f, 0.066f}, 0.016f}, {{0.062f, 0.01f, 0.046f}, 0.015f}, {{0.064f, -0.09f, 0.045f}, 0.016f}, {{0.07f, -0.17f, 0.07f}, 0.008f}}).Paired());
   AddHands(figure, {.skin = skin, .fingers = 1.45f, .fan = 1.7f});
 
   Clay& blouse = Soil(Wear(figure, Jacket{.cloth = Cloth(0xc8c0ac),
-                                          .hem = 0.95f,
+                                          .hem = 1.02f,
                                           .sleeves = {1.2f, 1.05f},
                                           .tatters = 0.03f,
                                           .ease = 0.012f,
                                           .triangles = 360}));
   blouse.On("Chest")
       .Add(Ball({0.06f, 1.29f, 0.085f}, 0.055f).Paired(), 0.04f)
-      .Print(Beyond({0, 1.2f, 0}, {-0.85f, 1, 0}).Paired(), shawl)
-      .Print(Below(1.14f) & Band(Vec3(0), engine::kRight, 0.44f), Cloth(0x403848));
+      .Print(Beyond({0, 1.23f, 0}, {-1.15f, 1, 0}).Paired(), shawl)
+      .Print(Below(1.1f) & Band(Vec3(0), engine::kRight, 0.44f), Cloth(0x403848));
+Bleed(blouse, blouse.Touch({0.02f, 1.42f, 0}), 0.04f, 0.2f);
   for (Side side : rig::kSides) BareArm(figure, side, skin);
   Clay& skirt =
       Wear(figure, Skirt{.cloth = Cloth(0x6c6484), .hem = 0.27f, .flare = 0.24f, .tatters = 0.06f});
@@ -231,15 +224,15 @@ engine::Model Kamikaze() {
                 kCrowd);
   const Paint skin = DeadSkin(0xccc4a0);
   AddHead(figure, {.skin = skin, .eyes = 0xff7030, .gape = 1.25f, .grin = 1.2f});
-  Hood(figure, kBrownLeather, 0.002f).Keep(Above(-0.07f));
+  Hood(figure, kBrownLeather, 0.007f).Keep(Above(-0.07f));
   figure.FitToHead(Goggles(shapes::Metal(0x70a0a8, 0.9f), shapes::kBrass)
                        .Turned(-32, 0, 0)
-                       .At(0, 0.075f, 0.072f));
+                       .At(0, 0.078f, 0.078f));
   AddHands(figure, {skin});
 
   Clay& flesh = BareTorso(figure, {.skin = skin, .triangles = 520});
   Gash(flesh, flesh.Touch({0, 1.11f, 0}), {0.07f, 0.085f, 0.08f});
-  Braces(flesh, kBlackLeather, 0.105f);
+  Braces(flesh, kBlackLeather, 0.08f);
   figure.Fit(shapes::Box({0.034f, 0.026f, 0.03f})
                  .Repeated(4, {0, 0.036f, 0})
                  .At(0, 1.06f, 0.02f)
@@ -247,12 +240,10 @@ engine::Model Kamikaze() {
              "Spine");
   figure.FitApart("Charges", Dynamite(), "Chest");
   figure.AddPoint("Fuse", {0.1f, 1.9f, -0.27f}, "Chest");
-  Soil(Wear(figure, Trousers{Cloth(0x8c7c58)}));
-  Wear(figure, Boots{kBrownLeather});
+  Soil(Wear(figure, Trousers{Cloth(0x9c9070)}, {kBrownLeather}));
 
   const Posture stance =
-      Posture{.hips = {0, -0.06f, 0}, .back = {4, 0, 0}, .head = {-12, 0, 0}, .jaw = 8}.Arms(
-          {.raise = 150, .spread = 42, .elbow = 30, .roll = 80, .curl = 0});
+      Posture{.hips = {0, -0.06f, 0}, .back = {4, 0, 0}, .head = {-12, 0, 0}, .jaw = 8}.Arms({.raise = 125, .spread = 48, .elbow = 55, .roll = 80, .curl = 0});
   AnimateZombie(figure, {stance,
                          {.period = 0.88f,
                           .contact = 0.38f,

@@ -31,7 +31,8 @@ Skeleton::Skeleton(const Build& build) : build_(build) {
       const bool onTrunk = parent == "Chest" || parent == "Hips";
       Grow(Sided(name, side), onTrunk ? std::string(parent) : Sided(parent, side), joint);
     };
-    grow("UpperArm", "Chest", OnArm(side, 0));
+    grow("Shoulder", "Chest", OnArm(side, 0));
+grow("UpperArm", "Chest", OnArm(side, 0));
     grow("Forearm", "UpperArm", OnArm(side, 1));
     grow("Hand", "Forearm", OnArm(side, 2));
     grow("Fingers", "Hand", HandSpace(side).Apply({0, -0.085f, 0}));
@@ -54,7 +55,7 @@ Vec3 Skeleton::OnLeg(Side side, float along) const {
 }
 
 engine::Pose Skeleton::HeadSpace() const {
-  return {{0, 1.49f + build_.neck + 0.07f * build_.head, 0.02f},
+  return {{0, 1.49f + build_.neck + 0.07f * build_.head, build_.jut},
           engine::kNoRotation,
           Vec3(build_.head)};
 }

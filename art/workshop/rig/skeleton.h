@@ -22,6 +22,8 @@ class Skeleton {
     /// From shoulder to wrist.
     float arm = 0.57f;
     float neck = 0.1f;
+/// How far the head is carried forward.
+float jut = 0.02f;
     /// The sizes of the head and the hands.
     float head = 1.15f;
     float hand = 1.15f;

@@ -10,6 +10,8 @@ using engine::Slerp;
 
 /// A limb is never pulled quite straight, or its joint would snap.
 constexpr float kStraightest = 0.995f;
+/// The share of a hand's roll that its forearm takes.
+constexpr float kForearmRoll = 0.4f;
 
 /// The turns of a limb's two bones from hanging straight down.
 struct Bend {
@@ -103,9 +105,9 @@ class Skeleton::Solver {
     const float out = Sign(side);
     const Quat upper = Euler({-arm.raise, posture_.pelvis.y + posture_.back.y, out * arm.spread}) *
                        Euler({0, -out * arm.twist, 0});
-    const Quat halfRoll = Euler({0, -out * arm.roll / 2, 0});
-    const Quat lower = upper * Euler({-arm.elbow, 0, 0}) * halfRoll;
-    const Quat free = lower * halfRoll * Euler({0, 0, -out * arm.wrist});
+    auto roll = [&](float share) { return Euler({0, -out * arm.roll * share, 0}); };
+const Quat lower = upper * Euler({-arm.elbow, 0, 0}) * roll(kForearmRoll);
+const Quat free = lower * roll(1 - kForearmRoll) * Euler({0, 0, -out * arm.wrist});
 
     const Pose grip = Placed("Gun") * Grip(side);
     const Vec3 shoulder = Place(Sided("UpperArm", side), upper).position;
@@ -114,7 +116,10 @@ class Skeleton::Solver {
     const Quat hand = Slerp(free, grip.rotation, arm.hold);
 
     const Quat fromRest = glm::conjugate(ArmAtRest(side));
-    Place(Sided("UpperArm", side), Slerp(upper, held.upper, arm.hold) * fromRest);
+    const Quat raised = Slerp(upper, held.upper, arm.hold) * fromRest;
+// Turning half as far as the arm keeps the shoulder from collapsing under a raised one.
+Place(Sided("Shoulder", side), Slerp(Placed("Chest").rotation, raised, 0.5f));
+Place(Sided("UpperArm", side), raised);
     Place(Sided("Forearm", side), Slerp(lower, held.lower, arm.hold) * fromRest);
     Place(Sided("Hand", side), hand * fromRest);
     Place(Sided("Fingers", side), hand * Euler({0, 0, -out * arm.curl}) * fromRest);

@@ -12,7 +12,9 @@ namespace art::sculpt {
 namespace {
 
 /// A point this close to an outline counts as lying on it.
-constexpr float kOnOutline = 6e-4f;
+constexpr float kOnOutline = 3e-4f;
+/// Each pass follows an outline further into what is narrower than a triangle.
+constexpr int kNarrowPasses = 3;
 
 int SideOf(const Form& form, Vec3 point) {
   const float distance = form(point);
@@ -30,21 +32,19 @@ std::optional<Vec3> Crossing(const Form& form, Vec3 a, Vec3 b) {
   return a;
 }
 
-/// Where the line between two points on the same side strays furthest onto the other, if it does.
-std::optional<Vec3> Excursion(const Form& form, Vec3 a, Vec3 b) {
-  constexpr int kSteps = 10;
-  const int side = SideOf(form, a);
-  if (side == 0 || side != SideOf(form, b)) return {};
-  std::optional<Vec3> furthest;
-  float depth = -2 * kOnOutline;
-  for (float i = 1; i < kSteps; ++i) {
-    const Vec3 point = glm::mix(a, b, i / kSteps);
-    if (const float here = form(point) * static_cast<float>(side); here < depth) {
-      depth = here;
-      furthest = point;
-    }
+/// A point between two crossings, if the line from `a` to `b` meets the outline more than once.
+std::optional<Vec3> BetweenCrossings(const Form& form, Vec3 a, Vec3 b) {
+  constexpr float kSteps = 16;
+  std::vector<float> crossings;
+  int side = SideOf(form, a);
+  for (float i = 1; i <= kSteps; ++i) {
+    const int here = SideOf(form, glm::mix(a, b, i / kSteps));
+    if (here * side < 0) crossings.push_back(i - 0.5f);
+    if (here != 0) side = here;
   }
-  return furthest;
+  if (crossings.size() < 2) return {};
+  const size_t second = crossings.size() / 2;
+  return glm::mix(a, b, (crossings[second - 1] + crossings[second]) / 2 / kSteps);
 }
 
 /// Breaks every edge for which `where` gives a point, and the triangles on either side of it.
@@ -97,7 +97,7 @@ Surface Simplify(const Surface& surface, std::span<const Vec3> relief, int trian
 }
 
 void SplitAlong(Surface& surface, const Form& form) {
-  SplitEdges(surface, form, Excursion);
+  for (int pass = 0; pass < kNarrowPasses; ++pass) SplitEdges(surface, form, BetweenCrossings);
   SplitEdges(surface, form, Crossing);
 }
 
