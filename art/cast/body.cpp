@@ -33,7 +33,7 @@ void AddMuscle(Clay& flesh, const Figure& figure, float muscle) {
   const float front = flesh.Touch({width * 0.3f, 1.34f, 0}).z;
 flesh.On("Chest")
  .Add(Limb({{{width * 0.5f, 1.33f, -0.03f}, width * 0.36f}, {{0.06f * is.belly, 1.14f, -0.01f}, 0.06f}}).Paired(), 0.04f)
- .Add(Brick({width * 0.37f, 1.36f, front - 0.055f}, {width * 0.37f, 0.068f, 0.058f + 0.008f * muscle}, 0.04f).Turned({-16, 20, 8}).Paired(), 0.02f)
+ .Add(Brick({width * 0.37f, 1.36f, front - 0.062f}, {width * 0.37f, 0.068f, 0.058f + 0.008f * muscle}, 0.04f).Turned({-16, 20, 8}).Paired(), 0.02f)
  .Add(Egg({0, 1.46f, -0.08f}, {width * 0.8f, 0.15f * muscle, 0.13f * muscle}), 0.05f);
 for (Side side : rig::kSides) {
   auto on = [&](float along, float z) { return figure.skeleton.OnArm(side, along) + Vec3(0, 0, z * is.arms); };
@@ -45,7 +45,7 @@ for (Side side : rig::kSides) {
 void AddHand(Figure& figure, Side side, const Hands& hands) {
   const float in = -Sign(side);
   const engine::Pose space = figure.skeleton.HandSpace(side);
-  Clay& hand = figure.Layer(hands.skin, {190, 0.004f, 0.008f}).At(space);
+  Clay& hand = figure.Layer(hands.skin, {220, 0.004f, 0.008f}).At(space);
   hand.On(Sided("Forearm", side)).Add(Egg({0, 0.02f, 0}, {0.018f, 0.036f, 0.022f}));
   hand.On(Sided("Hand", side))
       .Add(Brick({0, -0.048f, 0}, {0.014f, 0.044f, 0.038f}, 0.013f), 0.02f)
@@ -143,11 +143,11 @@ Clay& BareArm(Figure& figure, Side side, Paint skin) {
   return Rot(arm, 0.07f);
 }
 
-Clay& BareLegs(Figure& figure, Paint skin) {
+Clay& BareLegs(Figure& figure, Paint skin, float height) {
   Clay& legs = figure.Layer(skin, {200, 0.009f});
   for (Side side : rig::kSides) {
     const float x = figure.skeleton.OnLeg(side, 2).x;
-    AddLeg(legs, figure, side, 0, Below(0.8f));
+    AddLeg(legs, figure, side, 0, Below(height));
     legs.On(Sided("Foot", side))
         .Add(Limb({{{x, 0.04f, -0.025f}, 0.036f}, {{x, 0.03f, 0.08f}, 0.032f}}), 0.03f)
         .Add(Egg({x, 0.018f, 0.12f}, {0.05f * figure.physique.legs, 0.022f, 0.065f}), 0.02f);

@@ -24,8 +24,8 @@ struct Torso {
 sculpt::Clay& BareTorso(Figure& figure, const Torso& torso);
 /// What a short sleeve leaves to be seen.
 sculpt::Clay& BareArm(Figure& figure, Side side, sculpt::Paint skin);
-/// What short trousers leave to be seen, with the feet.
-sculpt::Clay& BareLegs(Figure& figure, sculpt::Paint skin);
+/// The feet, and the legs up to `height`.
+sculpt::Clay& BareLegs(Figure& figure, sculpt::Paint skin, float height);
 
 struct Hands {
   sculpt::Paint skin;

@@ -46,7 +46,8 @@ void ShapeJaw(Clay& head, const DeadFace& face) {
            0.012f)
       .Add(Egg({0, chin + 0.03f, 0.026f}, {0.04f + 0.016f * flesh, 0.034f + 0.006f * flesh, 0.05f}),
            0.02f);
-  if (face.gaunt <= 0) return;
+  head.Add(Egg({0, chin / 2 - 0.02f, 0.004f}, {0.034f * face.grin, -chin / 2 - 0.02f, 0.04f}), 0.01f);
+if (face.gaunt <= 0) return;
   const Form hollow = Egg({0.05f + 0.024f * face.grin, -0.058f, 0.056f}, Vec3(0.034f, 0.026f, 0.034f)).Paired();
   head.Cut(hollow, 0.014f * face.gaunt).Stain(hollow, kBruise, 0.022f, 0.9f * face.gaunt);
 }
@@ -129,7 +130,7 @@ Clay& neck = figure.Layer(skin, {70, 0.006f});
 
 Clay& AddHead(Figure& figure, const DeadFace& face) {
   AddDeadNeck(figure, face.skin);
-  Clay& head = figure.Layer(face.skin, {600, 0.003f, 0.008f}).At(figure.skeleton.HeadSpace());
+  Clay& head = figure.Layer(face.skin, {720, 0.003f, 0.008f}).At(figure.skeleton.HeadSpace());
   Rot(head, 0.05f);
   ShapeSkull(head, face);
   ShapeJaw(head, face);

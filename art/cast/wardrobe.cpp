@@ -24,7 +24,7 @@ void AddSkirts(Clay& clay, const Figure& figure, float hem, float flare, float t
   for (Side side : rig::kSides) {
     const float x = Sign(side) * is.bones.hip;
     const Form skirt = Drum({{x * 0.62f, 0.91f, 0}, 0.062f + 0.058f * is.belly},
-                            {{x * 1.05f, hem - tatters, -0.01f}, flare});
+                            {{x + Sign(side) * (0.9f - hem) * 0.06f, hem - tatters, -0.01f}, flare});
     clay.On(Sided("Thigh", side)).Add(skirt & AboveHem(hem, tatters), 0.03f);
   }
 }
@@ -64,10 +64,11 @@ Clay& Wear(Figure& figure, Trousers trousers, const Boots& boots) {
   Clay& leather = figure.Layer(boots.leather, {120, 0.01f});
   const float girth = figure.physique.legs;
   for (Side side : rig::kSides) {
-    const float x = figure.skeleton.OnLeg(side, 2).x;
+    const Vec3 ankle = figure.skeleton.OnLeg(side, 2);
+const Vec3 up = glm::normalize(figure.skeleton.OnLeg(side, 1) - ankle);
+const float x = ankle.x;
     leather.On(Sided("Shin", side))
-        .Add(Drum({{x, 0.1f, 0}, 0.046f * girth},
-                  {{x, boots.height, 0}, (0.042f + boots.height * 0.035f) * girth}));
+        .Add(Drum({ankle, 0.046f * girth}, {ankle + up * (boots.height - ankle.y), (0.042f + boots.height * 0.035f) * girth}));
     leather.On(Sided("Foot", side))
         .Add(Limb({{{x, 0.045f, -0.015f}, 0.052f * girth}, {{x, 0.03f, 0.14f}, 0.048f * girth}}),
              0.04f);
@@ -138,6 +139,12 @@ void Knapsack(Figure& figure, uint32_t canvas, uint32_t blanket) {
       .On("Chest")
       .Add(Brick({0, 1.28f, -0.19f}, {0.14f, 0.16f, 0.08f}, 0.04f));
   figure.Layer(Cloth(blanket), {70, 0.012f}).On("Chest").Add(Limb({{{0, 1.5f, -0.2f}, 0.058f}, {{0.15f, 1.48f, -0.2f}, 0.058f}, {{0.21f, 1.36f, -0.2f}, 0.05f}}).Paired());
+}
+
+void Strap(Figure& figure, Clay& garment, float height) {
+  garment.Print(Band({0, height, 0}, {0.12f, 1, 0}, 0.036f) & Trunk(0.185f), kBrownLeather);
+  const auto buckle = shapes::Box({0.04f, 0.05f, 0.014f}).In(shapes::kSteel).Shaded(0.7f);
+  figure.Pin(buckle, garment, garment.Touch({-0.04f, height + 0.005f, 0}));
 }
 
 shapes::Shape Chain(Vec3 from, Vec3 to, int links) {

@@ -45,6 +45,8 @@ sculpt::Clay& Wear(Figure& figure, const Skirt& skirt);
 
 /// A belt with a buckle, round `garment` at `height`.
 void Belt(Figure& figure, sculpt::Clay& garment, sculpt::Paint leather, float height = 1.05f);
+/// A restraint, buckled round the chest at `height`.
+void Strap(Figure& figure, sculpt::Clay& garment, float height);
 /// A strap from one shoulder to the other hip.
 void Sash(sculpt::Clay& garment, Side shoulder, sculpt::Paint leather, float width = 0.045f);
 void Braces(sculpt::Clay& garment, sculpt::Paint leather, float apart = 0.09f);

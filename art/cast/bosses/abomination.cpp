@@ -88,12 +88,10 @@ void Spines(Figure& figure, Clay& flesh) {
 }
 
 void Boils(Figure& figure, Clay& flesh) {
-  for (const auto& [x, y, radius] : {std::tuple{0.24f, 1.44f, 0.034f},
-                                     {0.3f, 1.38f, 0.024f},
-                                     {0.19f, 1.37f, 0.018f},
+  for (const auto& [x, y, radius] : {std::tuple{0.29f, 1.47f, 0.03f}, {0.37f, 1.36f, 0.024f},
+                                     {0.33f, 1.43f, 0.018f},
                                      {-0.46f, 1.27f, 0.028f},
-                                     {-0.41f, 1.35f, 0.02f},
-                                     {-0.2f, 1.42f, 0.022f}}) {
+                                     {-0.41f, 1.35f, 0.02f}, {-0.48f, 1.2f, 0.02f}}) {
     const Vec3 on = flesh.Touch({x, y, 0});
     flesh.Stain(Ball(on, radius * 1.6f), kGore, 0.04f);
     figure.Pin(shapes::Ball(Vec3(radius), 10).In({.colour = 0xa8b848, .gloss = 1, .glow = 0.2f}).Stained(0x701c18, [radius = radius](const shapes::Vertex& vertex) { return 1 - vertex.at.z / radius; }), flesh, on);
@@ -128,8 +126,8 @@ engine::Model Abomination() {
   Boils(figure, flesh);
   BurstChest(figure, flesh);
   Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f, .ease = 0.012f}));
-  BareLegs(figure, skin);
+            Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f}));
+  BareLegs(figure, skin, 0.68f);
 
   const Posture stance =
       Posture{.hips = {0, -0.24f, -0.16f},

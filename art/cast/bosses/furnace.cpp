@@ -102,7 +102,7 @@ shapes::Shape Sledge() {
 
 Posture GripSledge(Posture posture) {
   rig::Arm& arm = posture.ArmOn(Side::Left);
-  arm.curl = 95;
+  arm.curl = 115;
   arm.roll = arm.wrist = 0;
   return posture;
 }
@@ -125,15 +125,15 @@ engine::Model Furnace() {
   const Paint skin = DeadSkin(0xd4bca4);
   AddHead(figure, {.skin = skin, .gaunt = -0.6f, .gape = 1.3f, .grin = 1.4f, .fangs = 0.036f})
       ;
-figure.FitToHead(shapes::Ball({0.034f, 0.03f, 0.012f}).At(0, -0.088f, 0.034f).In(shapes::Glowing(0xe85010)));
+figure.FitToHead(shapes::Ball({0.034f, 0.03f, 0.012f}).At(0, -0.088f, 0.034f).In(shapes::Glowing(0x501008)).Stained(0xffb030, [](const shapes::Vertex& vertex) { return (vertex.at.z - 0.039f) * 150; }));
   IronMask(figure);
-  AddHands(figure, {.skin = skin, .fingers = 0.9f, .fan = 1.2f});
+  AddHands(figure, {.skin = skin, .fingers = 0.8f, .fan = 1.2f});
 
   Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.2f, .triangles = 1100});
   const Vec3 navel = flesh.Touch({0, 1.11f, 0});
   flesh.Stain(Ball(navel, 0.19f).Ragged(0.03f, 0.05f), kGore, 0.06f)
       .Stain(Ball(navel, 0.16f), kSoot, 0.04f);
-  flesh.Stain(Blotches(Vec3(0.12f), 0.3f), kSoot, 0.06f, 0.65f);
+  flesh.Stain(Blotches(Vec3(0.12f), 0.3f), kSoot, 0.06f, 0.4f);
 Suture(figure, flesh, {0.02f, 1.3f}, {0.17f, 1.4f}, 6);
   Suture(figure, flesh, {-0.43f, 1.37f}, {-0.5f, 1.22f}, 5);
   Bleed(flesh, flesh.Touch({-0.17f, 1.4f, 0}), 0.04f, 0.16f);
@@ -154,7 +154,7 @@ Suture(figure, flesh, {0.02f, 1.3f}, {0.17f, 1.4f}, 6);
                figure.skeleton.HandSpace(side));
   }
   Clay& trousers = Soil(Wear(figure, Trousers{.cloth = Cloth(0x74604c), .ease = 0.03f}, {Plate(0x48484c), 0.36f}));
-Tear(trousers, trousers.Touch({0.16f, 0.66f, 0}), {0.06f, 0.08f, 0.06f}, skin);
+Tear(trousers, trousers.Touch({0.19f, 0.7f, 0}), {0.06f, 0.08f, 0.06f}, skin);
 trousers.Print(Above(0.93f), kBlackLeather);
 for (Side side : rig::kSides) {
   const auto plate = shapes::Ball({0.085f, 0.1f, 0.04f}).In(shapes::kIron) + Spike(0.025f, 0.12f);
@@ -166,7 +166,7 @@ Pauldron(figure);
       Posture{
           .hips = {0, -0.15f, -0.04f}, .pelvis = {6, 0, 0}, .back = {14, 0, 0}, .head = {4, 0, 0}}
           .Feet({{-0.12f, 0, 0.06f}, 0, 22}, {{0.12f, 0, -0.08f}, 0, 22})
-          .Left({.raise = -8, .spread = 26, .elbow = 42, .twist = -18})
+          .Left({.raise = -8, .spread = 26, .elbow = 48, .twist = 22})
           .Right({.raise = 8, .spread = 28, .elbow = 45, .twist = 20, .roll = 50, .curl = 50});
   AnimateBoss(figure, {.stance = stance, .blow = Maul, .habit = GripSledge});
   return figure.Build();

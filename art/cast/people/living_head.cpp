@@ -20,10 +20,9 @@ void ShapeHead(Clay& head, const LivingFace& face) {
   head.On("Skull")
       .Add(Egg({0, 0.032f, -0.008f}, {0.072f, 0.083f, 0.094f}), 0.01f)
       .Add(Egg({0, -0.03f, 0.026f}, {0.058f + 0.003f * heavy, 0.068f, 0.06f}), 0.015f)
-      .Add(Limb({{{0.04f + 0.01f * heavy, -0.052f - 0.012f * heavy, 0.004f}, 0.013f},
+      .Add(Limb({{{0.035f + 0.01f * heavy, -0.05f - 0.014f * heavy, 0.006f}, 0.013f},
                  {{0.005f + 0.01f * heavy, -0.088f - 0.006f * heavy, 0.064f}, 0.015f}})
-               .Paired(),
-           0.018f)
+               .Paired(), 0.026f)
       .Add(Egg({0, -0.09f - 0.006f * heavy, 0.066f}, {0.016f + 0.01f * heavy, 0.015f, 0.016f}), 0.008f)
 .Add(Ball({0.038f, -0.022f, 0.052f}, 0.02f).Paired(), 0.014f)
       .Add(

@@ -174,7 +174,7 @@ engine::Model Occultist() {
       .Print(Ball({0, 0.042f, 0.085f}, 0.009f).Shell(0.004f) ,
              spell);
   Moustache(figure, hair, 0.1f);
-  Beard(figure, hair, 0.08f);
+  Beard(figure, hair, 0.05f);
   Hood(figure, robe, 0.024f)
       .Add(Limb({{{0, 0.1f, 0.07f}, 0.022f},
                  {{0, 0.11f, -0.04f}, 0.04f},
@@ -193,7 +193,7 @@ engine::Model Occultist() {
       shapes::Rod({0, 0.025f, 0}, {0, 0.04f, 0}, 0.008f).In(shapes::kBrass);
   for (float x : {-0.075f, -0.045f, -0.015f, 0.015f})
     figure.Pin(phial.At(0, 0, 0.012f), coat, coat.Touch({x, 1.28f - x * 1.72f, 0}));
-  Muffler(figure, robe.Shaded(0.8f), 0.04f);
+  Muffler(figure, robe.Shaded(0.8f), 0.028f);
   Wear(figure, Trousers{.cloth = Cloth(0x2c2830), .waist = 0.62f}, {kBlackLeather, 0.4f});
   Shoulder(figure, CoilGun());
   AnimateMercenary(figure, kAtTheHip);
@@ -277,7 +277,7 @@ engine::Model Veteran() {
           .Add(Egg({0.018f, 0.094f, -0.004f}, {0.106f, 0.038f, 0.114f}).Turned({-6, 0, -16}), 0.015f)
           .Print(Below(0.056f), kBlackLeather);
   figure.Pin(shapes::Prism(shapes::Star(4, 0.017f, 0.008f), 0, 0.005f).In(shapes::kBrass), beret,
-             beret.Touch({-0.034f, 0.098f, 0}));
+             beret.Touch({-0.03f, 0.108f, 0}));
   LivingHands(figure, skin);
 
   Clay& coat =

@@ -65,8 +65,8 @@ engine::Model Bat() {
   AddHands(figure, {.skin = skin, .fingers = 1.25f, .claws = 0.05f});
   BareTorso(figure, {.skin = skin, .ribs = 1, .triangles = 620});
   Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x5c5050), .cuff = 0.66f, .tatters = 0.07f, .ease = 0.01f}));
-  BareLegs(figure, skin);
+            Trousers{.cloth = Cloth(0x5c5050), .cuff = 0.66f, .tatters = 0.07f}));
+  BareLegs(figure, skin, 0.76f);
   for (Side side : rig::kSides) Wing(figure, side, skin);
 
   const Posture stance = Posture{.back = {10, 0, 0}, .head = {-12, 0, 0}, .jaw = 6}.Arms(
@@ -121,8 +121,8 @@ engine::Model Ghoul() {
                "Chest", Figure::Seen::Far);
   }
   Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x54484c), .cuff = 0.52f, .tatters = 0.09f, .ease = 0.012f}));
-  BareLegs(figure, skin);
+            Trousers{.cloth = Cloth(0x54484c), .cuff = 0.52f, .tatters = 0.09f}));
+  BareLegs(figure, skin, 0.64f);
 
   const Posture stance =
       Posture{.hips = {0, -0.13f, -0.12f},

@@ -16,7 +16,7 @@ using rig::Posture;
 namespace {
 
 void GasMask(Figure& figure) {
-  OnSkull(figure, Leather(0xa8a488), 330)
+  OnSkull(figure, Leather(0x787c68), 330)
       .Add(Egg({0, 0.03f, -0.008f}, {0.08f, 0.092f, 0.1f}))
       .Add(Limb({{{0, -0.03f, 0.02f}, 0.066f}, {{0, -0.075f, 0.085f}, 0.034f}}), 0.03f)
       .Add(Limb({{{0.01f, 0.03f, 0.082f}, 0.011f}, {{0.06f, 0.044f, 0.055f}, 0.011f}}).Paired(),
@@ -27,7 +27,7 @@ void GasMask(Figure& figure) {
                  Band({0, -0.05f, 0.02f}, {0, 1, 0.7f}, 0.016f),
              kBlackLeather)
       .Print(Ball({-0.045f, -0.045f, 0.07f}, 0.024f).Ragged(0.008f, 0.012f), kBlood);
-  figure.FitToHead(Goggles(shapes::Glowing(0xc8ff50), shapes::kBrass).At(0, 0.002f, 0.086f),
+  figure.FitToHead(Goggles(shapes::Glowing(0x90d020), shapes::kIron).At(0, 0.002f, 0.086f),
                    "Skull", Figure::Seen::Far);
   const auto filter = shapes::Spindle(
       {{0, 0.026f}, {0.02f, 0.028f}, {0.022f, 0.04f}, {0.06f, 0.04f}, {0.062f, 0.028f}},
@@ -42,7 +42,7 @@ void GasBottles(Figure& figure) {
       {{0, 0}, {0.02f, 0.085f}, {0.58f, 0.085f}, {0.68f, 0.03f}, {0.75f, 0.03f}, {0.75f, 0}},
       {.sides = 7});
   const auto warning = shapes::Lathe({{0.47f, 0.088f}, {0.54f, 0.088f}}, {.sides = 7})
-                           .In(shapes::Glowing(0xb0e040, 0.6f));
+                           .In(shapes::Matte(0x202018));
   const auto bottles = (bottle.In(shapes::Paint(0xa8862c)) + warning)
                            .Turned(0, 0, -11)
                            .At(0.085f, 1.05f, -0.22f)
@@ -126,7 +126,7 @@ engine::Model GasTrooper() {
   Tear(suit, suit.Touch({0.11f, 1.16f, 0}), {0.05f, 0.06f, 0.06f}, skin);
   Braces(suit, kBlackLeather, 0.11f);
   Belt(figure, suit, kBlackLeather);
-  Soil(Wear(figure, Trousers{.cloth = Cloth(0xb0a884), .ease = 0.024f}, {kBlackLeather, 0.42f}));
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0xb0a884), .waist = 0.94f, .ease = 0.02f}, {kBlackLeather, 0.42f}));
 
   const Posture stance =
       Posture{.hips = {0, -0.11f, 0}, .pelvis = {8, 0, 0}, .back = {16, 0, 0}, .head = {-4, 0, 10}}

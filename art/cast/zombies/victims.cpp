@@ -15,11 +15,11 @@ using rig::Posture;
 
 namespace {
 
-shapes::Shape Shackle(float radius) {
-  return shapes::Lathe(
-             {{-0.02f, radius * 0.7f}, {-0.02f, radius}, {0.02f, radius}, {0.02f, radius * 0.7f}},
-             {.sides = 7})
-      .In(shapes::kIron);
+/// A leather cuff, with the end of the strap that once tied it to a table.
+shapes::Shape Restraint() {
+  const auto cuff = shapes::Lathe({{0.005f, 0.033f}, {0.05f, 0.035f}, {0.05f, 0.02f}}, {.sides = 6});
+  const auto end = shapes::Beam({0, 0.03f, -0.03f}, {0, -0.05f, -0.11f}, {0.03f, 0.005f});
+  return (cuff + end).In(shapes::Matte(0x54361e));
 }
 
 void BoilerPlates(Figure& figure) {
@@ -61,15 +61,11 @@ shapes::Shape Dynamite() {
 
 }  // namespace
 
-/// What the secret camp made of its prisoners: shaved, sewn up and dragging a ruined leg.
+/// A volunteer who got off the operating table: sewn up, wired, and dragging a ruined leg.
 engine::Model TestSubject() {
-  Figure figure({.chest = 0.92f,
-                 .belly = 0.85f,
-                 .arms = 0.85f,
-                 .legs = 0.85f,
-                 .bones = {.shoulder = 0.175f, .head = 1.2f}},
+  Figure figure({.belly = 0.95f, .arms = 0.95f, .legs = 0.95f, .bones = {.shoulder = 0.185f, .head = 1.2f}},
                 kCrowd);
-  const Paint skin = DeadSkin(0xc4ccb4), stripe = Cloth(0x5c6474);
+  const Paint skin = DeadSkin(0xc4ccb4);
   Clay& head = AddHead(figure, {.skin = skin, .gaunt = 0.8f, .gape = 1.1f});
   Suture(figure, head, {-0.05f, 0.05f}, {0.02f, 0.085f}, 5);
   Gash(head, {0.05f, 0.092f, 0.03f}, {0.03f, 0.022f, 0.034f});
@@ -77,19 +73,16 @@ engine::Model TestSubject() {
                        .Paired());
   AddHands(figure, {skin});
 
-  Clay& shirt = Wear(figure, Jacket{.cloth = Cloth(0xd0ccb8),
-                                    .hem = 0.88f, .sleeves = {0.7f, 1.3f},
-                                    .tatters = 0.05f,
-                                    .ease = 0.012f,
-                                    .triangles = 380});
-  Soil(shirt.Print(Stripes(engine::kUp, 0.125f), stripe));
-  Neckline(shirt, skin, 1.34f);
-  OpenRibs(figure, shirt, {0.07f, 1.24f}, {0.058f, 0.075f});
-  Soil(Wear(figure, Trousers{.cloth = stripe, .cuff = 0.36f, .waist = 0.96f, .tatters = 0.08f}));
-  BareLegs(figure, skin);
+  Clay& gown = Soil(Wear(figure, Jacket{.cloth = Cloth(0xb4d0c4), .hem = 0.62f, .sleeves = {0.75f, 1.3f}, .tatters = 0.07f}));
+OpenRibs(figure, gown, {0.06f, 1.25f}, {0.058f, 0.07f});
+Bleed(gown, gown.Touch({0.06f, 1.17f, 0}), 0.05f, 0.34f);
+for (float height : {1.09f, 1.36f}) Strap(figure, gown, height);
+BareLegs(figure, skin, 0.8f).Print(Band({0, 0.36f, 0}, {0.3f, 1, 0}, 0.16f) & Beyond(Vec3(0), engine::kRight), Cloth(0xc8b898));
+const auto drip = shapes::Tube({{0.09f, 0.043f, 0.02f}, {0.125f, 0.01f, 0.01f}, {0.12f, -0.1f, -0.02f}}, 0.004f, {.sides = 3});
+figure.FitToHead(drip.In(shapes::Matte(0x902018)));
   for (Side side : rig::kSides) {
     BareArm(figure, side, skin);
-    figure.Fit(Shackle(0.036f).At(0, 0.03f, 0), rig::Sided("Forearm", side), Figure::Seen::Near,
+    figure.Fit(Restraint(), rig::Sided("Forearm", side), Figure::Seen::Near,
                figure.skeleton.HandSpace(side));
   }
 
@@ -177,7 +170,7 @@ OnSkull(figure, Hair(0x383430), 120)
  .Add(Limb({{{0.004f, 0.056f, 0.074f}, 0.014f}, {{0.036f, 0.046f, 0.066f}, 0.016f}, {{0.062f, 0.01f, 0.046f}, 0.015f}, {{0.064f, -0.09f, 0.045f}, 0.016f}, {{0.07f, -0.17f, 0.07f}, 0.008f}}).Paired());
   AddHands(figure, {.skin = skin, .fingers = 1.45f, .fan = 1.7f});
 
-  Clay& blouse = Soil(Wear(figure, Jacket{.cloth = Cloth(0xc8c0ac),
+  Clay& blouse = Soil(Wear(figure, Jacket{.cloth = Cloth(0x9c98a8),
                                           .hem = 1.02f,
                                           .sleeves = {1.2f, 1.05f},
                                           .tatters = 0.03f,
@@ -187,13 +180,13 @@ OnSkull(figure, Hair(0x383430), 120)
       .Add(Ball({0.06f, 1.29f, 0.085f}, 0.055f).Paired(), 0.04f)
       .Print(Beyond({0, 1.23f, 0}, {-1.15f, 1, 0}).Paired(), shawl)
       .Print(Below(1.1f) & Band(Vec3(0), engine::kRight, 0.44f), Cloth(0x403848));
-Bleed(blouse, blouse.Touch({0.02f, 1.42f, 0}), 0.04f, 0.2f);
+
   for (Side side : rig::kSides) BareArm(figure, side, skin);
   Clay& skirt =
       Wear(figure, Skirt{.cloth = Cloth(0x6c6484), .hem = 0.27f, .flare = 0.24f, .tatters = 0.06f});
   skirt.Print(Brick({0, 0.75f, 0.2f}, {0.14f, 0.3f, 0.16f}).Ragged(0.015f, 0.05f), Cloth(0xdcd4bc));
   Bleed(Soil(skirt), skirt.Touch({0.03f, 0.82f, 0}), 0.06f, 0.3f);
-  BareLegs(figure, skin);
+  BareLegs(figure, skin, 0.42f);
 
   const Posture stance =
       Posture{.hips = {0, -0.05f, 0}, .back = {12, 0, 6}, .head = {-10, 0, 34}}

@@ -32,7 +32,7 @@ struct Arm {
 };
 
 struct Foot {
-  /// From where it stands at rest.
+  /// From under its hip.
   Vec3 at{0};
   /// Up on its toes; back on its heel when negative.
   float pitch = 0;

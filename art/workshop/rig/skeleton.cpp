@@ -6,6 +6,7 @@ namespace art::rig {
 namespace {
 
 constexpr float kArmSpread = 42;
+constexpr float kLegSpread = 7;
 constexpr float kShoulderHeight = 1.43f;
 constexpr float kHipHeight = 0.92f;
 constexpr float kAnkleHeight = 0.08f;
@@ -51,8 +52,11 @@ Vec3 Skeleton::OnArm(Side side, float along) const {
 }
 
 Vec3 Skeleton::OnLeg(Side side, float along) const {
-  return {Sign(side) * build_.hip, glm::mix(kHipHeight, kAnkleHeight, along / 2), 0};
+  const Vec3 down = LegAtRest(side) * -engine::kUp;
+return Vec3(Sign(side) * build_.hip, kHipHeight, 0) + down / down.y * (kAnkleHeight - kHipHeight) * along / 2.f;
 }
+
+Vec3 Skeleton::StandingAnkle(Side side) const { return {Sign(side) * build_.hip, kAnkleHeight, 0}; }
 
 engine::Pose Skeleton::HeadSpace() const {
   return {{0, 1.49f + build_.neck + 0.07f * build_.head, build_.jut},
@@ -75,6 +79,8 @@ int Skeleton::Index(std::string_view bone) const {
   if (found == bones_.end()) throw std::invalid_argument("there is no bone " + std::string(bone));
   return static_cast<int>(found - bones_.begin());
 }
+
+engine::Quat Skeleton::LegAtRest(Side side) { return engine::Euler({0, 0, Sign(side) * kLegSpread}); }
 
 engine::Quat Skeleton::ArmAtRest(Side side) {
   return engine::Euler({0, 0, Sign(side) * kArmSpread});

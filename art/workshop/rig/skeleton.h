@@ -55,6 +55,9 @@ float jut = 0.02f;
   void Grow(std::string name, std::string_view parent, Vec3 joint);
   int Index(std::string_view bone) const;
   static engine::Quat ArmAtRest(Side side);
+static engine::Quat LegAtRest(Side side);
+/// Where the ankle is when the foot stands under its hip.
+Vec3 StandingAnkle(Side side) const;
 
   Build build_;
   std::vector<engine::Bone> bones_;

@@ -128,12 +128,13 @@ Place(Sided("UpperArm", side), raised);
   void PlaceLeg(Side side) {
     const Foot& foot = posture_.FootOn(side);
     const Vec3 hip = Place(Sided("Thigh", side), engine::kNoRotation).position;
-    const Vec3 reach = Ankle(foot, side, skeleton_.OnLeg(side, 2)) - hip;
+    const Vec3 reach = Ankle(foot, side, skeleton_.StandingAnkle(side)) - hip;
     const Vec3 hinge = Euler({0, Sign(side) * foot.splay, 0}) * engine::kRight;
     const float length = glm::distance(skeleton_.OnLeg(side, 0), skeleton_.OnLeg(side, 1));
     const Bend leg = Reach(reach, length, glm::cross(reach, hinge), 1);
-    Place(Sided("Thigh", side), leg.upper);
-    Place(Sided("Shin", side), leg.lower);
+    const Quat fromRest = glm::conjugate(LegAtRest(side));
+Place(Sided("Thigh", side), leg.upper * fromRest);
+Place(Sided("Shin", side), leg.lower * fromRest);
     Place(Sided("Foot", side), FootTurn(foot, side));
   }
 
@@ -158,7 +159,7 @@ Posture Skeleton::Settled(Posture posture) const {
   for (Side side : kSides) {
     const float leg = glm::distance(OnLeg(side, 0), OnLeg(side, 2)) * kStraightest;
     const Vec3 reach = hips + posture.hips + Euler(posture.pelvis) * (OnLeg(side, 0) - hips) -
-                       Ankle(posture.FootOn(side), side, OnLeg(side, 2));
+                       Ankle(posture.FootOn(side), side, StandingAnkle(side));
     const float highest =
         std::sqrt(std::max(leg * leg - reach.x * reach.x - reach.z * reach.z, 0.f));
     posture.hips.y -= std::max(reach.y - highest, 0.f);
