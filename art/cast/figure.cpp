@@ -7,7 +7,7 @@ namespace art::cast {
 namespace {
 
 /// Gear takes only a little of a zombie's tint, and what glows takes none.
-constexpr uint8_t kGearTint = 90;
+constexpr uint8_t kGearTint = 60;
 
 engine::Mesh MeshOf(const shapes::Shape& part, Figure::Seen seen) {
   engine::Mesh mesh = shapes::Rigid(part, {.reach = 0.04f, .rays = 8}).meshes.at(0);

@@ -82,7 +82,9 @@ Clay& Wear(Figure& figure, const Skirt& skirt) {
   Clay& cloth = figure.Layer(skirt.cloth, {300, 0.012f, 0.06f});
   AddPelvis(cloth, figure, 0.03f);
   AddSkirts(cloth, figure, skirt.hem, skirt.flare, skirt.tatters);
-  const Vec3 pleat(0.05f, 0.7f, 0.05f);
+  // A core on the hips takes some of the swing out of it.
+cloth.On("Hips").Add(Drum({{0, 0.95f, 0}, 0.11f}, {{0, skirt.hem, -0.01f}, skirt.flare * 1.15f}) & AboveHem(skirt.hem, skirt.tatters));
+const Vec3 pleat(0.05f, 0.7f, 0.05f);
   return cloth.Wrinkle(0.012f, pleat).Stain(Blotches(pleat, 0.4f), skirt.cloth.Shaded(0.7f), 0.03f);
 }
 

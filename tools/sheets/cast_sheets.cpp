@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/widgets/sprite_renderer.h"
 #include "tools/sheets/sheet.h"
 
 namespace sheets {
@@ -78,7 +79,19 @@ Image States(const std::string& model) {
   return Grid(strips, 1);
 }
 
+Image Pictures() {
+  Names pictures;
+  for (const engine::Sprite& picture : engine::SpritesOnShelf("pictures")) {
+    if (picture.starts_with("pictures/portrait_") || picture.starts_with("pictures/card_")) pictures.push_back(picture);
+  }
+  return Each(pictures, 6, [](const std::string& picture) {
+    engine::GameObject::Create("Picture")->Add<engine::SpriteRenderer>(picture);
+    return TakeFlat({300, 360}, engine::Rgb(0xe6d9b8));
+  });
+}
+
 const Sheet kSheets[] = {
+{"cast_pictures", Pictures},
     {"cast_zombies", [] { return Standing(kZombies, 3, {380, 480}); }},
     {"cast_zombie_faces", [] { return Faces(kZombies, 3, 0.6f); }},
     {"cast_zombie_tints", Tints},

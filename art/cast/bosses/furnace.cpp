@@ -100,9 +100,11 @@ shapes::Shape Sledge() {
       .At(0.028f, -0.085f, 0);
 }
 
+/// He keeps his fist closed on it, and lifts it clear of the ground when he crouches.
 Posture GripSledge(Posture posture) {
   rig::Arm& arm = posture.ArmOn(Side::Left);
   arm.curl = 115;
+arm.elbow += 50 * glm::smoothstep(0.3f, 0.6f, -posture.hips.y);
   arm.roll = arm.wrist = 0;
   return posture;
 }

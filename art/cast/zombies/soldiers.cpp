@@ -56,6 +56,12 @@ void GasBottles(Figure& figure) {
              "Chest");
 }
 
+shapes::Shape SlungRifle() {
+  const auto stock = shapes::Prism({{-0.07f, -0.45f}, {0.04f, -0.45f}, {0.025f, 0.52f}, {-0.025f, 0.52f}}, -0.02f, 0.02f);
+  const auto bayonet = shapes::Lathe({{0.52f, 0.014f}, {0.7f, 0.022f}, {0.98f, 0}}, {.sides = 4});
+  return stock.In(shapes::Timber(0x5c3c22)) + bayonet.In(shapes::kSteel).Shaded(0.8f);
+}
+
 /// The sabre that killed him is still in him.
 shapes::Shape Sabre() {
   const auto blade =
@@ -73,26 +79,26 @@ shapes::Shape Sabre() {
 /// The rank and file: helmet, greatcoat and pack, still keeping step with both arms out.
 engine::Model Infantryman() {
   Figure figure({.chest = 1.05f}, kCrowd);
-  const Paint skin = DeadSkin(0xb4c0a0);
+  const Paint skin = DeadSkin(0xb8c4b0);
   Clay& head = AddHead(figure, {.skin = skin, .gape = 0.85f, .hasNose = true});
   Gash(head, {0.052f, -0.05f, 0.055f}, {0.018f, 0.022f, 0.018f});
   Helmet(figure, Plate(0x737d68), {-6, 0, 7})
       .Stain(Blotches(Vec3(0.04f), 0.25f), kRust, 0.02f, 0.8f);
   AddHands(figure, {skin});
 
-  Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x94a08c),
-                                        .hem = 0.58f,
+  Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x8c8c68), .hem = 0.54f,
                                         .sleeves = {1.85f, 1.25f},
                                         .tatters = 0.05f,
                                         .triangles = 520}));
   BareArm(figure, Side::Right, skin);
   Buttons(figure, coat, 0, 4);
   Pouches(figure, coat, {0.1f, 1.04f}, {0.075f, 0.09f, 0.045f}, 0x5c3e26);
-  Lapels(coat, Cloth(0x4c5c48));
+  Lapels(coat, Cloth(0x4c5440));
 Bleed(coat, coat.Touch({-0.085f, 1.3f, 0}), 0.045f, 0.2f);
 Sash(coat, Side::Right, kBrownLeather);
   Belt(figure, coat, kBrownLeather);
-  Knapsack(figure, 0x7a6c4c, 0x8c8478);
+  Knapsack(figure, 0x7a6c4c, 0x6c7078);
+figure.Fit(SlungRifle().Turned(0, 0, 20).At(-0.1f, 1.3f, -0.29f), "Chest", Figure::Seen::Far);
   Soil(Wear(figure, Trousers{.cloth = Cloth(0x6c7060), .waist = 0.72f}, {kBlackLeather}));
 
   const Posture stance =

@@ -65,7 +65,7 @@ shapes::Shape Dynamite() {
 engine::Model TestSubject() {
   Figure figure({.belly = 0.95f, .arms = 0.95f, .legs = 0.95f, .bones = {.shoulder = 0.185f, .head = 1.2f}},
                 kCrowd);
-  const Paint skin = DeadSkin(0xc4ccb4);
+  const Paint skin = DeadSkin(0xb4c098);
   Clay& head = AddHead(figure, {.skin = skin, .gaunt = 0.8f, .gape = 1.1f});
   Suture(figure, head, {-0.05f, 0.05f}, {0.02f, 0.085f}, 5);
   Gash(head, {0.05f, 0.092f, 0.03f}, {0.03f, 0.022f, 0.034f});
@@ -73,7 +73,7 @@ engine::Model TestSubject() {
                        .Paired());
   AddHands(figure, {skin});
 
-  Clay& gown = Soil(Wear(figure, Jacket{.cloth = Cloth(0xb4d0c4), .hem = 0.62f, .sleeves = {0.75f, 1.3f}, .tatters = 0.07f}));
+  Clay& gown = Soil(Wear(figure, Jacket{.cloth = Cloth(0xc4d4d4), .hem = 0.62f, .sleeves = {0.75f, 1.3f}, .tatters = 0.07f}));
 OpenRibs(figure, gown, {0.06f, 1.25f}, {0.058f, 0.07f});
 Bleed(gown, gown.Touch({0.06f, 1.17f, 0}), 0.05f, 0.34f);
 for (float height : {1.09f, 1.36f}) Strap(figure, gown, height);
@@ -87,7 +87,7 @@ figure.FitToHead(drip.In(shapes::Matte(0x902018)));
   }
 
   const Posture stance =
-      Posture{.hips = {0, -0.05f, 0}, .back = {14, 10, -7}, .head = {-6, 0, -18}}
+      Posture{.hips = {0, -0.05f, 0}, .back = {20, 10, -13}, .head = {-8, 0, -22}}
           .Left({.raise = 76, .spread = 14, .elbow = 22, .roll = 80, .wrist = 14})
           .Right({.raise = 4, .spread = 10, .elbow = 10, .roll = 60});
   AnimateZombie(
@@ -233,7 +233,7 @@ engine::Model Kamikaze() {
              "Spine");
   figure.FitApart("Charges", Dynamite(), "Chest");
   figure.AddPoint("Fuse", {0.1f, 1.9f, -0.27f}, "Chest");
-  Soil(Wear(figure, Trousers{Cloth(0x9c9070)}, {kBrownLeather}));
+  Soil(Wear(figure, Trousers{Cloth(0x6c6858)}, {kBrownLeather}));
 
   const Posture stance =
       Posture{.hips = {0, -0.06f, 0}, .back = {4, 0, 0}, .head = {-12, 0, 0}, .jaw = 8}.Arms({.raise = 125, .spread = 48, .elbow = 55, .roll = 80, .curl = 0});

@@ -11,8 +11,7 @@ namespace art::rig {
 /// The name of one of a pair of bones, such as "HandL".
 std::string Sided(std::string_view bone, Side side);
 
-/// The bones of someone 1.8 m tall, at rest with straight legs and the arms held out from the
-/// sides. Figures of any height are made at this size and scaled afterwards.
+/// The bones of someone 1.8 m tall, at rest with the legs a little apart and the arms held out. Figures of any height are made at this size and scaled afterwards.
 class Skeleton {
  public:
   struct Build {
