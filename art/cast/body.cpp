@@ -31,15 +31,27 @@ void AddMuscle(Clay& flesh, const Figure& figure, float muscle) {
   const Physique& is = figure.physique;
   const float width = is.bones.shoulder;
   const float front = flesh.Touch({width * 0.3f, 1.34f, 0}).z;
-flesh.On("Chest")
- .Add(Limb({{{width * 0.5f, 1.33f, -0.03f}, width * 0.36f}, {{0.06f * is.belly, 1.14f, -0.01f}, 0.06f}}).Paired(), 0.04f)
- .Add(Brick({width * 0.37f, 1.36f, front - 0.062f}, {width * 0.37f, 0.068f, 0.058f + 0.008f * muscle}, 0.04f).Turned({-16, 20, 8}).Paired(), 0.02f)
- .Add(Egg({0, 1.46f, -0.08f}, {width * 0.8f, 0.15f * muscle, 0.13f * muscle}), 0.05f);
-for (Side side : rig::kSides) {
-  auto on = [&](float along, float z) { return figure.skeleton.OnArm(side, along) + Vec3(0, 0, z * is.arms); };
-  flesh.On(Sided("Shoulder", side)).Add(Limb({{on(0, 0), 0.062f * is.arms}, {on(0.3f, 0), 0.05f * is.arms}}), 0.012f);
-  flesh.On(Sided("UpperArm", side)).Add(Limb({{on(0.55f, 0.014f), 0.044f * is.arms}, {on(0.72f, 0.014f), 0.038f * is.arms}}), 0.008f);
-}
+  flesh.On("Chest")
+      .Add(Limb({{{width * 0.5f, 1.33f, -0.03f}, width * 0.36f},
+                 {{0.06f * is.belly, 1.14f, -0.01f}, 0.06f}})
+               .Paired(),
+           0.04f)
+      .Add(Brick({width * 0.37f, 1.36f, front - 0.062f},
+                 {width * 0.37f, 0.068f, 0.058f + 0.008f * muscle}, 0.04f)
+               .Turned({-16, 20, 8})
+               .Paired(),
+           0.02f)
+      .Add(Egg({0, 1.46f, -0.08f}, {width * 0.8f, 0.15f * muscle, 0.13f * muscle}), 0.05f);
+  for (Side side : rig::kSides) {
+    auto on = [&](float along, float z) {
+      return figure.skeleton.OnArm(side, along) + Vec3(0, 0, z * is.arms);
+    };
+    flesh.On(Sided("Shoulder", side))
+        .Add(Limb({{on(0, 0), 0.062f * is.arms}, {on(0.3f, 0), 0.05f * is.arms}}), 0.012f);
+    flesh.On(Sided("UpperArm", side))
+        .Add(Limb({{on(0.55f, 0.014f), 0.044f * is.arms}, {on(0.72f, 0.014f), 0.038f * is.arms}}),
+             0.008f);
+  }
 }
 
 void AddHand(Figure& figure, Side side, const Hands& hands) {
@@ -60,11 +72,13 @@ void AddHand(Figure& figure, Side side, const Hands& hands) {
     const Vec3 tip = joint + Vec3(in * 0.028f * length, -0.036f * length, z * (hands.fan - 1) / 2);
     hand.On(Sided("Fingers", side))
         .Add(Limb({{{0, -0.088f, z}, 0.0105f}, {joint, 0.0098f}, {tip, 0.007f}}), 0.004f);
-    claws += Horn({tip, tip + Vec3(in * 0.3f, -0.4f, 0) * hands.claws, tip + Vec3(in * 0.85f, -0.6f, 0) * hands.claws}, 0.009f, 3);
+    claws += Horn({tip, tip + Vec3(in * 0.3f, -0.4f, 0) * hands.claws,
+                   tip + Vec3(in * 0.85f, -0.6f, 0) * hands.claws},
+                  0.009f, 3);
   }
   if (hands.bloody) {
-Rot(hand, 0.04f).Stain(Below(-0.13f).Ragged(0.03f, 0.025f), kOldBlood, 0.08f, 0.9f);
-}
+    Rot(hand, 0.04f).Stain(Below(-0.13f).Ragged(0.03f, 0.025f), kOldBlood, 0.08f, 0.9f);
+  }
   if (hands.claws > 0) figure.Fit(claws, Sided("Fingers", side), Figure::Seen::Far, space);
 }
 
@@ -74,11 +88,11 @@ void AddTrunk(Clay& clay, const Figure& figure, float ease) {
   const Physique& is = figure.physique;
   const float width = is.bones.shoulder;
   const float paunch = std::max(is.belly - 1, 0.f);
-  clay.On("Spine").Add(
-      Egg({0, 1.09f, 0.005f + paunch * 0.08f},
-          Vec3(0.035f + 0.108f * is.belly, 0.15f + paunch * 0.06f, 0.098f * is.belly + paunch * 0.03f) +
-              ease),
-      0.05f);
+  clay.On("Spine").Add(Egg({0, 1.09f, 0.005f + paunch * 0.08f},
+                           Vec3(0.035f + 0.108f * is.belly, 0.15f + paunch * 0.06f,
+                                0.098f * is.belly + paunch * 0.03f) +
+                               ease),
+                       0.05f);
   clay.On("Chest")
       .Add(Egg({0, 1.31f, 0}, Vec3(width * 0.86f, 0.17f, 0.115f * is.chest) + ease), 0.05f)
       .Add(Limb({{{0.02f, 1.46f, -0.03f}, 0.05f + ease},
@@ -100,8 +114,10 @@ void AddArm(Clay& clay, const Figure& figure, Side side, float ease, const Form&
     return Knot{figure.skeleton.OnArm(side, along),
                 radius * glm::mix(1.f, figure.physique.arms, thickening) + ease};
   };
-  clay.On(Sided("Shoulder", side)).Add(Limb({knot(0, 0.05f), knot(0.12f, 0.052f)}) & within, 0.025f);
-clay.On(Sided("UpperArm", side)).Add(Limb({knot(0.36f, 0.047f), knot(1, 0.038f)}) & within, 0.015f);
+  clay.On(Sided("Shoulder", side))
+      .Add(Limb({knot(0, 0.05f), knot(0.12f, 0.052f)}) & within, 0.025f);
+  clay.On(Sided("UpperArm", side))
+      .Add(Limb({knot(0.36f, 0.047f), knot(1, 0.038f)}) & within, 0.015f);
   clay.On(Sided("Forearm", side))
       .Add(Limb({knot(1.08f, 0.038f), knot(1.3f, 0.043f),
                  knot(1.95f, 0.026f * figure.physique.bones.hand, 0)}) &

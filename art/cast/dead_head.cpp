@@ -46,9 +46,11 @@ void ShapeJaw(Clay& head, const DeadFace& face) {
            0.012f)
       .Add(Egg({0, chin + 0.03f, 0.026f}, {0.04f + 0.016f * flesh, 0.034f + 0.006f * flesh, 0.05f}),
            0.02f);
-  head.Add(Egg({0, chin / 2 - 0.02f, 0.004f}, {0.034f * face.grin, -chin / 2 - 0.02f, 0.04f}), 0.01f);
-if (face.gaunt <= 0) return;
-  const Form hollow = Egg({0.05f + 0.024f * face.grin, -0.058f, 0.056f}, Vec3(0.034f, 0.026f, 0.034f)).Paired();
+  head.Add(Egg({0, chin / 2 - 0.02f, 0.004f}, {0.034f * face.grin, -chin / 2 - 0.02f, 0.04f}),
+           0.01f);
+  if (face.gaunt <= 0) return;
+  const Form hollow =
+      Egg({0.05f + 0.024f * face.grin, -0.058f, 0.056f}, Vec3(0.034f, 0.026f, 0.034f)).Paired();
   head.Cut(hollow, 0.014f * face.gaunt).Stain(hollow, kBruise, 0.022f, 0.9f * face.gaunt);
 }
 
@@ -56,7 +58,8 @@ void CarveEyes(Clay& head) {
   const Form sockets = Egg(kEye + Vec3(0.001f, 0, 0.017f), {0.021f, 0.018f, 0.026f}).Paired();
   head.Cut(sockets, 0.006f)
       .On("Skull")
-      .Add(Limb({{{0.008f, 0.009f, 0.084f}, 0.009f}, {{0.036f, 0.021f, 0.078f}, 0.011f},
+      .Add(Limb({{{0.008f, 0.009f, 0.084f}, 0.009f},
+                 {{0.036f, 0.021f, 0.078f}, 0.011f},
                  {{0.058f, 0.022f, 0.054f}, 0.008f}})
                .Paired(),
            0.008f)
@@ -103,14 +106,19 @@ shapes::Shape Teeth(const DeadFace& face, int seed) {
                .Turned(6 * luck, 0, 9 * luck)
                .At(0.029f * face.grin * std::sin(around), 0, 0.03f * std::cos(around));
   }
-  return row.In(kIvory).Stained(0x6c4828, [](const shapes::Vertex& vertex) { return 0.75f - vertex.at.y * 50; });
+  return row.In(kIvory).Stained(
+      0x6c4828, [](const shapes::Vertex& vertex) { return 0.75f - vertex.at.y * 50; });
 }
 
 void FitEyes(Figure& figure, const DeadFace& face) {
-  const auto ball = shapes::Spindle({{0, 0.0145f}, {0.008f, 0.008f}, {0.011f, 0}}, {.sides = 6}).In(shapes::Glowing(face.eyes))
- .Stained(0x300808, [](const shapes::Vertex& vertex) { return vertex.at.z < 0.004f ? 0.7f : 0; })
- .Stained(0xffffff, [](const shapes::Vertex& vertex) { return vertex.at.z > 0.01f ? 0.9f : 0; });
-const auto eye = ball.Scaled({1.1f, 0.8f, 1}).Turned(0, 0, 16).At(kEye);
+  const auto ball =
+      shapes::Spindle({{0, 0.0145f}, {0.008f, 0.008f}, {0.011f, 0}}, {.sides = 6})
+          .In(shapes::Glowing(face.eyes))
+          .Stained(0x300808,
+                   [](const shapes::Vertex& vertex) { return vertex.at.z < 0.004f ? 0.7f : 0; })
+          .Stained(0xffffff,
+                   [](const shapes::Vertex& vertex) { return vertex.at.z > 0.01f ? 0.9f : 0; });
+  const auto eye = ball.Scaled({1.1f, 0.8f, 1}).Turned(0, 0, 16).At(kEye);
   figure.FitToHead(face.hasBothEyes ? eye.Paired() : eye, "Skull", Figure::Seen::Far);
 }
 
@@ -120,12 +128,16 @@ void AddDeadNeck(Figure& figure, Paint skin) {
   const Vec3 top = figure.skeleton.Joint("Head");
   const float girth = 0.043f * std::max(figure.physique.arms, 0.9f);
   const float throat = 0.034f * figure.physique.bones.head;
-Clay& neck = figure.Layer(skin, {70, 0.006f});
+  Clay& neck = figure.Layer(skin, {70, 0.006f});
   neck.On("Chest").Add(Ball({0, 1.46f, -0.015f}, girth * 1.2f));
   neck.On("Neck")
       .Add(Limb({{{0, 1.51f, -0.015f}, girth}, {top, throat}}), 0.02f)
- .Add(Limb({{{0.012f, 1.47f, girth * 0.8f}, 0.008f}, {top + Vec3(throat * 0.9f, 0, 0), 0.01f}}).Paired(), 0.012f);
-  Rot(neck, 0.05f).Stain(Above(top.y + 0.01f), kBlood, 0.03f).Stain(Ball(top + Vec3(0, -0.02f, throat), throat), kGullet, 0.03f);
+      .Add(Limb({{{0.012f, 1.47f, girth * 0.8f}, 0.008f}, {top + Vec3(throat * 0.9f, 0, 0), 0.01f}})
+               .Paired(),
+           0.012f);
+  Rot(neck, 0.05f)
+      .Stain(Above(top.y + 0.01f), kBlood, 0.03f)
+      .Stain(Ball(top + Vec3(0, -0.02f, throat), throat), kGullet, 0.03f);
 }
 
 Clay& AddHead(Figure& figure, const DeadFace& face) {

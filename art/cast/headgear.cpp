@@ -59,7 +59,11 @@ Clay& Hood(Figure& figure, Paint cloth, float ease) {
 shapes::Shape Goggles(const shapes::Finish& glass, const shapes::Finish& rim) {
   const auto cup =
       shapes::Spindle({{-0.02f, 0.027f}, {0.012f, 0.025f}, {0.012f, 0.02f}}, {.sides = 9}).In(rim);
-  const auto lens = shapes::Spindle({{0.01f, 0.021f}, {0.015f, 0}}, {.sides = 9}).In(glass).Stained(0xffffe0, [](const shapes::Vertex& vertex) { return vertex.at.z > 0.014f ? 0.8f : 0; });
+  const auto lens = shapes::Spindle({{0.01f, 0.021f}, {0.015f, 0}}, {.sides = 9})
+                        .In(glass)
+                        .Stained(0xffffe0, [](const shapes::Vertex& vertex) {
+                          return vertex.at.z > 0.014f ? 0.8f : 0;
+                        });
   return (cup + lens).Turned(0, 16, 0).At(0.034f, 0, 0).Paired();
 }
 

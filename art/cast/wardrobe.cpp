@@ -23,8 +23,9 @@ void AddSkirts(Clay& clay, const Figure& figure, float hem, float flare, float t
   const Physique& is = figure.physique;
   for (Side side : rig::kSides) {
     const float x = Sign(side) * is.bones.hip;
-    const Form skirt = Drum({{x * 0.62f, 0.91f, 0}, 0.062f + 0.058f * is.belly},
-                            {{x + Sign(side) * (0.9f - hem) * 0.06f, hem - tatters, -0.01f}, flare});
+    const Form skirt =
+        Drum({{x * 0.62f, 0.91f, 0}, 0.062f + 0.058f * is.belly},
+             {{x + Sign(side) * (0.9f - hem) * 0.06f, hem - tatters, -0.01f}, flare});
     clay.On(Sided("Thigh", side)).Add(skirt & AboveHem(hem, tatters), 0.03f);
   }
 }
@@ -38,7 +39,9 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
   AddTrunk(cloth, figure, jacket.ease);
   AddPelvis(cloth, figure, jacket.ease + 0.012f);
   if (jacket.hem < 0.8f)
-    AddSkirts(cloth, figure, jacket.hem, 0.075f + 0.055f * figure.physique.belly + (0.8f - jacket.hem) * 0.07f, jacket.tatters);
+    AddSkirts(cloth, figure, jacket.hem,
+              0.075f + 0.055f * figure.physique.belly + (0.8f - jacket.hem) * 0.07f,
+              jacket.tatters);
   else
     cloth.Keep(AboveHem(jacket.hem, jacket.tatters));
   for (Side side : rig::kSides) {
@@ -52,11 +55,13 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
 }
 
 Clay& Wear(Figure& figure, const Trousers& trousers) {
-  Clay& cloth = figure.Layer(trousers.cloth, {static_cast<int>(330 * (trousers.waist - trousers.cuff)), 0.012f, 0.028f});
+  Clay& cloth = figure.Layer(
+      trousers.cloth, {static_cast<int>(330 * (trousers.waist - trousers.cuff)), 0.012f, 0.028f});
   AddPelvis(cloth, figure, trousers.ease * 0.6f);
   for (Side side : rig::kSides)
     AddLeg(cloth, figure, side, trousers.ease, AboveHem(trousers.cuff, trousers.tatters));
-  return cloth.Keep(Below(trousers.waist)).Wrinkle(0.006f, {0.08f, 0.045f, 0.08f})
+  return cloth.Keep(Below(trousers.waist))
+      .Wrinkle(0.006f, {0.08f, 0.045f, 0.08f})
       .Stain(Blotches({0.08f, 0.06f, 0.08f}, 0.4f), trousers.cloth.Shaded(0.75f), 0.04f);
 }
 
@@ -65,17 +70,18 @@ Clay& Wear(Figure& figure, Trousers trousers, const Boots& boots) {
   const float girth = figure.physique.legs;
   for (Side side : rig::kSides) {
     const Vec3 ankle = figure.skeleton.OnLeg(side, 2);
-const Vec3 up = glm::normalize(figure.skeleton.OnLeg(side, 1) - ankle);
-const float x = ankle.x;
+    const Vec3 up = glm::normalize(figure.skeleton.OnLeg(side, 1) - ankle);
+    const float x = ankle.x;
     leather.On(Sided("Shin", side))
-        .Add(Drum({ankle, 0.046f * girth}, {ankle + up * (boots.height - ankle.y), (0.042f + boots.height * 0.035f) * girth}));
+        .Add(Drum({ankle, 0.046f * girth}, {ankle + up * (boots.height - ankle.y),
+                                            (0.042f + boots.height * 0.035f) * girth}));
     leather.On(Sided("Foot", side))
         .Add(Limb({{{x, 0.045f, -0.015f}, 0.052f * girth}, {{x, 0.03f, 0.14f}, 0.048f * girth}}),
              0.04f);
   }
   leather.Keep(Above(0)).Stain(Below(0.04f), kMud, 0.1f, 0.8f);
-trousers.cuff = boots.height - 0.02f;
-return Wear(figure, trousers);
+  trousers.cuff = boots.height - 0.02f;
+  return Wear(figure, trousers);
 }
 
 Clay& Wear(Figure& figure, const Skirt& skirt) {
@@ -83,8 +89,9 @@ Clay& Wear(Figure& figure, const Skirt& skirt) {
   AddPelvis(cloth, figure, 0.03f);
   AddSkirts(cloth, figure, skirt.hem, skirt.flare, skirt.tatters);
   // A core on the hips takes some of the swing out of it.
-cloth.On("Hips").Add(Drum({{0, 0.95f, 0}, 0.11f}, {{0, skirt.hem, -0.01f}, skirt.flare * 1.15f}) & AboveHem(skirt.hem, skirt.tatters));
-const Vec3 pleat(0.05f, 0.7f, 0.05f);
+  cloth.On("Hips").Add(Drum({{0, 0.95f, 0}, 0.11f}, {{0, skirt.hem, -0.01f}, skirt.flare * 1.15f}) &
+                       AboveHem(skirt.hem, skirt.tatters));
+  const Vec3 pleat(0.05f, 0.7f, 0.05f);
   return cloth.Wrinkle(0.012f, pleat).Stain(Blotches(pleat, 0.4f), skirt.cloth.Shaded(0.7f), 0.03f);
 }
 
@@ -112,7 +119,8 @@ void Neckline(Clay& garment, Paint under, float depth) {
 
 void Lapels(Clay& coat, Paint facing) {
   const Form front = Beyond({0, 0, 0.03f}, engine::kForward);
-  const Form lapels = Beyond({0, 1.26f, 0}, {-1, 0.72f, 0}) & Beyond({0.06f, 1.5f, 0}, {-1, -0.9f, 0});
+  const Form lapels =
+      Beyond({0, 1.26f, 0}, {-1, 0.72f, 0}) & Beyond({0.06f, 1.5f, 0}, {-1, -0.9f, 0});
   coat.Print(lapels.Paired() & front, facing)
       .Print(Beyond({0, 1.02f, 0}, {-1, -0.1f, 0}).Paired() & front, kSoot);
   Neckline(coat, kSoot, 1.36f);
@@ -140,7 +148,12 @@ void Knapsack(Figure& figure, uint32_t canvas, uint32_t blanket) {
   figure.Layer(Cloth(canvas), {50, 0.015f})
       .On("Chest")
       .Add(Brick({0, 1.28f, -0.19f}, {0.14f, 0.16f, 0.08f}, 0.04f));
-  figure.Layer(Cloth(blanket), {70, 0.012f}).On("Chest").Add(Limb({{{0, 1.5f, -0.2f}, 0.058f}, {{0.15f, 1.48f, -0.2f}, 0.058f}, {{0.21f, 1.36f, -0.2f}, 0.05f}}).Paired());
+  figure.Layer(Cloth(blanket), {70, 0.012f})
+      .On("Chest")
+      .Add(Limb({{{0, 1.5f, -0.2f}, 0.058f},
+                 {{0.15f, 1.48f, -0.2f}, 0.058f},
+                 {{0.21f, 1.36f, -0.2f}, 0.05f}})
+               .Paired());
 }
 
 void Strap(Figure& figure, Clay& garment, float height) {

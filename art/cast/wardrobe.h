@@ -21,8 +21,8 @@ struct Trousers {
   sculpt::Paint cloth;
   /// The height that they end at.
   float cuff = 0.3f;
-/// The height that they start at: lower than the hips when a coat hides the rest.
-float waist = 1.1f;
+  /// The height that they start at: lower than the hips when a coat hides the rest.
+  float waist = 1.1f;
   float tatters = 0;
   float ease = 0.016f;
 };

@@ -18,11 +18,13 @@ Clay& Soil(Clay& cloth) {
 }
 
 void Bleed(Clay& clay, Vec3 from, float width, float length) {
-  Form runs = Egg(from, {width * 0.75f, width * 0.5f, width * 2}).Ragged(width * 0.3f, width * 0.5f);
-for (const auto& [x, share] : {std::pair{-0.55f, 0.6f}, {0.05f, 1.f}, {0.6f, 0.4f}}) {
-  runs = runs | Egg(from + Vec3(x * width, -length * share * 0.45f, 0), {width * 0.16f, length * share * 0.55f, width + length / 3});
-}
-clay.Stain(runs, kOldBlood, width * 2, 0.9f).Print(runs, kBlood);
+  Form runs =
+      Egg(from, {width * 0.75f, width * 0.5f, width * 2}).Ragged(width * 0.3f, width * 0.5f);
+  for (const auto& [x, share] : {std::pair{-0.55f, 0.6f}, {0.05f, 1.f}, {0.6f, 0.4f}}) {
+    runs = runs | Egg(from + Vec3(x * width, -length * share * 0.45f, 0),
+                      {width * 0.16f, length * share * 0.55f, width + length / 3});
+  }
+  clay.Stain(runs, kOldBlood, width * 2, 0.9f).Print(runs, kBlood);
 }
 
 void Gash(Clay& clay, Vec3 at, Vec3 radii) {

@@ -3,7 +3,9 @@
 
 namespace art {
 
-void Stock(Shelf& shelf) { pictures::StockGuns(shelf);
-pictures::StockPortraits(shelf); }
+void Stock(Shelf& shelf) {
+  pictures::StockGuns(shelf);
+  pictures::StockPortraits(shelf);
+}
 
 }  // namespace art

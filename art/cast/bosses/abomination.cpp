@@ -62,7 +62,7 @@ void BurstChest(Figure& figure, Clay& flesh) {
       .On("Chest")
       .Add(Egg(heart - Vec3(0, 0, 0.06f), {0.055f, 0.07f, 0.055f}).Ragged(0.01f, 0.03f))
       .Stain(Beyond(heart - Vec3(0, 0, 0.035f), {0, 0, -1}), Ember(0x305010), 0.04f)
-.Print(Blotches(Vec3(0.03f), 0.5f).Shell(0.003f), kOldBlood);
+      .Print(Blotches(Vec3(0.03f), 0.5f).Shell(0.003f), kOldBlood);
 }
 
 void Spines(Figure& figure, Clay& flesh) {
@@ -88,13 +88,21 @@ void Spines(Figure& figure, Clay& flesh) {
 }
 
 void Boils(Figure& figure, Clay& flesh) {
-  for (const auto& [x, y, radius] : {std::tuple{0.29f, 1.47f, 0.03f}, {0.37f, 1.36f, 0.024f},
+  for (const auto& [x, y, radius] : {std::tuple{0.29f, 1.47f, 0.03f},
+                                     {0.37f, 1.36f, 0.024f},
                                      {0.33f, 1.43f, 0.018f},
                                      {-0.46f, 1.27f, 0.028f},
-                                     {-0.41f, 1.35f, 0.02f}, {-0.48f, 1.2f, 0.02f}}) {
+                                     {-0.41f, 1.35f, 0.02f},
+                                     {-0.48f, 1.2f, 0.02f}}) {
     const Vec3 on = flesh.Touch({x, y, 0});
     flesh.Stain(Ball(on, radius * 1.6f), kGore, 0.04f);
-    figure.Pin(shapes::Ball(Vec3(radius), 10).In({.colour = 0xa8b848, .gloss = 1, .glow = 0.2f}).Stained(0x701c18, [radius = radius](const shapes::Vertex& vertex) { return 1 - vertex.at.z / radius; }), flesh, on);
+    figure.Pin(shapes::Ball(Vec3(radius), 10)
+                   .In({.colour = 0xa8b848, .gloss = 1, .glow = 0.2f})
+                   .Stained(0x701c18,
+                            [radius = radius](const shapes::Vertex& vertex) {
+                              return 1 - vertex.at.z / radius;
+                            }),
+               flesh, on);
   }
 }
 
@@ -110,7 +118,8 @@ engine::Model Abomination() {
                  .bones = {.shoulder = 0.3f,
                            .hip = 0.115f,
                            .arm = 0.86f,
-                           .neck = 0.09f, .jut = 0.13f,
+                           .neck = 0.09f,
+                           .jut = 0.13f,
                            .head = 1.35f,
                            .hand = 1.9f}},
                 kStar);
@@ -120,19 +129,20 @@ engine::Model Abomination() {
   Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.15f, .triangles = 1200});
   flesh.Wrinkle(0.005f, Vec3(0.04f))
       .Stain(Beyond({0.72f, 0.98f, 0}, {1, -0.6f, 0}).Paired(), kOldBlood, 0.3f)
-.Stain(Beyond({0, 1.47f, 0}, {0, 1, -0.8f}).Ragged(0.05f, 0.05f), kBruise, 0.12f, 0.85f)
-.Print(Blotches({0.07f, 0.13f, 0.07f}, 0.5f).Shell(0.004f) & Blotches(Vec3(0.2f), 0.4f), kBruise);
+      .Stain(Beyond({0, 1.47f, 0}, {0, 1, -0.8f}).Ragged(0.05f, 0.05f), kBruise, 0.12f, 0.85f)
+      .Print(Blotches({0.07f, 0.13f, 0.07f}, 0.5f).Shell(0.004f) & Blotches(Vec3(0.2f), 0.4f),
+             kBruise);
   Spines(figure, flesh);
   Boils(figure, flesh);
   BurstChest(figure, flesh);
-  Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f}));
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f}));
   BareLegs(figure, skin, 0.68f);
 
   const Posture stance =
       Posture{.hips = {0, -0.24f, -0.16f},
               .pelvis = {10, 0, 0},
-              .back = {27, 0, 0}, .head = {4, 0, 0},
+              .back = {27, 0, 0},
+              .head = {4, 0, 0},
               .jaw = 3}
           .Feet({{-0.16f, 0, 0.08f}, 0, 28}, {{0.16f, 0, -0.08f}, 0, 28})
           .Arms({.raise = 4, .spread = 36, .elbow = 58, .twist = 15, .roll = 65, .curl = 20});

@@ -47,10 +47,25 @@ shapes::Shape Spike(float radius, float length) {
 
 /// The dome of an engine, worn on the right shoulder.
 void Pauldron(Figure& figure) {
-  const auto dome = shapes::Lathe({{-0.02f, 0.15f}, {-0.02f, 0.2f}, {0.01f, 0.2f}, {0.02f, 0.175f}, {0.12f, 0.15f, 0.06f}, {0.16f, 0}}, {.sides = 14}).In(shapes::Metal(0x58585c, 0.4f)).Mottled(0x6e4026, Vec3(0.08f));
+  const auto dome = shapes::Lathe({{-0.02f, 0.15f},
+                                   {-0.02f, 0.2f},
+                                   {0.01f, 0.2f},
+                                   {0.02f, 0.175f},
+                                   {0.12f, 0.15f, 0.06f},
+                                   {0.16f, 0}},
+                                  {.sides = 14})
+                        .In(shapes::Metal(0x58585c, 0.4f))
+                        .Mottled(0x6e4026, Vec3(0.08f));
   const auto spikes = Spike(0.028f, 0.16f).At(0, 0, 0.14f).Turned(-42, 0, 0).Around(5, shapes::kY);
-  const auto rivets = shapes::Rivet(0.012f).Turned(-80, 0, 0).At(0, 0.013f, 0.187f).Around(14, shapes::kY).In(shapes::kBrass);
-  figure.Fit((dome + spikes + rivets).Turned(0, 0, -32).At(figure.skeleton.OnArm(Side::Right, 0.1f) + Vec3(0, 0.02f, 0)), "ShoulderR");
+  const auto rivets = shapes::Rivet(0.012f)
+                          .Turned(-80, 0, 0)
+                          .At(0, 0.013f, 0.187f)
+                          .Around(14, shapes::kY)
+                          .In(shapes::kBrass);
+  figure.Fit((dome + spikes + rivets)
+                 .Turned(0, 0, -32)
+                 .At(figure.skeleton.OnArm(Side::Right, 0.1f) + Vec3(0, 0.02f, 0)),
+             "ShoulderR");
 }
 
 shapes::Shape FireDoor() {
@@ -80,20 +95,28 @@ shapes::Shape Chimneys() {
           .In(shapes::kIron) +
       shapes::Lathe({{0.53f, 0.062f}, {0.6f, 0}}, {.sides = 10}).In(kFire) +
       shapes::Lathe({{0.3f, 0.058f}, {0.34f, 0.058f}}, {.sides = 10}).In(shapes::kBrass);
-  const auto boiler = shapes::Rod({-0.24f, 1.32f, -0.27f}, {0.24f, 1.32f, -0.27f}, 0.15f,
-                                  {.sides = 12, .bevel = 0.02f}).In(shapes::kIron) + shapes::Rod({0.14f, 1.32f, -0.27f}, {0.18f, 1.32f, -0.27f}, 0.156f, {.sides = 12}).Paired().In(shapes::kCopper);
+  const auto boiler =
+      shapes::Rod({-0.24f, 1.32f, -0.27f}, {0.24f, 1.32f, -0.27f}, 0.15f,
+                  {.sides = 12, .bevel = 0.02f})
+          .In(shapes::kIron) +
+      shapes::Rod({0.14f, 1.32f, -0.27f}, {0.18f, 1.32f, -0.27f}, 0.156f, {.sides = 12})
+          .Paired()
+          .In(shapes::kCopper);
   return stack.Turned(-18, 0, -14).At(0.16f, 1.4f, -0.24f).Paired() + boiler;
 }
 
 /// In the space of the hand that grips it.
 shapes::Shape Sledge() {
-  const auto head = shapes::Box({0.095f, 0.19f, 0.095f}, 0.01f).Divided(0.035f).In(shapes::Metal(0x48484c, 0.4f)) +
+  const auto head = shapes::Box({0.095f, 0.19f, 0.095f}, 0.01f)
+                        .Divided(0.035f)
+                        .In(shapes::Metal(0x48484c, 0.4f)) +
                     shapes::Box({0.106f, 0.02f, 0.106f}, 0.005f)
                         .At(0, 0.06f, 0)
                         .Paired(shapes::kY)
                         .In(shapes::kRust);
-  const auto bloodied =
-      head.Stained(0x5c100c, [](const shapes::Vertex& vertex) { return -vertex.at.y * 14 + Noise(vertex.at * 40.f) - 0.3f; });
+  const auto bloodied = head.Stained(0x5c100c, [](const shapes::Vertex& vertex) {
+    return -vertex.at.y * 14 + Noise(vertex.at * 40.f) - 0.3f;
+  });
   return (shapes::Rod({0, 0, -0.1f}, {0, 0, 0.4f}, 0.016f).In(shapes::kIron) +
           bloodied.At(0, 0, 0.38f))
       .Turned(35, 0, 0)
@@ -104,7 +127,7 @@ shapes::Shape Sledge() {
 Posture GripSledge(Posture posture) {
   rig::Arm& arm = posture.ArmOn(Side::Left);
   arm.curl = 115;
-arm.elbow += 50 * glm::smoothstep(0.3f, 0.6f, -posture.hips.y);
+  arm.elbow += 50 * glm::smoothstep(0.3f, 0.6f, -posture.hips.y);
   arm.roll = arm.wrist = 0;
   return posture;
 }
@@ -121,13 +144,19 @@ engine::Model Furnace() {
                  .bones = {.shoulder = 0.33f,
                            .hip = 0.14f,
                            .arm = 0.7f,
-                           .neck = 0.08f, .jut = 0.11f, .head = 1.25f,
+                           .neck = 0.08f,
+                           .jut = 0.11f,
+                           .head = 1.25f,
                            .hand = 1.9f}},
                 kStar);
   const Paint skin = DeadSkin(0xd4bca4);
-  AddHead(figure, {.skin = skin, .gaunt = -0.6f, .gape = 1.3f, .grin = 1.4f, .fangs = 0.036f})
-      ;
-figure.FitToHead(shapes::Ball({0.034f, 0.03f, 0.012f}).At(0, -0.088f, 0.034f).In(shapes::Glowing(0x501008)).Stained(0xffb030, [](const shapes::Vertex& vertex) { return (vertex.at.z - 0.039f) * 150; }));
+  AddHead(figure, {.skin = skin, .gaunt = -0.6f, .gape = 1.3f, .grin = 1.4f, .fangs = 0.036f});
+  figure.FitToHead(shapes::Ball({0.034f, 0.03f, 0.012f})
+                       .At(0, -0.088f, 0.034f)
+                       .In(shapes::Glowing(0x501008))
+                       .Stained(0xffb030, [](const shapes::Vertex& vertex) {
+                         return (vertex.at.z - 0.039f) * 150;
+                       }));
   IronMask(figure);
   AddHands(figure, {.skin = skin, .fingers = 0.8f, .fan = 1.2f});
 
@@ -136,7 +165,7 @@ figure.FitToHead(shapes::Ball({0.034f, 0.03f, 0.012f}).At(0, -0.088f, 0.034f).In
   flesh.Stain(Ball(navel, 0.19f).Ragged(0.03f, 0.05f), kGore, 0.06f)
       .Stain(Ball(navel, 0.16f), kSoot, 0.04f);
   flesh.Stain(Blotches(Vec3(0.12f), 0.3f), kSoot, 0.06f, 0.4f);
-Suture(figure, flesh, {0.02f, 1.3f}, {0.17f, 1.4f}, 6);
+  Suture(figure, flesh, {0.02f, 1.3f}, {0.17f, 1.4f}, 6);
   Suture(figure, flesh, {-0.43f, 1.37f}, {-0.5f, 1.22f}, 5);
   Bleed(flesh, flesh.Touch({-0.17f, 1.4f, 0}), 0.04f, 0.16f);
   Sash(flesh, Side::Left, kBlackLeather, 0.06f);
@@ -155,14 +184,15 @@ Suture(figure, flesh, {0.02f, 1.3f}, {0.17f, 1.4f}, 6);
     figure.Fit(cuff, rig::Sided("Forearm", side), Figure::Seen::Far,
                figure.skeleton.HandSpace(side));
   }
-  Clay& trousers = Soil(Wear(figure, Trousers{.cloth = Cloth(0x74604c), .ease = 0.03f}, {Plate(0x48484c), 0.36f}));
-Tear(trousers, trousers.Touch({0.19f, 0.7f, 0}), {0.06f, 0.08f, 0.06f}, skin);
-trousers.Print(Above(0.93f), kBlackLeather);
-for (Side side : rig::kSides) {
-  const auto plate = shapes::Ball({0.085f, 0.1f, 0.04f}).In(shapes::kIron) + Spike(0.025f, 0.12f);
-  figure.Pin(plate, trousers, trousers.Touch(figure.skeleton.OnLeg(side, 1)));
-}
-Pauldron(figure);
+  Clay& trousers = Soil(
+      Wear(figure, Trousers{.cloth = Cloth(0x74604c), .ease = 0.03f}, {Plate(0x48484c), 0.36f}));
+  Tear(trousers, trousers.Touch({0.19f, 0.7f, 0}), {0.06f, 0.08f, 0.06f}, skin);
+  trousers.Print(Above(0.93f), kBlackLeather);
+  for (Side side : rig::kSides) {
+    const auto plate = shapes::Ball({0.085f, 0.1f, 0.04f}).In(shapes::kIron) + Spike(0.025f, 0.12f);
+    figure.Pin(plate, trousers, trousers.Touch(figure.skeleton.OnLeg(side, 1)));
+  }
+  Pauldron(figure);
 
   const Posture stance =
       Posture{

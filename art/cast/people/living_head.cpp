@@ -22,9 +22,11 @@ void ShapeHead(Clay& head, const LivingFace& face) {
       .Add(Egg({0, -0.03f, 0.026f}, {0.058f + 0.003f * heavy, 0.068f, 0.06f}), 0.015f)
       .Add(Limb({{{0.035f + 0.01f * heavy, -0.05f - 0.014f * heavy, 0.006f}, 0.013f},
                  {{0.005f + 0.01f * heavy, -0.088f - 0.006f * heavy, 0.064f}, 0.015f}})
-               .Paired(), 0.026f)
-      .Add(Egg({0, -0.09f - 0.006f * heavy, 0.066f}, {0.016f + 0.01f * heavy, 0.015f, 0.016f}), 0.008f)
-.Add(Ball({0.038f, -0.022f, 0.052f}, 0.02f).Paired(), 0.014f)
+               .Paired(),
+           0.026f)
+      .Add(Egg({0, -0.09f - 0.006f * heavy, 0.066f}, {0.016f + 0.01f * heavy, 0.015f, 0.016f}),
+           0.008f)
+      .Add(Ball({0.038f, -0.022f, 0.052f}, 0.02f).Paired(), 0.014f)
       .Add(
           Egg({0.074f, -0.008f, -0.004f}, {0.007f, 0.025f, 0.015f}).Turned({-12, -25, -8}).Paired(),
           0.004f)
@@ -68,13 +70,17 @@ void ShapeEyes(Figure& figure, Clay& head, const LivingFace& face) {
       .At(head.Placement())
       .On("Skull")
       .Add(Limb({{on(0.013f, 0.019f - 0.005f * face.frown), bushy},
-                 {on(0.026f, 0.02f - 0.002f * face.frown), bushy}, {on(0.04f, 0.021f), bushy}, {on(0.05f, 0.017f), bushy * 0.7f}})
+                 {on(0.026f, 0.02f - 0.002f * face.frown), bushy},
+                 {on(0.04f, 0.021f), bushy},
+                 {on(0.05f, 0.017f), bushy * 0.7f}})
                .Paired());
 }
 
 void ShapeNose(Clay& head, const LivingFace& face) {
   const float tip = 0.0072f + 0.0025f * face.rugged;
-  head.Add(Limb({{{0, 0.008f, 0.081f}, 0.005f}, {{0, -0.027f, 0.096f + 0.005f * face.rugged}, tip}}), 0.008f)
+  head.Add(
+          Limb({{{0, 0.008f, 0.081f}, 0.005f}, {{0, -0.027f, 0.096f + 0.005f * face.rugged}, tip}}),
+          0.008f)
       .Add(Ball({0.0105f, -0.032f, 0.088f}, tip * 0.8f).Paired(), 0.005f)
       .Stain(Ball({0.008f, -0.039f, 0.092f}, 0.004f).Paired(), face.skin.Shaded(0.4f), 0.004f);
 }
@@ -86,11 +92,21 @@ void ShapeMouth(Figure& figure, const Clay& head, const LivingFace& face) {
     return Knot{head.Touch({across * half, y, 0}) + Vec3(0, 0, proud), radius};
   };
   auto lip = [&](float up) {
-    return Limb({knot(0, up, std::abs(up) * 1.1f, -0.001f), knot(0.45f, up * 0.9f, std::abs(up), -0.001f), knot(0.95f, 0, 0.0013f, -0.0005f)}).Paired();
+    return Limb({knot(0, up, std::abs(up) * 1.1f, -0.001f),
+                 knot(0.45f, up * 0.9f, std::abs(up), -0.001f), knot(0.95f, 0, 0.0013f, -0.0005f)})
+        .Paired();
   };
-  figure.Layer(Skin(face.lips), {90, 0.001f}).At(head.Placement()).On("Skull").Add(lip(full * 0.75f)).Add(lip(-full));
-  figure.Layer(Skin(0x48201c), {30, 0.0006f}).At(head.Placement()).On("Skull")
-      .Add(Limb({knot(0, 0, 0.001f, 0.0012f), knot(0.5f, 0, 0.001f, 0.001f), knot(1.05f, 0, 0.001f, 0.0004f)}).Paired());
+  figure.Layer(Skin(face.lips), {90, 0.001f})
+      .At(head.Placement())
+      .On("Skull")
+      .Add(lip(full * 0.75f))
+      .Add(lip(-full));
+  figure.Layer(Skin(0x48201c), {30, 0.0006f})
+      .At(head.Placement())
+      .On("Skull")
+      .Add(Limb({knot(0, 0, 0.001f, 0.0012f), knot(0.5f, 0, 0.001f, 0.001f),
+                 knot(1.05f, 0, 0.001f, 0.0004f)})
+               .Paired());
 }
 
 Clay& Locks(Figure& figure, Paint hair, int triangles) {
@@ -105,7 +121,7 @@ Clay& AddHead(Figure& figure, const LivingFace& face) {
   ShapeHead(head, face);
   ShapeEyes(figure, head, face);
   ShapeNose(head, face);
-ShapeMouth(figure, head, face);
+  ShapeMouth(figure, head, face);
   Locks(figure, face.hair, 150)
       .Add(Egg({0, 0.033f, -0.012f}, {0.079f, 0.089f, 0.099f}))
       .Wrinkle(0.002f, kStrand)

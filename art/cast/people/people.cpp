@@ -57,8 +57,7 @@ engine::Model Hero() {
       .Print(Limb({{{0.046f, -0.012f, 0.071f}, 0.002f}, {{0.042f, -0.044f, 0.07f}, 0.002f}}),
              Skin(0xa86450));
   PeakedCap(figure, Cloth(0x565e40), Cloth(0x3c4428), 0.5f);
-  figure.FitToHead(shapes::Ring(0.011f, 0.003f, 10).At(0, 0.09f, 0.108f).In(shapes::kBrass),
-                   "Hat");
+  figure.FitToHead(shapes::Ring(0.011f, 0.003f, 10).At(0, 0.09f, 0.108f).In(shapes::kBrass), "Hat");
   LivingHands(figure, skin);
 
   Clay& jacket = Wear(figure, Jacket{.cloth = Leather(0x5c3c26), .hem = 0.92f, .ease = 0.02f});
@@ -72,7 +71,8 @@ engine::Model Hero() {
                  {{0.015f, 1.4f, 0.135f}, 0.022f},
                  {{0.03f, 1.31f, 0.15f}, 0.01f}}),
            0.01f);
-  Wear(figure, Trousers{.cloth = Cloth(0x5d6444), .waist = 0.98f, .ease = 0.022f}, {kBrownLeather, 0.4f});
+  Wear(figure, Trousers{.cloth = Cloth(0x5d6444), .waist = 0.98f, .ease = 0.022f},
+       {kBrownLeather, 0.4f});
   Shoulder(figure, DrumGun());
   AnimateHero(figure);
   return figure.Build();
@@ -147,7 +147,8 @@ engine::Model Medic() {
   const auto satchel = shapes::Box({0.2f, 0.16f, 0.08f}, 0.02f).In(shapes::Matte(0xb8a87c)) +
                        MedicsBadge(0.05f).At(0, 0, 0.042f);
   figure.Fit(satchel.Turned(0, -62, 0).At(-0.2f, 0.93f, 0.06f), "Hips");
-  Wear(figure, Trousers{.cloth = Cloth(0x4c5054), .waist = 0.76f, .ease = 0.012f}, {kBrownLeather, 0.42f});
+  Wear(figure, Trousers{.cloth = Cloth(0x4c5054), .waist = 0.76f, .ease = 0.012f},
+       {kBrownLeather, 0.42f});
   Shoulder(figure, StickGun());
   AnimateMercenary(figure, kLowReady);
   return figure.Build();
@@ -171,8 +172,7 @@ engine::Model Occultist() {
                    .frown = 1,
                    .lips = 0x906060})
       .Stain(Ball({0.032f, -0.002f, 0.08f}, 0.019f).Paired(), kBruise, 0.014f, 0.7f)
-      .Print(Ball({0, 0.042f, 0.085f}, 0.009f).Shell(0.004f) ,
-             spell);
+      .Print(Ball({0, 0.042f, 0.085f}, 0.009f).Shell(0.004f), spell);
   Moustache(figure, hair, 0.1f);
   Beard(figure, hair, 0.05f);
   Hood(figure, robe, 0.024f)
@@ -239,7 +239,8 @@ engine::Model Hunter() {
                coat.Touch({x, 1.385f + 6 * x * x, 0}));
   }
   Muffler(figure, fur, 0.05f);
-  Wear(figure, Trousers{.cloth = Cloth(0x4c5038), .waist = 0.76f, .ease = 0.022f}, {kBrownLeather}).Print(Below(0.42f), fur);
+  Wear(figure, Trousers{.cloth = Cloth(0x4c5038), .waist = 0.76f, .ease = 0.022f}, {kBrownLeather})
+      .Print(Below(0.42f), fur);
   Shoulder(figure, HuntingRifle());
   AnimateMercenary(figure, kPortArms);
   return figure.Build();
@@ -274,7 +275,8 @@ engine::Model Veteran() {
   Clay& beret =
       Hat(figure, Cloth(0x682420), 150)
           .Add(HatBand(0.08f))
-          .Add(Egg({0.018f, 0.094f, -0.004f}, {0.106f, 0.038f, 0.114f}).Turned({-6, 0, -16}), 0.015f)
+          .Add(Egg({0.018f, 0.094f, -0.004f}, {0.106f, 0.038f, 0.114f}).Turned({-6, 0, -16}),
+               0.015f)
           .Print(Below(0.056f), kBlackLeather);
   figure.Pin(shapes::Prism(shapes::Star(4, 0.017f, 0.008f), 0, 0.005f).In(shapes::kBrass), beret,
              beret.Touch({-0.03f, 0.108f, 0}));

@@ -64,8 +64,7 @@ engine::Model Bat() {
                    .fangs = 0.034f});
   AddHands(figure, {.skin = skin, .fingers = 1.25f, .claws = 0.05f});
   BareTorso(figure, {.skin = skin, .ribs = 1, .triangles = 620});
-  Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x5c5050), .cuff = 0.66f, .tatters = 0.07f}));
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0x5c5050), .cuff = 0.66f, .tatters = 0.07f}));
   BareLegs(figure, skin, 0.76f);
   for (Side side : rig::kSides) Wing(figure, side, skin);
 
@@ -86,13 +85,17 @@ engine::Model Bat() {
 /// Gorged on blood and no longer quite a man: all shoulders, spines and claws, loping near the
 /// ground.
 engine::Model Ghoul() {
-  Figure figure(
-      {.size = 1.18f,
-       .chest = 1.3f,
-       .belly = 0.78f,
-       .arms = 1.15f,
-       .bones = {.shoulder = 0.225f, .arm = 0.74f, .neck = 0.11f, .jut = 0.05f, .head = 1.15f, .hand = 1.45f}},
-      kCrowd);
+  Figure figure({.size = 1.18f,
+                 .chest = 1.3f,
+                 .belly = 0.78f,
+                 .arms = 1.15f,
+                 .bones = {.shoulder = 0.225f,
+                           .arm = 0.74f,
+                           .neck = 0.11f,
+                           .jut = 0.05f,
+                           .head = 1.15f,
+                           .hand = 1.45f}},
+                kCrowd);
   const Paint skin = DeadSkin(0xd8c4bc);
   AddHead(figure, {.skin = skin,
                    .eyes = 0xff3820,
@@ -105,7 +108,7 @@ engine::Model Ghoul() {
 
   Clay& flesh = BareTorso(figure, {.skin = skin, .ribs = 1, .muscle = 0.8f, .triangles = 780});
   flesh.Stain(Beyond({0.54f, 1.07f, 0}, {1, -0.6f, 0}).Paired(), kBlood, 0.2f)
-.Stain(Beyond({0, 1.4f, -0.06f}, {0, 0.4f, -1}), kBruise, 0.15f, 0.7f);
+      .Stain(Beyond({0, 1.4f, -0.06f}, {0, 0.4f, -1}), kBruise, 0.15f, 0.7f);
   Bleed(flesh, flesh.Touch({0, 1.4f, 0}), 0.08f, 0.3f);
   for (const auto& [x, y, length] : {std::tuple{0.f, 1.5f, 0.3f},
                                      {0.f, 1.38f, 0.36f},
@@ -120,8 +123,7 @@ engine::Model Ghoul() {
                     0.032f, 4),
                "Chest", Figure::Seen::Far);
   }
-  Soil(Wear(figure,
-            Trousers{.cloth = Cloth(0x54484c), .cuff = 0.52f, .tatters = 0.09f}));
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0x54484c), .cuff = 0.52f, .tatters = 0.09f}));
   BareLegs(figure, skin, 0.64f);
 
   const Posture stance =

@@ -27,8 +27,8 @@ void GasMask(Figure& figure) {
                  Band({0, -0.05f, 0.02f}, {0, 1, 0.7f}, 0.016f),
              kBlackLeather)
       .Print(Ball({-0.045f, -0.045f, 0.07f}, 0.024f).Ragged(0.008f, 0.012f), kBlood);
-  figure.FitToHead(Goggles(shapes::Glowing(0x90d020), shapes::kIron).At(0, 0.002f, 0.086f),
-                   "Skull", Figure::Seen::Far);
+  figure.FitToHead(Goggles(shapes::Glowing(0x90d020), shapes::kIron).At(0, 0.002f, 0.086f), "Skull",
+                   Figure::Seen::Far);
   const auto filter = shapes::Spindle(
       {{0, 0.026f}, {0.02f, 0.028f}, {0.022f, 0.04f}, {0.06f, 0.04f}, {0.062f, 0.028f}},
       {.sides = 9});
@@ -41,8 +41,8 @@ void GasBottles(Figure& figure) {
   const auto bottle = shapes::Lathe(
       {{0, 0}, {0.02f, 0.085f}, {0.58f, 0.085f}, {0.68f, 0.03f}, {0.75f, 0.03f}, {0.75f, 0}},
       {.sides = 7});
-  const auto warning = shapes::Lathe({{0.47f, 0.088f}, {0.54f, 0.088f}}, {.sides = 7})
-                           .In(shapes::Matte(0x202018));
+  const auto warning =
+      shapes::Lathe({{0.47f, 0.088f}, {0.54f, 0.088f}}, {.sides = 7}).In(shapes::Matte(0x202018));
   const auto bottles = (bottle.In(shapes::Paint(0xa8862c)) + warning)
                            .Turned(0, 0, -11)
                            .At(0.085f, 1.05f, -0.22f)
@@ -57,7 +57,8 @@ void GasBottles(Figure& figure) {
 }
 
 shapes::Shape SlungRifle() {
-  const auto stock = shapes::Prism({{-0.07f, -0.45f}, {0.04f, -0.45f}, {0.025f, 0.52f}, {-0.025f, 0.52f}}, -0.02f, 0.02f);
+  const auto stock = shapes::Prism(
+      {{-0.07f, -0.45f}, {0.04f, -0.45f}, {0.025f, 0.52f}, {-0.025f, 0.52f}}, -0.02f, 0.02f);
   const auto bayonet = shapes::Lathe({{0.52f, 0.014f}, {0.7f, 0.022f}, {0.98f, 0}}, {.sides = 4});
   return stock.In(shapes::Timber(0x5c3c22)) + bayonet.In(shapes::kSteel).Shaded(0.8f);
 }
@@ -86,7 +87,8 @@ engine::Model Infantryman() {
       .Stain(Blotches(Vec3(0.04f), 0.25f), kRust, 0.02f, 0.8f);
   AddHands(figure, {skin});
 
-  Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x8c8c68), .hem = 0.54f,
+  Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x8c8c68),
+                                        .hem = 0.54f,
                                         .sleeves = {1.85f, 1.25f},
                                         .tatters = 0.05f,
                                         .triangles = 520}));
@@ -94,11 +96,11 @@ engine::Model Infantryman() {
   Buttons(figure, coat, 0, 4);
   Pouches(figure, coat, {0.1f, 1.04f}, {0.075f, 0.09f, 0.045f}, 0x5c3e26);
   Lapels(coat, Cloth(0x4c5440));
-Bleed(coat, coat.Touch({-0.085f, 1.3f, 0}), 0.045f, 0.2f);
-Sash(coat, Side::Right, kBrownLeather);
+  Bleed(coat, coat.Touch({-0.085f, 1.3f, 0}), 0.045f, 0.2f);
+  Sash(coat, Side::Right, kBrownLeather);
   Belt(figure, coat, kBrownLeather);
   Knapsack(figure, 0x7a6c4c, 0x6c7078);
-figure.Fit(SlungRifle().Turned(0, 0, 20).At(-0.1f, 1.3f, -0.29f), "Chest", Figure::Seen::Far);
+  figure.Fit(SlungRifle().Turned(0, 0, 20).At(-0.1f, 1.3f, -0.29f), "Chest", Figure::Seen::Far);
   Soil(Wear(figure, Trousers{.cloth = Cloth(0x6c7060), .waist = 0.72f}, {kBlackLeather}));
 
   const Posture stance =
@@ -132,7 +134,8 @@ engine::Model GasTrooper() {
   Tear(suit, suit.Touch({0.11f, 1.16f, 0}), {0.05f, 0.06f, 0.06f}, skin);
   Braces(suit, kBlackLeather, 0.11f);
   Belt(figure, suit, kBlackLeather);
-  Soil(Wear(figure, Trousers{.cloth = Cloth(0xb0a884), .waist = 0.94f, .ease = 0.02f}, {kBlackLeather, 0.42f}));
+  Soil(Wear(figure, Trousers{.cloth = Cloth(0xb0a884), .waist = 0.94f, .ease = 0.02f},
+            {kBlackLeather, 0.42f}));
 
   const Posture stance =
       Posture{.hips = {0, -0.11f, 0}, .pelvis = {8, 0, 0}, .back = {16, 0, 0}, .head = {-4, 0, 10}}
@@ -165,7 +168,8 @@ engine::Model Officer() {
       {.skin = skin, .eyes = 0x60c8ff, .gaunt = 1, .gape = 0.72f, .grin = 1.25f, .drools = false});
   PeakedCap(figure, Cloth(0x747c88), scarlet, 1);
   figure.FitToHead(
-      shapes::Decal(shapes::Star(4, 0.022f, 0.009f)).At(0, 0.098f, 0.116f).In(shapes::kBrass), "Hat");
+      shapes::Decal(shapes::Star(4, 0.022f, 0.009f)).At(0, 0.098f, 0.116f).In(shapes::kBrass),
+      "Hat");
   figure.FitToHead(shapes::Ring(0.02f, 0.0028f, 8).At(0.033f, 0, 0.086f).In(shapes::kBrass));
   AddHands(figure, {.skin = skin, .fingers = 1.35f});
 
@@ -176,7 +180,8 @@ engine::Model Officer() {
   Sash(coat, Side::Right, Cloth(0xc8b478));
   Belt(figure, coat, kBlackLeather);
   const auto epaulette = shapes::Lathe({{-0.06f, 0.062f}, {0, 0.06f}, {0.018f, 0}}, {.sides = 7})
-                             .Scaled({1.15f, 1, 0.9f}).In(shapes::Matte(0xa88838, 1));
+                             .Scaled({1.15f, 1, 0.9f})
+                             .In(shapes::Matte(0xa88838, 1));
   figure.Fit(epaulette.Turned(0, 0, -8).At(0.205f, 1.505f, -0.01f).Paired(), "Chest",
              Figure::Seen::Far);
   figure.Fit(Sabre().Turned(-28, -22, 0).At(-0.09f, 1.24f, 0.12f), "Chest", Figure::Seen::Far);

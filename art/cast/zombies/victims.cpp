@@ -17,7 +17,8 @@ namespace {
 
 /// A leather cuff, with the end of the strap that once tied it to a table.
 shapes::Shape Restraint() {
-  const auto cuff = shapes::Lathe({{0.005f, 0.033f}, {0.05f, 0.035f}, {0.05f, 0.02f}}, {.sides = 6});
+  const auto cuff =
+      shapes::Lathe({{0.005f, 0.033f}, {0.05f, 0.035f}, {0.05f, 0.02f}}, {.sides = 6});
   const auto end = shapes::Beam({0, 0.03f, -0.03f}, {0, -0.05f, -0.11f}, {0.03f, 0.005f});
   return (cuff + end).In(shapes::Matte(0x54361e));
 }
@@ -63,23 +64,31 @@ shapes::Shape Dynamite() {
 
 /// A volunteer who got off the operating table: sewn up, wired, and dragging a ruined leg.
 engine::Model TestSubject() {
-  Figure figure({.belly = 0.95f, .arms = 0.95f, .legs = 0.95f, .bones = {.shoulder = 0.185f, .head = 1.2f}},
-                kCrowd);
+  Figure figure(
+      {.belly = 0.95f, .arms = 0.95f, .legs = 0.95f, .bones = {.shoulder = 0.185f, .head = 1.2f}},
+      kCrowd);
   const Paint skin = DeadSkin(0xb4c098);
   Clay& head = AddHead(figure, {.skin = skin, .gaunt = 0.8f, .gape = 1.1f});
   Suture(figure, head, {-0.05f, 0.05f}, {0.02f, 0.085f}, 5);
   Gash(head, {0.05f, 0.092f, 0.03f}, {0.03f, 0.022f, 0.034f});
-  figure.FitToHead(shapes::Rod({0.06f, 0.04f, 0.02f}, {0.092f, 0.043f, 0.02f}, 0.011f, {.sides = 5}).In(shapes::kIron)
+  figure.FitToHead(shapes::Rod({0.06f, 0.04f, 0.02f}, {0.092f, 0.043f, 0.02f}, 0.011f, {.sides = 5})
+                       .In(shapes::kIron)
                        .Paired());
   AddHands(figure, {skin});
 
-  Clay& gown = Soil(Wear(figure, Jacket{.cloth = Cloth(0xc4d4d4), .hem = 0.62f, .sleeves = {0.75f, 1.3f}, .tatters = 0.07f}));
-OpenRibs(figure, gown, {0.06f, 1.25f}, {0.058f, 0.07f});
-Bleed(gown, gown.Touch({0.06f, 1.17f, 0}), 0.05f, 0.34f);
-for (float height : {1.09f, 1.36f}) Strap(figure, gown, height);
-BareLegs(figure, skin, 0.8f).Print(Band({0, 0.36f, 0}, {0.3f, 1, 0}, 0.16f) & Beyond(Vec3(0), engine::kRight), Cloth(0xc8b898));
-const auto drip = shapes::Tube({{0.09f, 0.043f, 0.02f}, {0.125f, 0.01f, 0.01f}, {0.12f, -0.1f, -0.02f}}, 0.004f, {.sides = 3});
-figure.FitToHead(drip.In(shapes::Matte(0x902018)));
+  Clay& gown = Soil(Wear(
+      figure,
+      Jacket{.cloth = Cloth(0xc4d4d4), .hem = 0.62f, .sleeves = {0.75f, 1.3f}, .tatters = 0.07f}));
+  OpenRibs(figure, gown, {0.06f, 1.25f}, {0.058f, 0.07f});
+  Bleed(gown, gown.Touch({0.06f, 1.17f, 0}), 0.05f, 0.34f);
+  for (float height : {1.09f, 1.36f}) Strap(figure, gown, height);
+  BareLegs(figure, skin, 0.8f)
+      .Print(Band({0, 0.36f, 0}, {0.3f, 1, 0}, 0.16f) & Beyond(Vec3(0), engine::kRight),
+             Cloth(0xc8b898));
+  const auto drip =
+      shapes::Tube({{0.09f, 0.043f, 0.02f}, {0.125f, 0.01f, 0.01f}, {0.12f, -0.1f, -0.02f}}, 0.004f,
+                   {.sides = 3});
+  figure.FitToHead(drip.In(shapes::Matte(0x902018)));
   for (Side side : rig::kSides) {
     BareArm(figure, side, skin);
     figure.Fit(Restraint(), rig::Sided("Forearm", side), Figure::Seen::Near,
@@ -106,7 +115,8 @@ engine::Model Stoker() {
                  .bones = {.shoulder = 0.28f,
                            .hip = 0.14f,
                            .arm = 0.62f,
-                           .neck = 0.07f, .jut = 0.09f,
+                           .neck = 0.07f,
+                           .jut = 0.09f,
                            .head = 1.15f,
                            .hand = 1.6f}},
                 kCrowd);
@@ -165,9 +175,15 @@ engine::Model Widow() {
                                 .hasNose = true,
                                 .drools = false});
   head.Print(Egg({0.036f, -0.035f, 0.07f}, {0.006f, 0.032f, 0.04f}).Paired(), kOldBlood);
-  Hood(figure, shawl, 0.014f).Add(Limb({{{0, 0.06f, -0.09f}, 0.04f}, {{0, -0.06f, -0.17f}, 0.008f}}), 0.03f);
-OnSkull(figure, Hair(0x383430), 120)
- .Add(Limb({{{0.004f, 0.056f, 0.074f}, 0.014f}, {{0.036f, 0.046f, 0.066f}, 0.016f}, {{0.062f, 0.01f, 0.046f}, 0.015f}, {{0.064f, -0.09f, 0.045f}, 0.016f}, {{0.07f, -0.17f, 0.07f}, 0.008f}}).Paired());
+  Hood(figure, shawl, 0.014f)
+      .Add(Limb({{{0, 0.06f, -0.09f}, 0.04f}, {{0, -0.06f, -0.17f}, 0.008f}}), 0.03f);
+  OnSkull(figure, Hair(0x383430), 120)
+      .Add(Limb({{{0.004f, 0.056f, 0.074f}, 0.014f},
+                 {{0.036f, 0.046f, 0.066f}, 0.016f},
+                 {{0.062f, 0.01f, 0.046f}, 0.015f},
+                 {{0.064f, -0.09f, 0.045f}, 0.016f},
+                 {{0.07f, -0.17f, 0.07f}, 0.008f}})
+               .Paired());
   AddHands(figure, {.skin = skin, .fingers = 1.45f, .fan = 1.7f});
 
   Clay& blouse = Soil(Wear(figure, Jacket{.cloth = Cloth(0x9c98a8),
@@ -236,7 +252,8 @@ engine::Model Kamikaze() {
   Soil(Wear(figure, Trousers{Cloth(0x6c6858)}, {kBrownLeather}));
 
   const Posture stance =
-      Posture{.hips = {0, -0.06f, 0}, .back = {4, 0, 0}, .head = {-12, 0, 0}, .jaw = 8}.Arms({.raise = 125, .spread = 48, .elbow = 55, .roll = 80, .curl = 0});
+      Posture{.hips = {0, -0.06f, 0}, .back = {4, 0, 0}, .head = {-12, 0, 0}, .jaw = 8}.Arms(
+          {.raise = 125, .spread = 48, .elbow = 55, .roll = 80, .curl = 0});
   AnimateZombie(figure, {stance,
                          {.period = 0.88f,
                           .contact = 0.38f,

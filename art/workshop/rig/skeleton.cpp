@@ -33,7 +33,7 @@ Skeleton::Skeleton(const Build& build) : build_(build) {
       Grow(Sided(name, side), onTrunk ? std::string(parent) : Sided(parent, side), joint);
     };
     grow("Shoulder", "Chest", OnArm(side, 0));
-grow("UpperArm", "Chest", OnArm(side, 0));
+    grow("UpperArm", "Chest", OnArm(side, 0));
     grow("Forearm", "UpperArm", OnArm(side, 1));
     grow("Hand", "Forearm", OnArm(side, 2));
     grow("Fingers", "Hand", HandSpace(side).Apply({0, -0.085f, 0}));
@@ -53,7 +53,8 @@ Vec3 Skeleton::OnArm(Side side, float along) const {
 
 Vec3 Skeleton::OnLeg(Side side, float along) const {
   const Vec3 down = LegAtRest(side) * -engine::kUp;
-return Vec3(Sign(side) * build_.hip, kHipHeight, 0) + down / down.y * (kAnkleHeight - kHipHeight) * along / 2.f;
+  return Vec3(Sign(side) * build_.hip, kHipHeight, 0) +
+         down / down.y * (kAnkleHeight - kHipHeight) * along / 2.f;
 }
 
 Vec3 Skeleton::StandingAnkle(Side side) const { return {Sign(side) * build_.hip, kAnkleHeight, 0}; }
@@ -80,7 +81,9 @@ int Skeleton::Index(std::string_view bone) const {
   return static_cast<int>(found - bones_.begin());
 }
 
-engine::Quat Skeleton::LegAtRest(Side side) { return engine::Euler({0, 0, Sign(side) * kLegSpread}); }
+engine::Quat Skeleton::LegAtRest(Side side) {
+  return engine::Euler({0, 0, Sign(side) * kLegSpread});
+}
 
 engine::Quat Skeleton::ArmAtRest(Side side) {
   return engine::Euler({0, 0, Sign(side) * kArmSpread});

@@ -11,7 +11,8 @@ namespace art::rig {
 /// The name of one of a pair of bones, such as "HandL".
 std::string Sided(std::string_view bone, Side side);
 
-/// The bones of someone 1.8 m tall, at rest with the legs a little apart and the arms held out. Figures of any height are made at this size and scaled afterwards.
+/// The bones of someone 1.8 m tall, at rest with the legs a little apart and the arms held out.
+/// Figures of any height are made at this size and scaled afterwards.
 class Skeleton {
  public:
   struct Build {
@@ -21,8 +22,8 @@ class Skeleton {
     /// From shoulder to wrist.
     float arm = 0.57f;
     float neck = 0.1f;
-/// How far the head is carried forward.
-float jut = 0.02f;
+    /// How far the head is carried forward.
+    float jut = 0.02f;
     /// The sizes of the head and the hands.
     float head = 1.15f;
     float hand = 1.15f;
@@ -54,9 +55,9 @@ float jut = 0.02f;
   void Grow(std::string name, std::string_view parent, Vec3 joint);
   int Index(std::string_view bone) const;
   static engine::Quat ArmAtRest(Side side);
-static engine::Quat LegAtRest(Side side);
-/// Where the ankle is when the foot stands under its hip.
-Vec3 StandingAnkle(Side side) const;
+  static engine::Quat LegAtRest(Side side);
+  /// Where the ankle is when the foot stands under its hip.
+  Vec3 StandingAnkle(Side side) const;
 
   Build build_;
   std::vector<engine::Bone> bones_;

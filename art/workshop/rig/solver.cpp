@@ -106,8 +106,8 @@ class Skeleton::Solver {
     const Quat upper = Euler({-arm.raise, posture_.pelvis.y + posture_.back.y, out * arm.spread}) *
                        Euler({0, -out * arm.twist, 0});
     auto roll = [&](float share) { return Euler({0, -out * arm.roll * share, 0}); };
-const Quat lower = upper * Euler({-arm.elbow, 0, 0}) * roll(kForearmRoll);
-const Quat free = lower * roll(1 - kForearmRoll) * Euler({0, 0, -out * arm.wrist});
+    const Quat lower = upper * Euler({-arm.elbow, 0, 0}) * roll(kForearmRoll);
+    const Quat free = lower * roll(1 - kForearmRoll) * Euler({0, 0, -out * arm.wrist});
 
     const Pose grip = Placed("Gun") * Grip(side);
     const Vec3 shoulder = Place(Sided("UpperArm", side), upper).position;
@@ -117,9 +117,9 @@ const Quat free = lower * roll(1 - kForearmRoll) * Euler({0, 0, -out * arm.wrist
 
     const Quat fromRest = glm::conjugate(ArmAtRest(side));
     const Quat raised = Slerp(upper, held.upper, arm.hold) * fromRest;
-// Turning half as far as the arm keeps the shoulder from collapsing under a raised one.
-Place(Sided("Shoulder", side), Slerp(Placed("Chest").rotation, raised, 0.5f));
-Place(Sided("UpperArm", side), raised);
+    // Turning half as far as the arm keeps the shoulder from collapsing under a raised one.
+    Place(Sided("Shoulder", side), Slerp(Placed("Chest").rotation, raised, 0.5f));
+    Place(Sided("UpperArm", side), raised);
     Place(Sided("Forearm", side), Slerp(lower, held.lower, arm.hold) * fromRest);
     Place(Sided("Hand", side), hand * fromRest);
     Place(Sided("Fingers", side), hand * Euler({0, 0, -out * arm.curl}) * fromRest);
@@ -133,8 +133,8 @@ Place(Sided("UpperArm", side), raised);
     const float length = glm::distance(skeleton_.OnLeg(side, 0), skeleton_.OnLeg(side, 1));
     const Bend leg = Reach(reach, length, glm::cross(reach, hinge), 1);
     const Quat fromRest = glm::conjugate(LegAtRest(side));
-Place(Sided("Thigh", side), leg.upper * fromRest);
-Place(Sided("Shin", side), leg.lower * fromRest);
+    Place(Sided("Thigh", side), leg.upper * fromRest);
+    Place(Sided("Shin", side), leg.lower * fromRest);
     Place(Sided("Foot", side), FootTurn(foot, side));
   }
 
