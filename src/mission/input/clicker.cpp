@@ -34,7 +34,8 @@ void Clicker::Tap(engine::Vec2 point) {
   const auto clickable = hit->object->Get<IClickable>();
   if (!clickable) return;
   if (ClickAudio) ClickAudio->Play();
-  lockTime = clickable->Clicked();
+  // Added, so that a lock which the tap itself sets is kept.
+  lockTime += clickable->Clicked();
 }
 
 }  // namespace game

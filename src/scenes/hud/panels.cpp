@@ -5,6 +5,7 @@
 #include "mission/hud/mission_buttons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/option_controls.h"
+#include "scenes/menu/popups.h"
 
 namespace game::scenes {
 namespace {
@@ -52,27 +53,13 @@ Object RevivePanel(Object hud, Ref<GameController> mission) {
   return root;
 }
 
-Object QuitPanel(Object hud) {
-  const auto [root, sheet, title] =
-      kit::Popup(hud, {.size = {620, 390}, .title = "Quit the game?", .z = kit::depth::kOverlay});
-  kit::Paragraph(sheet, {.at = {0, 10},
-                         .box = {500, 110},
-                         .text = "Your training is not over. It will start again next time.",
-                         .align = kit::Align::Centre});
-  kit::Button(sheet, {.at = {-135, -115}, .label = "Quit", .tone = kit::Danger})
-      ->Add<ExitFromGameButton>();
-  kit::Button(sheet, {.at = {135, -115}, .label = "Stay", .tone = kit::Go})
-      ->Add<CloseExitFromGamePopup>()
-      ->ExitPopup = root;
-  return root;
-}
-
 }  // namespace
 
 void AddPanels(Object hud, Ref<GameController> mission) {
   mission->Revive = RevivePanel(hud, mission);
   mission->guicontroller->PauseButton = PausePanel(hud, mission);
-  mission->ExitPopup = QuitPanel(hud);
+  mission->ExitPopup =
+      AddExitPopup(hud, "Your training is not over. It will start again next time.");
   for (const Object& panel :
        {mission->Revive, mission->guicontroller->PauseButton, mission->ExitPopup}) {
     panel->SetActive(false);

@@ -8,6 +8,7 @@
 #include "mission/hud/buy_item_hud_controller.h"
 #include "mission/hud/gui_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/menu/popups.h"
 
 namespace game::scenes {
 namespace {
@@ -77,7 +78,7 @@ Ref<BuySilverHUDController> SilverPanel(Object hud) {
 }  // namespace
 
 void AddShopPanels(Object hud, Ref<GameController> mission) {
-  mission->buyItemHUDController = SupplyOverlay(hud, hud->Add<PopupController>());
+  mission->buyItemHUDController = SupplyOverlay(hud, AddPopups(hud));
   mission->buySilverHUDController = SilverPanel(hud);
   mission->guicontroller->InGameShop = mission->buySilverHUDController->Owner();
 }

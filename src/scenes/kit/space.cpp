@@ -11,6 +11,24 @@ namespace {
 /// Sets a control's collider in front of the surface that it lies on, whichever was made first.
 constexpr float kColliderLift = 0.25f;
 
+class LiningUp : public engine::Component {
+ public:
+  explicit LiningUp(Vec2 pitch) : pitch_(pitch) {}
+
+  void Animate() override {
+    const auto shown = std::ranges::count_if(Owner()->Children(), &engine::GameObject::IsActive);
+    Vec2 at = -pitch_ * float(shown - 1) / 2.f;
+    for (engine::GameObject* child : Owner()->Children()) {
+      if (!child->IsActive()) continue;
+      child->SetLocalPosition({at, 0});
+      at += pitch_;
+    }
+  }
+
+ private:
+  Vec2 pitch_;
+};
+
 }  // namespace
 
 Vec2 ScreenSize() { return 2.f * Vec2(HalfWidth(), kHalfHeight); }
@@ -38,6 +56,12 @@ Object Canvas(std::string name, float z, engine::Layer layer) {
 
 Object Group(Object parent, std::string name, Vec2 at, float z) {
   return parent->AddChild(std::move(name), {at, z});
+}
+
+Object Lineup(Object parent, Vec2 at, Vec2 pitch) {
+  Object lineup = Group(parent, "Lineup", at);
+  lineup->Add<LiningUp>(pitch);
+  return lineup;
 }
 
 Vec2 PointOn(Edge edge) {

@@ -59,6 +59,9 @@ Object Canvas(std::string name, float z = 0, engine::Layer layer = kInterfaceLay
 /// An empty object that moves, hides or fades its children together.
 Object Group(Object parent, std::string name, Vec2 at = {}, float z = 0);
 
+/// A group that keeps those of its children that are shown `pitch` apart, and centred on it.
+Object Lineup(Object parent, Vec2 at, Vec2 pitch);
+
 enum class Edge { TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
 /// A point on the rim of this screen.
 Vec2 PointOn(Edge edge);

@@ -1,17 +1,43 @@
 #include "scenes/menu/menu_scene.h"
 
-#include "foundation/global.h"
-#include "menus/menu_controller.h"
-#include "scenes/kit/kit.h"
+#include "mission/input/clicker.h"
+#include "scenes/menu/panes.h"
+#include "scenes/menu/popups.h"
+#include "scenes/sounds.h"
 
 namespace game::scenes {
+namespace {
+
+void AddCamera() {
+  const auto camera = kit::InterfaceCamera();
+  camera->clear = engine::Camera::Clear::Color;
+  const kit::Object eye = camera->Owner();
+  eye->tag = "MainCamera";
+  eye->Add<Clicker>()->ClickAudio = AddSound(eye, "click");
+  AddMusic(eye, "music_menu");
+}
+
+MenuStage SetStage() {
+  MenuStage stage;
+  stage.root = kit::Canvas("Menu");
+  stage.menu = stage.root->Add<MenuController>();
+  stage.start = AddStartScreen(stage.root);
+  AddTopBar(stage);
+
+  stage.popups = stage.menu->popupController = AddPopups(stage.root);
+  stage.popups->menuController = stage.menu;
+  stage.popups->ExitPopup =
+      AddExitPopup(stage.root, "The dead will still be here\nwhen you come back.");
+  AddSuggestionPopup(stage.popups);
+  return stage;
+}
+
+}  // namespace
 
 void BuildMenu() {
-  Global::Init();
-  kit::InterfaceCamera()->clear = engine::Camera::Clear::Color;
-  const kit::Object menu = kit::Canvas("Menu");
-  menu->Add<MenuController>();
-  kit::Heading(menu, {.text = "Corbask", .size = 120, .color = kit::kPaper});
+  AddCamera();
+  const MenuStage stage = SetStage();
+  AddLevelUp(stage);
 }
 
 }  // namespace game::scenes

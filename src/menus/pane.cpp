@@ -1,0 +1,19 @@
+#include "menus/pane.h"
+
+#include "engine/tween/tween.h"
+#include "menus/ui_floating_element.h"
+
+namespace game {
+
+void BookSlide::Move(engine::Ref<engine::GameObject> book, engine::Vec2 to) const {
+  using Floating = UIFloatingElement;
+  engine::Vec3 target(to, 0);
+  if (side != Side::None) {
+    const auto edge =
+        side == Side::Left ? Floating::UIFloatSide::Left : Floating::UIFloatSide::Right;
+    target = Floating::AdjustPosition(target, edge, Floating::UIFloatType::Relative);
+  }
+  engine::tween::MoveTo(book, target, {.time = kSeconds});
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "progression/profile/level_up.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "foundation/global.h"
+
+namespace game {
+namespace {
+
+/// From gun 2 on.
+constexpr std::array kGunLevels = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 18};
+constexpr int kFirstAnnouncedGun = 2;
+constexpr std::array kMercenaryLevels = {5, 7, 9, 12, 15};
+
+}  // namespace
+
+int LevelUP::GunOfLevel(int level) {
+  const auto found = std::ranges::find(kGunLevels, level);
+  return found == kGunLevels.end() ? 0 : kFirstAnnouncedGun + int(found - kGunLevels.begin());
+}
+
+bool LevelUP::BringsMercenary(int level) { return std::ranges::count(kMercenaryLevels, level) > 0; }
+
+void LevelUP::ChcekIt() {
+  Close();
+  if (const auto followUp = std::exchange(ChcekItButton, nullptr)) followUp();
+}
+
+void LevelUP::Close() {
+  Global::BackAction = nullptr;
+  Owner()->SetActive(false);
+}
+
+float CheckItButton::Clicked() {
+  levelUP->ChcekIt();
+  return 0;
+}
+
+float CloseLevelUpPopup::Clicked() {
+  levelUP->Close();
+  return 0;
+}
+
+}  // namespace game

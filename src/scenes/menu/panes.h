@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scenes/menu/stage.h"
+
+// The parts of the menu scene. Each has a file of its own.
+namespace game::scenes {
+
+StartScreen AddStartScreen(kit::Object root);
+/// Fills in the stage's share of the bar.
+void AddTopBar(MenuStage& stage);
+/// A way back, for the left end of the top bar.
+kit::Object AddBarArrow(kit::Object corner, const std::string& label);
+
+void AddLevelUp(const MenuStage& stage);
+
+}  // namespace game::scenes
