@@ -178,7 +178,7 @@ Shape Bulwarks() {
   return Camouflaged(rear + sides + front) + spikes.In(kSteel) + rail.In(kIron) +
          OnSides(Emblem(), kHalfWidth + 0.036f, 1.3f, 4.45f) +
          OnSides(Ladder(0.7f), kHalfWidth + 0.02f, 0.15f, 2.53f) +
-         Lamp(0.09f, 0xff3018).Turned(0, 180, 0).At(1.35f, 1.22f, kRear + 0.05f).Paired();
+         Lamp(0.09f, 0xff3018).Turned(0, 180, 0).At(1.1f, 1.14f, kRear + 0.07f).Paired();
 }
 
 Shape Supplies() {
