@@ -2,6 +2,10 @@
 
 #include "enemies/mercenary/mercenary_ai_controller.h"
 #include "foundation/tables/mercenary_data.h"
+#include "foundation/tables/enemys_data.h"
+#include "foundation/tables/gun_data.h"
+#include "mission/guns/gun_controller.h"
+#include "engine/render/camera.h"
 #include "tests/enemies/field.h"
 
 namespace {
@@ -11,9 +15,13 @@ using namespace support;
 
 constexpr int kPrivate = 1;
 constexpr int kMedic = 2;
+constexpr int kOccultist = 3;
+constexpr int kHunter = 4;
+constexpr int kVeteran = 5;
 
-Battle BattleWith(int mercenary) {
+Battle BattleWith(int mercenary, int upgrades = 0) {
   MercenaryData::MercenaryHire(mercenary);
+  MercenaryData::SetMercenaryUpgradeLv(mercenary, upgrades);
   return Battle();
 }
 
@@ -53,6 +61,47 @@ TEST(Mercenary, IsHurtDiesAndIsBroughtBackWithAMedkit) {
   EXPECT_EQ(Global::Medkit(), medkits - 1);
   EXPECT_TRUE(mercenary->HPBarBG->IsActive());
   EXPECT_TRUE(RunUntil([&, hp = hunter->HP] { return hunter->HP < hp; }, 5));
+}
+
+TEST(MercenarySkill, MedicHealsByTheMinuteUpToFullHealth) {
+  const Battle battle = BattleWith(kMedic, 2);
+  battle.player->HP = 80;
+  RunSeconds(20);
+  EXPECT_NEAR(battle.player->HP, 90, 0.05f);
+  RunSeconds(25);
+  EXPECT_EQ(battle.player->HP, 100);
+}
+
+TEST(MercenarySkill, OccultistTakesMoreOffEachBlowWithEachUpgrade) {
+  for (const auto& [upgrades, damageTaken] : {std::pair{0, 8.f}, {5, 5.f}}) {
+    const Battle battle = BattleWith(kOccultist, upgrades);
+    const auto thrower = SpawnZombie(battle, {.ai = EnemyAI::Throw});
+    thrower->HP = 10000;
+    thrower->DMG = 10;
+    SecondsUntilHurt(battle);
+    EXPECT_FLOAT_EQ(battle.player->HP, 100 - damageTaken);
+  }
+}
+
+TEST(MercenarySkill, HunterStrengthensTheFirstShotOfThePrimaryGun) {
+  const Battle battle = BattleWith(kHunter, 5);
+  const auto zombie = SpawnZombie(battle, {.ai = EnemyAI::Stop, .at = {0, 0, -6}});
+  zombie->HP = 1000;
+  zombie->ARMOR = 0;
+  const auto gun = battle.player->PrimaryGun;
+  gun->Fatal = -1;
+  battle.player->PlayerCamera->Owner()->LookAt(zombie->BodyShotPlaceHolder->Position());
+
+  Tap(battle.PointOf(battle.player->ShootSpritePosition));
+  EXPECT_FLOAT_EQ(zombie->HP, 1000 - 1.5f * GunData::GetGunDMG(gun->ID, 0));
+}
+
+TEST(MercenarySkill, VeteranGetsMoreSilverForAKill) {
+  const Battle battle = BattleWith(kVeteran, 1);
+  const auto zombie = SpawnZombie(battle);
+  const int usual = EnemysData::GetEnemySilverForKill(zombie->enemysNormalType, zombie->EnemyColor);
+  ASSERT_TRUE(RunUntil([&] { return battle.mission->EnemyKilled == 1; }));
+  EXPECT_EQ(Silver(), usual + usual / 2);
 }
 
 TEST(Mercenary, MedicLiftsNoDeadPlayer) {

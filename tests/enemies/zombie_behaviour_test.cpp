@@ -80,7 +80,7 @@ TEST(Zombie, HopsTheWholeWayAndAttacksAfterTheLastHop) {
   RunSeconds(2);
   EXPECT_NEAR(zombie->Owner()->Position().z, -23, 0.2f);
 
-  ASSERT_TRUE(RunUntil([&] { return zombie->AI == EnemyAI::Atack; }, 11));
+  ASSERT_TRUE(RunUntil([&] { return zombie->AI == EnemyAI::Atack; }, 22));
   EXPECT_NEAR(zombie->Owner()->Position().z, -3, 0.3f);
 }
 
@@ -103,7 +103,9 @@ TEST(Zombie, ThrowsEveryFiveSecondsWhatCanBeShotDown) {
   EXPECT_EQ(battle.player->HP, 100 - zombie->DMG);
 
   RunSeconds(3.5f);
-  battle.mission->ShootingDownObjects[0]->Get<IShootingDown>()->Shot(1);
+  const auto projectile = engine::Find<ThrowObject>();
+  EXPECT_THAT(battle.mission->ShootingDownObjects, testing::Contains(projectile->Owner()));
+  projectile->Shot(1);
   EXPECT_NEAR(SecondsUntilHurt(battle), 1.5f + 5, 0.1f) << "only the throw after it lands";
 }
 

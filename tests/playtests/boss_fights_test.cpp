@@ -1,11 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "enemies/mercenary/mercenary_ai_controller.h"
-#include "foundation/distributed_prefs.h"
-#include "foundation/global.h"
 #include "foundation/tables/gun_data.h"
-#include "foundation/tables/mission_data.h"
 #include "tests/support/playthrough.h"
 
 namespace {
