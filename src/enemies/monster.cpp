@@ -64,6 +64,11 @@ void Monster::Tint(Color color) {
   renderer->material.tint = color;
 }
 
+void Monster::Flash() {
+  StartRoutine(&Monster::Blink);
+  onHit.Fire();
+}
+
 engine::Routine Monster::Blink() {
   renderer->material.SetFloat("_Amount", kFlashBrightness);
   for (const Color color : kFlash) {

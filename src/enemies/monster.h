@@ -54,6 +54,9 @@ class Monster : public engine::Component {
   int EXP = 2;
   int CashForKill = 16;
 
+  /// Whenever it flashes, for the scene to make it flinch.
+  engine::Event<> onHit;
+
   virtual void Hit(engine::Vec3 point, float dmg) = 0;
   virtual void HeadShot(engine::Vec3 point, float dmg) = 0;
   /// Lands after `delay`. Of several in the air at once, all land as the latest.
@@ -73,7 +76,7 @@ class Monster : public engine::Component {
   /// Finds the player and the ground by their tags.
   void FindSurroundings();
   void Tint(engine::Color color);
-  void Flash() { StartRoutine(&Monster::Blink); }
+  void Flash();
   void ShowEffect(const engine::Template& effect, engine::Vec3 point) const;
   void ShowEffect(const engine::Template& effect, engine::Ref<engine::GameObject> place) const;
   /// Plays `state` from its start at its natural speed.

@@ -137,6 +137,7 @@ TEST_P(HitColliders, FollowHeadAndBodyAllTheWayIn) {
     return hit && hit->object->Root() == zombie->Owner() ? hit->object->tag : "";
   };
 
+  RunSeconds(0.5f);
   int frames = 0;
   int clearHeads = 0;
   for (; zombie->AI == EnemyAI::Walk; ++frames, RunFrames(3)) {

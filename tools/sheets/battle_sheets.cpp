@@ -7,6 +7,7 @@
 #include "enemies/waves/wave_manager.h"
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/render/camera.h"
+#include "foundation/tables/gun_data.h"
 #include "foundation/tables/mercenary_data.h"
 #include "foundation/tables/mission_data.h"
 #include "mission/game_controller.h"
@@ -27,6 +28,7 @@ using engine::Vec3;
 using Type = EnemysNormalType;
 
 constexpr float kFrame = 1.f / 60;
+constexpr int kGun = 4;
 
 /// Starts a mission on an empty track, and collects pictures of it.
 class Film {
@@ -37,6 +39,7 @@ class Film {
 
   void Restart(int mercenary, GameModeEnum mode = GameModeEnum::KillMode, int row = 1) {
     scenes::RegisterAll();
+    GunData::SetPrimaryWeapon(kGun);
     MercenaryData::MercenaryHire(mercenary);
     MissionData::StartMission(row, row, GameDifficultyEnum::Easy, mode);
     GameController::isPause = true;
@@ -84,10 +87,9 @@ class Film {
 const sheets::Sheet kMoves("battle_zombie_moves", [] {
   Film film;
   for (int type = 0; type < 9; ++type) {
-    const auto zombie = film.Spawn(Type(type), {1.5f * float(4 - type), 0, -18}, EnemyAI::Walk);
-    zombie->ShowHp();
+    film.Spawn(Type(type), {1.5f * float(4 - type), 0, -18}, EnemyAI::Walk);
   }
-  film.Take("the nine", {0.5f, 3, 3});
+  film.Take("the nine", {0.1f, 3.4f, 3});
   film.Take("attack", {2.4f, 0.5f, 0.4f});
 
   film.Restart(0);
@@ -105,7 +107,6 @@ const sheets::Sheet kWounds("battle_zombie_wounds", [] {
   const auto left = film.Spawn(Type::EnemyT2, {1.6f, 0, -11}, EnemyAI::Walk, 1.5f);
   const auto right = film.Spawn(Type::EnemyT8, {-1.2f, 0, -11}, EnemyAI::Walk, 1.5f);
   Run(0.5f);
-  left->ShowHp();
   left->Hit(6);
   right->StartStun();
   film.Take("hit; stunned", {2 * kFrame, 0.1f, 0.4f});
@@ -115,8 +116,10 @@ const sheets::Sheet kWounds("battle_zombie_wounds", [] {
   film.Take("dissolve", {0.6f, 0.5f, 0.5f});
 
   film.Restart(0);
-  film.Spawn(Type::EnemyT7, {0, 0, -12}, EnemyAI::Walk)->Hit(999);
-  film.Take("kamikaze", {0.12f, 0.3f, 1});
+  const auto kamikaze = film.Spawn(Type::EnemyT7, {0, 0, -14}, EnemyAI::Walk);
+  film.Take("kamikaze", {1.2f});
+  kamikaze->Hit(999);
+  film.Take("kamikaze", {0.2f, 0.7f});
   return film.Sheet();
 });
 
@@ -135,7 +138,7 @@ engine::Image BossSheet(int row) {
   film.Restart(0, GameModeEnum::KillBoss, row);
   Run(1);
   film.mission->BossToKill->Kill();
-  film.Take("death", {0.5f, 0.9f, 1});
+  film.Take("death", {0.4f, 0.5f, 0.9f});
   return film.Sheet();
 }
 const sheets::Sheet kBoss1("battle_boss_1", [] { return BossSheet(1); });
@@ -145,19 +148,19 @@ const sheets::Sheet kMercenaries("battle_mercenaries", [] {
   Film film;
   for (int id = 1; id <= scenes::kMercenaryCount; ++id) {
     film.Restart(id);
-    film.Spawn(Type::EnemyT4, {1, 0, -20}, EnemyAI::Walk)->HP = 999;
+    film.Spawn(Type::EnemyT4, {1, 0, -20}, EnemyAI::Walk);
     for (float waited = 0; waited < 5 && !film.mission->MercenaryHired->Muzzle->IsActive();
          waited += kFrame) {
       Run(kFrame);
     }
     film.Take(MercenaryData::GetMercenaryName(id), {0});
-    film.Look(30, -4);
-    film.Take("turned to", {0});
   }
   film.mission->MercenaryHired->Hit(20);
   film.Take("hurt", {0.2f});
   film.mission->MercenaryHired->Hit(999);
-  film.Take("down", {0.6f});
+  film.Take("down", {0.6f, 1.5f});
+  film.mission->MercenaryHired->Heal();
+  film.Take("healed", {0.6f});
   return film.Sheet();
 });
 

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
 #include "mission/game_controller.h"
+#include "mission/player/player_controller.h"
 #include "scenes/hud/combat_controls.h"
 #include "scenes/hud/hud.h"
 #include "scenes/sounds.h"
@@ -21,6 +22,8 @@ constexpr float kRailTop = 0.17f;
 /// The sleepers, which are what feet and shots meet between the rails.
 constexpr Vec3 kTrackBed{2.6f, 0.06f, 600};
 constexpr Vec2 kBossSpot{0, -17};
+/// Beside the track, where the player sees the mercenary at the left of the view and clear of the lanes.
+constexpr Vec2 kMercenarySpot{2.05f, -5};
 
 Ref<GameObject> AddLandscape(const Level& level) {
   const auto scenery = GameObject::Create("Scenery", {}, {0, level.groundHeight, 0});
@@ -51,6 +54,10 @@ void AddEnemies(Ref<GameController> mission, const Level& level) {
   for (const Vec2 place : level.barrelSpots) plan.barrelSpots.push_back(onGround(place));
   AddWaves(mission, plan);
   mission->BossSpawnPlaceHolder = GameObject::Create("Boss spot", {}, onGround(kBossSpot));
+
+  // Under the player's object, so that cutscenes hide them both.
+  mission->MerceneryPlaceHolder = mission->playercontroller->Owner()->AddChild("Mercenary spot");
+  mission->MerceneryPlaceHolder->SetPosition(onGround(kMercenarySpot));
 }
 
 void AddMissionSounds(GameController& mission) {
@@ -77,9 +84,6 @@ void BuildMission(const Level& level) {
   const auto hudCamera = AddHud(mission);
   AddPlayer(mission, onTrain("Player"));
   AddCombatControls(mission, hudCamera);
-  mission->MerceneryPlaceHolder = train->AddChild("Mercenary spot");
-  mission->MerceneryPlaceHolder->SetPosition(onTrain("Mercenary"));
-  mission->MerceneryPlaceHolder->SetEuler({0, 180, 0});
   AddEnemies(mission, level);
 
   const Stage stage{.mission = mission, .train = train, .scenery = scenery};

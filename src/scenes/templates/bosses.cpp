@@ -31,8 +31,6 @@ constexpr std::array<Kind, 2> kKinds{{
     {"Abomination", "cast/boss_2", {0.38f, 2.5f}, 1.08f},
 }};
 
-constexpr float kBarHeight = 4.05f;
-constexpr float kBarWidth = 2.2f;
 constexpr float kShadowSize = 3.4f;
 /// The share of the highest leap that he makes. Any higher and he would leave the player's view.
 constexpr float kLeapShare = 0.22f;
@@ -62,7 +60,7 @@ Ref<GameObject> BuildBoss(const Kind& kind) {
   boss->loop = Arc(kLeapShare);
 
   const OverheadBar bar =
-      AddOverheadBar(root, engine::kUp * kBarHeight, kBarWidth, kBossHealthBar, kit::kScarlet);
+      AddOverheadBar(root, kBossHealthBar, {.head = boss->HeadShotPlaceHolder, .headroom = 0.95f, .width = 3.4f, .fullSizeRange = 17, .color = kit::kScarlet});
   boss->HPBar = bar.fill;
   boss->HPBarBG = bar.background;
 

@@ -4,7 +4,9 @@
 #include "enemies/monster.h"
 #include "enemies/surroundings.h"
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/tween/tween.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/templates/effects.h"
 #include "scenes/templates/field_sounds.h"
@@ -51,6 +53,36 @@ void AddLimbColliders(Ref<engine::ModelRenderer> figure, float girth) {
   }
 }
 
+/// Rocks a figure back on its heels. The heavier it is, the less it moves.
+void Flinch(Ref<GameObject> figure, float girth) {
+  static engine::Random variety;
+  const Vec3 jolt{-4, variety.Range(-14.f, 14.f), variety.Range(-2.f, 2.f)};
+  figure->SetLocalEuler(jolt / (girth * girth));
+  engine::tween::RotateLocalTo(figure, Vec3(0), {.time = 0.22f, .ease = engine::Ease::InOutQuad});
+}
+
+class FloatOverHead : public engine::Component {
+ public:
+  FloatOverHead(const OverheadBarOptions& options, float naturalWidth, Ref<engine::Renderer> fill)
+      : options_(options), fullScale_(options.width / naturalWidth), fill_(fill) {}
+
+  void Start() override { eye_ = engine::FindWithTag("TargetToView"); }
+
+  void Animate() override {
+    if (!eye_ || fill_->color.a == 0) return;
+    const Vec3 head = options_.head->Position();
+    const float share = glm::distance(head, eye_->Position()) / options_.fullSizeRange;
+    Owner()->SetPosition(head + engine::kUp * options_.headroom);
+    Owner()->SetLocalScale(Vec3(fullScale_ * std::min(share, 1.f)));
+  }
+
+ private:
+  OverheadBarOptions options_;
+  float fullScale_;
+  Ref<engine::Renderer> fill_;
+  Ref<GameObject> eye_;
+};
+
 class GroundedShadow : public engine::Component {
  public:
   void Start() override { surfaces_ = {TaggedCollider("Ground"), TaggedCollider("Railroad")}; }
@@ -91,6 +123,10 @@ void AddMonsterBody(Monster& monster, const std::string& model, Physique physiqu
   head->Add<engine::SphereCollider>(physique.headRadius / head->LocalScale().x);
   monster.HeadShotPlaceHolder = head;
   AddLimbColliders(figure, physique.girth);
+
+  monster.onHit.Subscribe(&monster, [&monster, physique] {
+    if (monster.HP > 0) Flinch(monster.renderer->Owner(), physique.girth);
+  });
 }
 
 engine::Template FleshWound(engine::Template blood) {
@@ -101,20 +137,20 @@ engine::Template HeadWound() {
   return WithSound(effects::HeadShot, {.name = "hit_head", .reach = kEarshot});
 }
 
-OverheadBar AddOverheadBar(Ref<GameObject> parent, Vec3 at, float width,
-                           const HealthBarLayout& layout, engine::Color color) {
-  const Vec2 picture{148, 14};
-  const Vec2 rim{3, 3};
+OverheadBar AddOverheadBar(Ref<GameObject> parent, const HealthBarLayout& layout,
+                           const OverheadBarOptions& options) {
   const Vec2 scale = layout.fullScale;
+  const Vec2 picture{148, 17};
+  const Vec2 rim{3, 3};
 
-  OverheadBar bar{.whole = parent->AddChild("HealthBar", at)};
-  bar.whole->SetLocalScale(Vec3(width / (picture.x * scale.x)));
+  OverheadBar bar{.whole = parent->AddChild("Health bar")};
   const Vec2 backing = picture + 2.f * rim * Vec2(scale.y / scale.x, 1);
   bar.background =
       kit::Stretched(bar.whole, {.size = backing, .color = {0.07f, 0.05f, 0.04f}})->Owner();
-  bar.fill = kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = color})
+  bar.fill = kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = options.color})
                  ->Owner();
   for (const auto& piece : {bar.background, bar.fill}) piece->SetLocalScale(layout.fullScale);
+  bar.whole->Add<FloatOverHead>(options, picture.x * scale.x, bar.fill->Get<engine::Renderer>());
   return bar;
 }
 

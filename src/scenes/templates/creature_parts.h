@@ -34,9 +34,18 @@ struct OverheadBar {
   engine::Ref<engine::GameObject> fill;
   engine::Ref<engine::GameObject> background;
 };
-/// A full health bar, `width` metres wide, for a rule that draws it by `layout`.
-OverheadBar AddOverheadBar(engine::Ref<engine::GameObject> parent, engine::Vec3 at, float width,
-                           const HealthBarLayout& layout, engine::Color color);
+struct OverheadBarOptions {
+  /// The point that it floats over, and by how much.
+  engine::Ref<engine::GameObject> head;
+  float headroom = 0.36f;
+  /// In metres. From closer than `fullSizeRange` it shrinks, so as to grow no more on the screen.
+  float width = 0.8f;
+  float fullSizeRange = 11;
+  engine::Color color;
+};
+/// A full health bar, for a rule that draws it by `layout`.
+OverheadBar AddOverheadBar(engine::Ref<engine::GameObject> parent, const HealthBarLayout& layout,
+                           const OverheadBarOptions& options);
 
 engine::Ref<engine::GameObject> AddShadow(engine::Ref<engine::GameObject> parent, float size);
 /// One that stays flat on the ground while `parent` leans or leaps.

@@ -33,8 +33,6 @@ constexpr std::array<Kind, kMercenaryCount> kKinds{{
     {MercenaryEnumSkill::EXTRA_CASH, 0.95f},
 }};
 
-constexpr float kBarHeight = 1.95f;
-constexpr float kBarWidth = 0.45f;
 
 /// Swings the figure round so that the gun points at whoever is being shot.
 class TakeAim : public engine::Component {
@@ -88,7 +86,7 @@ Ref<GameObject> BuildMercenary(int id) {
       AddFieldSound(root, {.name = "shot_rifle", .gain = 0.5f, .pitch = kind.shotPitch});
 
   const OverheadBar bar =
-      AddOverheadBar(root, engine::kUp * kBarHeight, kBarWidth, kSmallHealthBar, kit::kLime);
+      AddOverheadBar(root, kSmallHealthBar, {.head = engine::AddPoint(figure, "HeadPoint"), .color = kit::kLime});
   mercenary->BarHP = bar.whole;
   mercenary->HPBar = bar.fill;
   mercenary->HPBarBG = bar.background;

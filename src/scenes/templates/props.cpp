@@ -33,10 +33,10 @@ struct MissileKind {
 
 /// By Missile.
 constexpr std::array<MissileKind, 4> kMissiles{{
-    {"props/thrown_skull", 0.5f, 1.3f, 0.85f},
-    {"props/thrown_brick", 0.5f, 1.3f, 0.85f},
-    {"props/thrown_axe", 0.5f, 1.3f, 0.75f},
-    {"props/thrown_wheel", 0.7f, 1, 0.2f},
+    {"props/thrown_skull", 0.5f, 1.3f, 0.75f},
+    {"props/thrown_brick", 0.5f, 1.3f, 0.75f},
+    {"props/thrown_axe", 0.5f, 1.1f, 0.6f},
+    {"props/thrown_wheel", 0.7f, 1, -0.15f},
 }};
 
 /// A child of `root` whose y axis points up when `root` is pitched as a barrel is.
@@ -115,7 +115,7 @@ engine::Template Projectile(Missile missile) {
   return [&kind = kMissiles.at(size_t(missile))] {
     const auto root = GameObject::Create("Projectile");
     const auto projectile = root->Add<ThrowObject>();
-    projectile->animationCurve = Arc(0.55f, kind.arcEnd);
+    projectile->animationCurve = Arc(0.45f, kind.arcEnd);
     projectile->DestroyParticle = WithSound(effects::Debris, {.name = "shatter"});
     AddFieldSound(root, {.name = "throw"})->playOnEnable = true;
     projectile->Object = root->AddChild("Model");

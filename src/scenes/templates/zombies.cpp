@@ -8,6 +8,7 @@
 #include "enemies/zombies/enemy_controller.h"
 #include "enemies/zombies/kamikaze_controller.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "scenes/kit/palette.h"
 #include "scenes/templates/creature_parts.h"
@@ -26,7 +27,8 @@ enum class Trait { None, Winged, Kamikaze };
 
 struct Kind {
   const char* name;
-  float height;
+  /// These differ so that a crowd at the wagon stands in rows.
+  float attackRange;
   Physique physique;
   /// The ground speed of its walk as it was animated.
   float stride;
@@ -37,23 +39,26 @@ struct Kind {
 
 /// By EnemysNormalType.
 constexpr std::array<Kind, 9> kKinds{{
-    {"Test subject", 1.8f, {0.19f, 0.95f}, 2, 1.08f, Missile::Skull},
-    {"Infantryman", 1.85f, {0.2f, 1}, 2, 0.97f, Missile::Brick},
-    {"Gas trooper", 1.85f, {0.2f, 1.1f}, 2, 0.86f, Missile::Brick},
-    {"Stoker", 2.2f, {0.21f, 1.7f}, 1.4f, 0.68f, Missile::Axe},
-    {"Widow", 1.75f, {0.19f, 1.05f}, 2, 1.45f, Missile::Skull},
-    {"Bat", 2.2f, {0.19f, 1}, 2, 1.75f, Missile::Skull, Trait::Winged},
-    {"Kamikaze", 1.8f, {0.19f, 1.1f}, 2, 1.2f, Missile::Brick, Trait::Kamikaze},
-    {"Officer", 2.1f, {0.2f, 1.05f}, 2, 0.8f, Missile::Axe},
-    {"Ghoul", 1.7f, {0.2f, 1.05f}, 2, 1.28f, Missile::Skull},
+    {"Test subject", 1, {0.19f, 0.95f}, 2, 1.08f, Missile::Skull},
+    {"Infantryman", 0.8f, {0.2f, 1}, 2, 0.97f, Missile::Brick},
+    {"Gas trooper", 1.2f, {0.2f, 1.1f}, 2, 0.86f, Missile::Brick},
+    {"Stoker", 1.6f, {0.21f, 1.7f}, 1.4f, 0.68f, Missile::Axe},
+    {"Widow", 0.9f, {0.19f, 1.05f}, 2, 1.45f, Missile::Skull},
+    {"Bat", 1.9f, {0.19f, 1}, 2, 1.75f, Missile::Skull, Trait::Winged},
+    {"Kamikaze", 1, {0.19f, 1.1f}, 2, 1.2f, Missile::Brick, Trait::Kamikaze},
+    {"Officer", 1.4f, {0.2f, 1.05f}, 2, 0.8f, Missile::Axe},
+    {"Ghoul", 0.7f, {0.2f, 1.05f}, 2, 1.28f, Missile::Skull},
 }};
 
 /// The ground speed of the cutscenes' sprint as it was animated.
 constexpr float kSprintStride = 4.5f;
-constexpr float kBarWidth = 0.62f;
-constexpr float kBarHeadroom = 0.2f;
 /// Burns a body away in the two seconds that it is given.
 constexpr float kDissolveSpeed = 0.3f;
+
+void VaryStature(EnemyController& zombie) {
+  static engine::Random variety;
+  zombie.renderer->Owner()->SetLocalScale(engine::Vec3(variety.Range(0.96f, 1.06f)));
+}
 
 void AddWounds(EnemyController& zombie) {
   zombie.SmallBlood = FleshWound(effects::NearBlood);
@@ -75,15 +80,14 @@ void AddVoice(EnemyController& zombie, float pitch) {
   zombie.DyingAudio = AddFieldTakes(throat, {.name = "zombie_death", .takes = 4, .pitch = pitch});
 }
 
-/// The shadow and the health bar, which stays unseen until the zombie is aimed at.
+/// The shadow and the health bar, which is unseen until the zombie fades it in.
 Ref<GameObject> AddTrappings(EnemyController& zombie, const Kind& kind) {
   const auto trappings = zombie.Owner()->AddChild("Trappings");
   const float shadowSize = 1.2f * kind.physique.girth;
   zombie.Shadow =
       zombie.bat ? AddGroundedShadow(trappings, shadowSize) : AddShadow(trappings, shadowSize);
 
-  const OverheadBar bar = AddOverheadBar(trappings, engine::kUp * (kind.height + kBarHeadroom),
-                                         kBarWidth, kSmallHealthBar, kit::kScarlet);
+  const OverheadBar bar = AddOverheadBar(trappings, kSmallHealthBar, {.head = zombie.HeadShotPlaceHolder, .color = kit::kScarlet});
   engine::tween::FadeTo(bar.whole, 0, {.time = 0});
   zombie.HPBAR = bar.whole;
   zombie.HPBar = bar.fill;
@@ -105,6 +109,15 @@ void AddCharges(EnemyController& zombie, Ref<GameObject> trappings) {
   AddFieldSound(kamikaze->TnT, {.name = "explosion", .reach = kEarshot})->playOnEnable = true;
 }
 
+/// Spawn points are in plain sight, where nothing should appear out of thin air.
+void RiseFromTheGround(EnemyController& zombie) {
+  constexpr float kDepth = 2;
+  const auto figure = zombie.renderer->Owner();
+  figure->SetLocalPosition({0, -kDepth, 0});
+  engine::tween::MoveLocalTo(figure, engine::Vec3(0), {.time = 0.5f, .ease = engine::Ease::OutQuad});
+  engine::Instantiate(effects::Thud, zombie.Owner())->SetLocalScale(engine::Vec3(0.6f));
+}
+
 Ref<EnemyController> BuildZombie(EnemysNormalType type) {
   const Kind& kind = kKinds.at(size_t(type));
   const auto zombie = GameObject::Create(kind.name)->Add<EnemyController>();
@@ -112,12 +125,14 @@ Ref<EnemyController> BuildZombie(EnemysNormalType type) {
   zombie->enemysNormalType = type;
   zombie->bat = kind.trait == Trait::Winged;
   zombie->AttackAnim = kind.trait == Trait::Kamikaze ? EnemyController::kKamikaze : "Attack";
+  zombie->AtackRange = kind.attackRange;
   zombie->OffsetOnGround = -0.1f;
   zombie->strideSpeed = kind.stride;
   zombie->ThrowObject = Projectile(kind.missile);
   zombie->loop = Arc(1);
 
   AddMonsterBody(*zombie, fmt::format("cast/zombie_t{}", zombie->ID), kind.physique);
+  VaryStature(*zombie);
   AddWounds(*zombie);
   AddVoice(*zombie, kind.voicePitch);
   const auto trappings = AddTrappings(*zombie, kind);
@@ -128,7 +143,11 @@ Ref<EnemyController> BuildZombie(EnemysNormalType type) {
 }  // namespace
 
 engine::Template Zombie(EnemysNormalType type) {
-  return [type]() -> Ref<GameObject> { return BuildZombie(type)->Owner(); };
+  return [type]() -> Ref<GameObject> {
+    const auto zombie = BuildZombie(type);
+    RiseFromTheGround(*zombie);
+    return zombie->Owner();
+  };
 }
 
 engine::Template CutsceneZombie(EnemysNormalType type, Ref<GameObject> target, float speed) {
