@@ -43,7 +43,8 @@ inline float SecondsUntil(const std::function<bool()>& condition, float limit = 
 
 /// The same for the next time that the player loses health.
 inline float SecondsUntilHurt(const Battle& battle, float limit = 60) {
-  return SecondsUntil([&, before = battle.player->HP] { return battle.player->HP < before; }, limit);
+  return SecondsUntil([&, before = battle.player->HP] { return battle.player->HP < before; },
+                      limit);
 }
 
 }  // namespace support

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "enemies/mercenary/mercenary_ai_controller.h"
-#include "foundation/tables/mercenary_data.h"
+#include "engine/render/camera.h"
 #include "foundation/tables/enemys_data.h"
 #include "foundation/tables/gun_data.h"
+#include "foundation/tables/mercenary_data.h"
 #include "mission/guns/gun_controller.h"
-#include "engine/render/camera.h"
 #include "tests/enemies/field.h"
 
 namespace {

@@ -55,7 +55,8 @@ const Prize kPrizes[] = {
     {"Gold", ItemEnum::GOLD, [] { return Global::GetCurency(CurrencyEnum::GoldCoins); }},
     {"Medkits", ItemEnum::MEDKIT, Global::Medkit},
     {"Grenades", ItemEnum::GRANADE, Global::Grenade},
-    {"CountedBoost", ItemEnum::POWER_UP, [] { return Global::GetBoostAmount(BoostEnum::POWER_UP); }},
+    {"CountedBoost", ItemEnum::POWER_UP,
+     [] { return Global::GetBoostAmount(BoostEnum::POWER_UP); }},
     {"BoostOwnedForGood", ItemEnum::NO_RELOAD,
      [] { return Global::GetBoostAmount(BoostEnum::NO_RELOAD); }, 0},
 };

@@ -31,9 +31,9 @@ std::vector<float> WatchWave(WaveManagerv2& waves) {
   std::vector<float> gaps;
   for (;;) {
     for (const auto& zombie : waves.Zombies()) zombie->SwitchAItoStop();
-    const float gap = SecondsUntil(
-        [&, count = waves.EnemyOnMap()] { return waves.EnemyOnMap() > count; },
-        kLongerThanAnyInterval);
+    const float gap =
+        SecondsUntil([&, count = waves.EnemyOnMap()] { return waves.EnemyOnMap() > count; },
+                     kLongerThanAnyInterval);
     if (gap >= kLongerThanAnyInterval) break;
     gaps.push_back(gap);
   }
@@ -48,7 +48,9 @@ TEST(Waves, ComeOneAtATimeInCyclesThatEndWithAnAlertWave) {
   battle.mission->EnemyToKill = 1000;
   const auto waves = battle.mission->wavemanager;
   const float normalTempo = MissionData::GetNormalRespTempo(kRow);
-  const auto isNormal = [&](const auto& gaps) { return std::abs(gaps.at(0) - normalTempo) < 0.05f; };
+  const auto isNormal = [&](const auto& gaps) {
+    return std::abs(gaps.at(0) - normalTempo) < 0.05f;
+  };
   // The grenade hint would stop time at the alert.
   DistributedPrefs::SetInt("GrenadeHint", 1);
 

@@ -34,7 +34,8 @@ TEST(Zombie, TakesItsStatsFromTypeColourMissionAndBoosts) {
   const auto weaver = SpawnZombie(battle, {.type = kType, .color = kColor, .ai = EnemyAI::WalkZ});
 
   ASSERT_GT(MissionData::GetMissionHPBonus(kRow), 0);
-  EXPECT_EQ(plain->HP, EnemysData::GetEnemyHP(kType, kColor) + MissionData::GetMissionHPBonus(kRow));
+  EXPECT_EQ(plain->HP,
+            EnemysData::GetEnemyHP(kType, kColor) + MissionData::GetMissionHPBonus(kRow));
   EXPECT_EQ(plain->renderer->material.tint, (engine::Color{1, 0, 1}));
   EXPECT_EQ(weaver->CashForKill, 2 * plain->CashForKill);
   EXPECT_EQ(weaver->EXP, 2 * plain->EXP);

@@ -130,7 +130,8 @@ class HitColliders : public testing::TestWithParam<int> {};
 
 TEST_P(HitColliders, FollowHeadAndBodyAllTheWayIn) {
   Battle battle;
-  const auto zombie = SpawnZombie(battle, {.type = EnemysNormalType(GetParam()), .at = {1, 0, -20}});
+  const auto zombie =
+      SpawnZombie(battle, {.type = EnemysNormalType(GetParam()), .at = {1, 0, -20}});
   const Vec3 eye = battle.player->PlayerCamera->Owner()->Position();
   const auto partAt = [&](engine::Ref<engine::GameObject> point) {
     const auto hit = engine::Raycast({eye, point->Position() - eye});

@@ -27,7 +27,6 @@ TEST_P(BossFights, AreWonThroughFingersAndMoveTheBossNumberOn) {
   GunData::SetGunAmmo(gun, 20 * GunData::GetGunCS(gun));
 
   const auto answer = game.Do(fmt::format("mission {} boss hard\nfight 240", boss));
-  std::cout << answer << "\n";
   EXPECT_EQ(answer["result"], "won");
   game.Do(fmt::format("expect GetBossMission {}", boss + 1));
 }

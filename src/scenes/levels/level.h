@@ -36,7 +36,7 @@ struct Level {
   std::vector<engine::Vec2> spawnPoints = {{-2.5f, -28}, {6, -29},    {0.3f, -32},
                                            {-7.5f, -27}, {3, -26.5f}, {-5, -31}};
   std::vector<engine::Vec2> barrelSpots = {{-3.6f, -13}, {3.9f, -15}, {-4.4f, -19}, {3, -10.5f}};
-  engine::Vec2 crateSpot{4.6f, -18};
+  engine::Vec2 crateSpot{-5.6f, -15};
 
   /// Run once the rest is built, in this order. The first adds weather, lights and props; the
   /// second makes the cutscenes and gives the mission its `IntroOutro`. Either may be empty.

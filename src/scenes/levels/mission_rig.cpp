@@ -22,7 +22,8 @@ constexpr float kRailTop = 0.17f;
 /// The sleepers, which are what feet and shots meet between the rails.
 constexpr Vec3 kTrackBed{2.6f, 0.06f, 600};
 constexpr Vec2 kBossSpot{0, -17};
-/// Beside the track, where the player sees the mercenary at the left of the view and clear of the lanes.
+/// Beside the track, where the player sees the mercenary at the left of the view and clear of the
+/// lanes.
 constexpr Vec2 kMercenarySpot{2.05f, -5};
 
 Ref<GameObject> AddLandscape(const Level& level) {

@@ -59,8 +59,12 @@ Ref<GameObject> BuildBoss(const Kind& kind) {
   boss->ThrowObject = Projectile(Missile::Wheel);
   boss->loop = Arc(kLeapShare);
 
-  const OverheadBar bar =
-      AddOverheadBar(root, kBossHealthBar, {.head = boss->HeadShotPlaceHolder, .headroom = 0.95f, .width = 3.4f, .fullSizeRange = 17, .color = kit::kScarlet});
+  const OverheadBar bar = AddOverheadBar(root, kBossHealthBar,
+                                         {.head = boss->HeadShotPlaceHolder,
+                                          .headroom = 0.95f,
+                                          .width = 3.4f,
+                                          .fullSizeRange = 17,
+                                          .color = kit::kScarlet});
   boss->HPBar = bar.fill;
   boss->HPBarBG = bar.background;
 

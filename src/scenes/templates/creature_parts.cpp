@@ -147,8 +147,9 @@ OverheadBar AddOverheadBar(Ref<GameObject> parent, const HealthBarLayout& layout
   const Vec2 backing = picture + 2.f * rim * Vec2(scale.y / scale.x, 1);
   bar.background =
       kit::Stretched(bar.whole, {.size = backing, .color = {0.07f, 0.05f, 0.04f}})->Owner();
-  bar.fill = kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = options.color})
-                 ->Owner();
+  bar.fill =
+      kit::Stretched(bar.whole, {.size = picture, .sprite = "kit/bar_fill", .color = options.color})
+          ->Owner();
   for (const auto& piece : {bar.background, bar.fill}) piece->SetLocalScale(layout.fullScale);
   bar.whole->Add<FloatOverHead>(options, picture.x * scale.x, bar.fill->Get<engine::Renderer>());
   return bar;

@@ -37,10 +37,10 @@ struct OverheadBar {
 struct OverheadBarOptions {
   /// The point that it floats over, and by how much.
   engine::Ref<engine::GameObject> head;
-  float headroom = 0.36f;
+  float headroom = 0.3f;
   /// In metres. From closer than `fullSizeRange` it shrinks, so as to grow no more on the screen.
-  float width = 0.8f;
-  float fullSizeRange = 11;
+  float width = 0.66f;
+  float fullSizeRange = 12;
   engine::Color color;
 };
 /// A full health bar, for a rule that draws it by `layout`.

@@ -33,7 +33,6 @@ constexpr std::array<Kind, kMercenaryCount> kKinds{{
     {MercenaryEnumSkill::EXTRA_CASH, 0.95f},
 }};
 
-
 /// Swings the figure round so that the gun points at whoever is being shot.
 class TakeAim : public engine::Component {
  public:
@@ -85,8 +84,8 @@ Ref<GameObject> BuildMercenary(int id) {
   mercenary->ShotSound =
       AddFieldSound(root, {.name = "shot_rifle", .gain = 0.5f, .pitch = kind.shotPitch});
 
-  const OverheadBar bar =
-      AddOverheadBar(root, kSmallHealthBar, {.head = engine::AddPoint(figure, "HeadPoint"), .color = kit::kLime});
+  const OverheadBar bar = AddOverheadBar(
+      root, kSmallHealthBar, {.head = engine::AddPoint(figure, "HeadPoint"), .color = kit::kLime});
   mercenary->BarHP = bar.whole;
   mercenary->HPBar = bar.fill;
   mercenary->HPBarBG = bar.background;

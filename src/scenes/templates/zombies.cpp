@@ -87,7 +87,8 @@ Ref<GameObject> AddTrappings(EnemyController& zombie, const Kind& kind) {
   zombie.Shadow =
       zombie.bat ? AddGroundedShadow(trappings, shadowSize) : AddShadow(trappings, shadowSize);
 
-  const OverheadBar bar = AddOverheadBar(trappings, kSmallHealthBar, {.head = zombie.HeadShotPlaceHolder, .color = kit::kScarlet});
+  const OverheadBar bar = AddOverheadBar(
+      trappings, kSmallHealthBar, {.head = zombie.HeadShotPlaceHolder, .color = kit::kScarlet});
   engine::tween::FadeTo(bar.whole, 0, {.time = 0});
   zombie.HPBAR = bar.whole;
   zombie.HPBar = bar.fill;
@@ -114,7 +115,8 @@ void RiseFromTheGround(EnemyController& zombie) {
   constexpr float kDepth = 2;
   const auto figure = zombie.renderer->Owner();
   figure->SetLocalPosition({0, -kDepth, 0});
-  engine::tween::MoveLocalTo(figure, engine::Vec3(0), {.time = 0.5f, .ease = engine::Ease::OutQuad});
+  engine::tween::MoveLocalTo(figure, engine::Vec3(0),
+                             {.time = 0.5f, .ease = engine::Ease::OutQuad});
   engine::Instantiate(effects::Thud, zombie.Owner())->SetLocalScale(engine::Vec3(0.6f));
 }
 
