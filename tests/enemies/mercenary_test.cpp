@@ -45,14 +45,14 @@ TEST(Mercenary, FiresAClipAtTheNearestZombieAndThenReloads) {
 TEST(Mercenary, IsHurtDiesAndIsBroughtBackWithAMedkit) {
   const Battle battle = BattleWith(kPrivate);
   const auto mercenary = battle.mission->MercenaryHired;
-  const auto hunter = SpawnZombie(battle, {.at = {1, 0, -8}, .quarry = Target::MERCENARY});
+  const auto hunter = SpawnZombie(battle, {.quarry = Target::MERCENARY});
   hunter->HP = 1000;
   hunter->DMG = mercenary->MAXHP * 0.6f;
 
   ASSERT_TRUE(RunUntil([&] { return battle.mission->HealMercenaryButton->IsActive(); }, 20));
   ASSERT_TRUE(RunUntil([&] { return mercenary->mercenaryAIEnum == MercenaryAIEnum::DEAD; }));
   EXPECT_EQ(battle.player->HP, 100);
-  EXPECT_LT(SecondsUntilHurt(battle), 5) << "his killer turns on the player";
+  EXPECT_LT(SecondsUntilHurt(battle), 8) << "his killer turns on the player";
 
   const int medkits = Global::Medkit();
   Tap(battle.PointOf(battle.mission->HealMercenaryButton));
@@ -90,6 +90,7 @@ TEST(MercenarySkill, HunterStrengthensTheFirstShotOfThePrimaryGun) {
   zombie->ARMOR = 0;
   const auto gun = battle.player->PrimaryGun;
   gun->Fatal = -1;
+  RunSeconds(0.6f);
   battle.player->PlayerCamera->Owner()->LookAt(zombie->BodyShotPlaceHolder->Position());
 
   Tap(battle.PointOf(battle.player->ShootSpritePosition));

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "enemies/boss/boss_controller.h"
 #include "enemies/mercenary/mercenary_ai_controller.h"
 #include "enemies/props/barrel.h"
@@ -7,15 +5,12 @@
 #include "enemies/waves/wave_manager.h"
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/render/camera.h"
-#include "foundation/tables/gun_data.h"
 #include "foundation/tables/mercenary_data.h"
-#include "foundation/tables/mission_data.h"
 #include "mission/game_controller.h"
-#include "mission/hud/gui_controller.h"
 #include "mission/player/player_controller.h"
-#include "scenes/catalogue.h"
 #include "scenes/templates/mercenaries.h"
 #include "scenes/templates/supply_drop.h"
+#include "tools/playtest/driver/empty_track.h"
 #include "tools/sheets/sheet.h"
 
 // The enemies at work in a real mission, as the player sees them.
@@ -28,7 +23,6 @@ using engine::Vec3;
 using Type = EnemysNormalType;
 
 constexpr float kFrame = 1.f / 60;
-constexpr int kGun = 4;
 
 /// Starts a mission on an empty track, and collects pictures of it.
 class Film {
@@ -38,20 +32,8 @@ class Film {
   }
 
   void Restart(int mercenary, GameModeEnum mode = GameModeEnum::KillMode, int row = 1) {
-    scenes::RegisterAll();
-    GunData::SetPrimaryWeapon(kGun);
     MercenaryData::MercenaryHire(mercenary);
-    MissionData::StartMission(row, row, GameDifficultyEnum::Easy, mode);
-    GameController::isPause = true;
-    engine::LoadScene("Level_01");
-    Run(2 * kFrame);
-    mission = GameController::instance;
-    mission->TurnOnIntro = false;
-    GameController::isPause = false;
-    Run(3 * kFrame);
-    mission->wavemanager->StopAllRoutines();
-    mission->guicontroller->Bonus->SetActive(false);
-    mission->EnemyToKill = 99;
+    mission = playtest::StartOnEmptyTrack(mode, row);
   }
 
   Ref<EnemyController> Spawn(Type type, Vec3 at, EnemyAI move, float speed = 2.4f) {
@@ -91,6 +73,10 @@ const sheets::Sheet kMoves("battle_zombie_moves", [] {
   }
   film.Take("the nine", {0.1f, 3.4f, 3});
   film.Take("attack", {2.4f, 0.5f, 0.4f});
+
+  film.Restart(0);
+  for (const float x : {-5.f, 5.f}) film.Spawn(Type::EnemyT3, {x, 0, -20}, EnemyAI::WalkZ);
+  film.Take("weave", {1.5f, 2.5f, 2.5f});
 
   film.Restart(0);
   film.Spawn(Type::EnemyT8, {1, 0, -22}, EnemyAI::Throw);
