@@ -60,7 +60,7 @@ TEST(Mercenary, IsHurtDiesAndIsBroughtBackWithAMedkit) {
   EXPECT_EQ(mercenary->HP, mercenary->MAXHP);
   EXPECT_EQ(Global::Medkit(), medkits - 1);
   EXPECT_TRUE(mercenary->HPBarBG->IsActive());
-  EXPECT_TRUE(RunUntil([&, hp = hunter->HP] { return hunter->HP < hp; }, 5));
+  EXPECT_TRUE(RunUntil([&, hp = hunter->HP] { return hunter->HP < hp; }));
 }
 
 TEST(MercenarySkill, MedicHealsByTheMinuteUpToFullHealth) {

@@ -8,6 +8,7 @@
 #include "foundation/tables/mercenary_data.h"
 #include "mission/game_controller.h"
 #include "mission/player/player_controller.h"
+#include "platform/preferences.h"
 #include "scenes/templates/mercenaries.h"
 #include "scenes/templates/supply_drop.h"
 #include "tools/playtest/driver/empty_track.h"
@@ -151,6 +152,7 @@ const sheets::Sheet kMercenaries("battle_mercenaries", [] {
 });
 
 const sheets::Sheet kProps("battle_props", [] {
+  platform::Preferences::DeleteKey("CratesCounter");
   Film film;
   const auto barrel = engine::Find<Barrel>();
   for (const float x : {-2.f, 1.5f}) {
