@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "enemies/boss/boss_controller.h"
 #include "enemies/mercenary/mercenary_ai_controller.h"
 #include "enemies/waves/wave_manager.h"
@@ -139,9 +137,9 @@ void GameController::ShowTutorialPage() {
 
 void GameController::UpdateRequiremen() {
   if (gamemode == GameModeEnum::SurviveMode && TimeToSurvive <= kCountdownFrom) {
-    CountDown(int(TimeToSurvive), "second");
+    CountDown(int(TimeToSurvive), " second left!", " seconds left!");
   } else if (gamemode == GameModeEnum::KillMode && EnemyToKill - EnemyKilled <= kCountdownFrom) {
-    CountDown(EnemyToKill - EnemyKilled, "zombie");
+    CountDown(EnemyToKill - EnemyKilled, " zombie left!", " zombies left!");
   }
 
   if (IsGoalReached()) {
@@ -169,10 +167,10 @@ bool GameController::IsGoalReached() const {
   }
 }
 
-void GameController::CountDown(int left, const char* noun) {
+void GameController::CountDown(int left, const char* one, const char* several) {
   if (left == Msg_) return;
   Msg_ = left;
-  countingObj->text->text = fmt::format("{} {}{} left!", left, noun, left == 1 ? "" : "s");
+  countingObj->text->text = std::to_string(left) + (left == 1 ? one : several);
   countingObj->Show();
 }
 

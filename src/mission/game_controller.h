@@ -159,7 +159,7 @@ class GameController : public engine::Component {
 
   void UpdateRequiremen();
   bool IsGoalReached() const;
-  void CountDown(int left, const char* noun);
+  void CountDown(int left, const char* one, const char* several);
   void Dead();
   void GiveUp();
   void StopGame(LastGame outcome);

@@ -133,10 +133,10 @@ void GameplayMissionStatus::CanExit() {
 
 engine::Routine GameplayMissionStatus::HPBarUpdate() {
   HpIco->StartPulse();
-  for (float left = gameController->playercontroller->HP; left > 0;) {
-    --left;
+  for (float HPLeft = gameController->playercontroller->HP; HPLeft > 0;) {
+    --HPLeft;
     ++HpSaved_;
-    DrawHealthBar(HpBar, left);
+    DrawHealthBar(HpBar, HPLeft);
     if (RankNo_ < kHighestRank && HpSaved_ >= MedalOf(RankNo_ + 1).healthNeeded) {
       ShowMedal(RankNo_ + 1);
       RankGranted(MedalOf(RankNo_).letter);
