@@ -1,5 +1,7 @@
 #include "mission/result/gameplay_mission_status.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/tween/tween.h"
@@ -41,6 +43,11 @@ constexpr float kCountInterval = 0.1f;
 const tween::Options kSnap{.time = 0.3f, .ease = engine::Ease::OutCubic};
 
 const Medal& MedalOf(int rank) { return kMedals[rank - kLowestRank]; }
+
+/// To the tenth below, so that only what is full reads as full.
+std::string OutOf(float value, float full) {
+  return fmt::format("{:g}/{:g}", std::floor(value * 10) / 10, full);
+}
 
 /// Hurries until it is nearly there.
 int StepTowards(int value, int target) { return value + (target - value > 5 ? 2 : 1); }
@@ -87,10 +94,10 @@ void GameplayMissionStatus::StartShow() {
   RewardGoldCoins->text = std::to_string(FacebookVell::RewardGold());
 
   const PlayerController& player = *mission.playercontroller;
-  Hp->text = fmt::format("{:g}/100", player.HP);
+  Hp->text = OutOf(player.HP, 100);
   DrawHealthBar(_HpBar, player.HP);
   DrawHealthBar(HpBar, player.HP);
-  Armor->text = fmt::format("{:g}/{:g}", player.ARMOR, player.ARMORMAX);
+  Armor->text = OutOf(player.ARMOR, player.ARMORMAX);
   DrawArmorBar(ArmorBar, player.ARMOR, player.ARMORMAX);
   UpdateStats();
 

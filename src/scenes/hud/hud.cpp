@@ -1,5 +1,6 @@
 #include "scenes/hud/hud.h"
 
+#include "foundation/tables/mission_data.h"
 #include "mission/game_controller.h"
 #include "mission/hud/alert_show.h"
 #include "mission/hud/displays.h"
@@ -67,6 +68,10 @@ void AddGoal(GUIController& gui) {
   gui.time = icon("kit/clock");
   gui.GameRequirement = kit::Number(
       glass, {.at = {26, 0}, .size = 42, .width = 112, .color = kit::kCream, .outlined = true});
+  // In capitals, the "s" after the seconds would read as a 5.
+  if (MissionData::GameModeToRun == GameModeEnum::SurviveMode) {
+    gui.GameRequirement->font = engine::Font::TypedBold;
+  }
 
   gui.Bonus = kit::Glass(top, {.at = {0, kTopRow - 47}, .size = {150, 32}});
   gui.BonusText = kit::Number(gui.Bonus, {.size = 24, .width = 134, .color = kit::kGold});
