@@ -4,6 +4,7 @@
 
 #include "menus/bank/buy_silver_hud_controller.h"
 #include "menus/popups/popup_controller.h"
+#include "menus/upper_barcontroller.h"
 #include "mission/game_controller.h"
 #include "mission/hud/buy_item_hud_controller.h"
 #include "mission/hud/gui_controller.h"
@@ -57,6 +58,14 @@ kit::Label AddShelf(Object sheet, float y, const char* name, const char* icon,
       {.at = {-262, -18}, .size = 44, .width = 100, .align = kit::Align::Left, .color = kit::kRed});
 }
 
+void AddGoldBalance(Object sheet, Vec2 at) {
+  kit::Typed(sheet,
+             {.at = at - Vec2(24, 0), .text = "Your gold", .size = 26, .align = kit::Align::Right});
+  const auto balance = sheet->Add<WriteCurrency>();
+  balance->currency = CurrencyEnum::GoldCoins;
+  balance->currencytext = kit::Counter(sheet, at + Vec2(95, 0), kit::CoinSprite(kit::Coin::Gold));
+}
+
 Ref<BuyItemHUDController> SupplyOverlay(Object hud, Ref<PopupController> popups) {
   const auto [root, sheet, title] = ShopPanel(hud, {880, 550}, "Field supplies");
   const auto overlay = root->Add<BuyItemHUDController>();
@@ -64,6 +73,7 @@ Ref<BuyItemHUDController> SupplyOverlay(Object hud, Ref<PopupController> popups)
       sheet, 80, "Grenades", "kit/grenade", overlay, popups);
   overlay->MedkitAmount = AddShelf<Buy1Medkit, Buy3Medkit, Buy10Medkit>(
       sheet, -78, "Medkits", "kit/medkit", overlay, popups);
+  AddGoldBalance(sheet, {0, -200});
   return overlay;
 }
 
