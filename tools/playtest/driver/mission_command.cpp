@@ -9,6 +9,8 @@ using game::GameDifficultyEnum;
 using game::GameModeEnum;
 
 constexpr double kMenuPatience = 30;
+/// The menu takes a few frames to settle whether this is the tutorial.
+constexpr double kMenuStartSeconds = 0.25;
 
 Answer Mission(Session& session, const Words& words) {
   const int row = words.Integer(0);
@@ -23,6 +25,7 @@ Answer Mission(Session& session, const Words& words) {
   if (!session.Until([] { return engine::SceneName() == "Menu3.0"; }, kMenuPatience)) {
     throw std::runtime_error("a mission can only be started from the menu");
   }
+  session.Wait(kMenuStartSeconds);
   game::MissionData::StartMission(row, row, difficulty, mode);
   engine::LoadScene("LoadGame");
   session.Step();
