@@ -95,8 +95,7 @@ void AddTrunk(Clay& clay, const Figure& figure, float ease) {
                        0.05f);
   clay.On("Chest")
       .Add(Egg({0, 1.31f, 0}, Vec3(width * 0.86f, 0.17f, 0.115f * is.chest) + ease), 0.05f)
-      .Add(Limb({{{0.02f, 1.46f, -0.03f}, 0.05f + ease},
-                 {{width - 0.03f, 1.425f, -0.015f}, 0.046f + ease}})
+      .Add(Limb({{{0.02f, 1.47f, -0.04f}, 0.05f + ease}, {{width - 0.04f, 1.415f, -0.015f}, 0.044f + ease}})
                .Paired(),
            0.04f);
 }
@@ -115,7 +114,7 @@ void AddArm(Clay& clay, const Figure& figure, Side side, float ease, const Form&
                 radius * glm::mix(1.f, figure.physique.arms, thickening) + ease};
   };
   clay.On(Sided("Shoulder", side))
-      .Add(Limb({knot(0, 0.05f), knot(0.12f, 0.052f)}) & within, 0.025f);
+      .Add(Limb({knot(0.04f, 0.046f), knot(0.16f, 0.05f)}) & within, 0.025f);
   clay.On(Sided("UpperArm", side))
       .Add(Limb({knot(0.36f, 0.047f), knot(1, 0.038f)}) & within, 0.015f);
   clay.On(Sided("Forearm", side))
@@ -152,11 +151,12 @@ Clay& BareTorso(Figure& figure, const Torso& torso) {
   return Rot(flesh, 0.11f);
 }
 
-Clay& BareArm(Figure& figure, Side side, Paint skin) {
+void BareArm(Figure& figure, Side side, Paint skin, float sleeve) {
+  constexpr float kUnderSleeve = 0.25f;
+  const float length = (2 + kUnderSleeve - sleeve) * figure.physique.bones.arm / 2;
   Clay& arm = figure.Layer(skin, {110, 0.008f});
-  AddArm(arm, figure, side, 0,
-         Ball(figure.skeleton.OnArm(side, 2), figure.physique.bones.arm * 0.85f));
-  return Rot(arm, 0.07f);
+  AddArm(arm, figure, side, 0, Ball(figure.skeleton.OnArm(side, 2), length));
+  Rot(arm, 0.07f);
 }
 
 Clay& BareLegs(Figure& figure, Paint skin, float height) {
@@ -180,7 +180,7 @@ shapes::Shape Horn(const std::vector<Vec3>& path, float radius, int sides) {
   return shapes::Tube(path, radius, {.sides = sides, .taper = 0.04f})
       .In(kIvory)
       .Stained(0x3a241c, [&](const shapes::Vertex& vertex) {
-        return 0.85f - 1.2f * glm::distance(vertex.at, path.front()) / length;
+        return 0.95f - 1.05f * glm::distance(vertex.at, path.front()) / length;
       });
 }
 

@@ -22,8 +22,8 @@ struct Torso {
 };
 /// A naked trunk with both arms.
 sculpt::Clay& BareTorso(Figure& figure, const Torso& torso);
-/// What a short sleeve leaves to be seen.
-sculpt::Clay& BareArm(Figure& figure, Side side, sculpt::Paint skin);
+/// What is left to be seen by a sleeve that ends at `sleeve`.
+void BareArm(Figure& figure, Side side, sculpt::Paint skin, float sleeve);
 /// The feet, and the legs up to `height`.
 sculpt::Clay& BareLegs(Figure& figure, sculpt::Paint skin, float height);
 

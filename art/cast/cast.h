@@ -6,7 +6,7 @@ namespace art::cast {
 
 /// Twenty zombies may be in view, but only one boss or two people, and those at close quarters.
 inline constexpr sculpt::Sculpture::Finishing kCrowd{.detail = 0.8f, .coarseDetail = 0.26f};
-inline constexpr sculpt::Sculpture::Finishing kStar{.detail = 2.8f};
+inline constexpr sculpt::Sculpture::Finishing kStar{.detail = 2.2f};
 
 engine::Model TestSubject();
 engine::Model Infantryman();

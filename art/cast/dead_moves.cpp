@@ -95,10 +95,10 @@ Motion Claw(const Posture& s) {
       Reared(s)
           .Shift({0.03f, -0.03f, -0.08f})
           .Tip({0, 16, 0})
-          .Bend({-10, 28, 8})
+          .Bend({-10, 14, 10})
           .Gape(14)
-          .Left({.raise = 70, .spread = 15, .elbow = 40, .roll = 80})
-          .Right({.raise = 165, .spread = 48, .elbow = 65, .roll = 70, .wrist = -25, .curl = 25});
+          .Left({.raise = 70, .spread = 40, .elbow = 40, .roll = 80})
+          .Right({.raise = 150, .spread = 58, .elbow = 45, .twist = -25, .roll = 70, .wrist = -25, .curl = 25});
   const Posture struck =
       Lunging(Reared(s))
           .Tip({10, -14, 0})
@@ -134,7 +134,7 @@ Motion Maul(const Posture& s) {
                              .Bend({20, 0, 0})
                              .Look({-6, 0, 0})
                              .Gape(22)
-                             .Arms({.raise = 84, .spread = 0, .elbow = 10, .roll = 40, .curl = 80});
+                             .Arms({.raise = 70, .spread = 0, .elbow = 10, .roll = 40, .curl = 80});
   return Keyed({{0, s},
                 {0.3f, s.Shift({0, -0.07f, 0})
                            .Bend({12, 0, 0})
@@ -178,6 +178,16 @@ Motion Bite(const Posture& s) {
                 {1.5f, tearing.Bend({-8, 8, 0}).Look({4, 22, 24})},
                 {1.72f, Stepping(s).Shift({0, -0.02f, 0.1f})},
                 {1.95f, s}});
+}
+
+Motion Pouncing(const Motion& blow, float height) {
+  constexpr float kHalfFlight = 0.26f, kTop = kBlow + 0.07f;
+  return blow.With([=](Posture p, float time) {
+    const float fromTop = (time - kTop) / kHalfFlight;
+    const float rise = height * std::max(1 - fromTop * fromTop, 0.f);
+    for (Arm& arm : p.arms) arm.raise += 70 * rise;
+    return p.Lift(rise).Bend({-25 * rise, 0, 0}).Look({-12 * rise, 0, 0});
+  });
 }
 
 Motion Hurl(const Posture& s) {

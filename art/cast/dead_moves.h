@@ -17,6 +17,9 @@ rig::Motion Claw(const rig::Posture& stance);
 rig::Motion Maul(const rig::Posture& stance);
 rig::Motion Bite(const rig::Posture& stance);
 
+/// `blow` made with a spring of `height` at something above.
+rig::Motion Pouncing(const rig::Motion& blow, float height);
+
 /// Picks something up and hurls it with the right hand.
 rig::Motion Hurl(const rig::Posture& stance);
 /// The body's part in a leap; the game carries it through the air between the two times.

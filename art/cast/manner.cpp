@@ -106,7 +106,7 @@ void AnimateZombie(Figure& figure, const Manner& manner) {
   coach.Stride("Run", stance.Tip({5, 0, 0}), manner.gait);
   coach.Stride("Run22", stance.Tip({14, 0, 0}).Gape(14), Sprint(manner.gait, figure.physique.size));
   coach.Stride("SlowWalk", stance, Shuffle(manner.gait));
-  coach.Once("Attack", manner.blow(stance));
+  coach.Once("Attack", Pouncing(manner.blow(stance), manner.pounce));
   coach.Once("Throw", Hurl(stance));
   coach.Once("Jump", Leap(stance, 1.1f, 1.88f));
   coach.Once("Stun", Reel(stance));

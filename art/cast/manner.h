@@ -13,7 +13,9 @@ struct Manner {
   /// size.
   rig::Gait gait;
   rig::Motion (*blow)(const rig::Posture& stance) = Claw;
-  /// Changes every posture of every state: to keep a fist closed, say.
+  /// How high a zombie springs with its blow, to reach over the wagon's sandbags.
+float pounce = 0.4f;
+/// Changes every posture of every state: to keep a fist closed, say.
   std::function<rig::Posture(rig::Posture)> habit = std::identity();
 };
 

@@ -12,6 +12,9 @@ using rig::Sign;
 
 namespace {
 
+/// A sleeve this long reaches the hand.
+constexpr float kWrist = 1.8f;
+
 /// All that is above a hem, which hangs in points as long as `tatters`.
 Form AboveHem(float height, float tatters) {
   return {
@@ -45,7 +48,9 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
   else
     cloth.Keep(AboveHem(jacket.hem, jacket.tatters));
   for (Side side : rig::kSides) {
-    const float length = jacket.sleeves[side == Side::Right] * figure.physique.bones.arm / 2;
+    const float sleeve = jacket.sleeves[side == Side::Right];
+if (jacket.skin && sleeve < kWrist) BareArm(figure, side, *jacket.skin, sleeve);
+const float length = sleeve * figure.physique.bones.arm / 2;
     AddArm(cloth, figure, side, jacket.ease,
            Ball(figure.skeleton.OnArm(side, 0), length).Ragged(jacket.tatters * 0.6f, 0.035f));
   }
@@ -79,7 +84,7 @@ Clay& Wear(Figure& figure, Trousers trousers, const Boots& boots) {
         .Add(Limb({{{x, 0.045f, -0.015f}, 0.052f * girth}, {{x, 0.03f, 0.14f}, 0.048f * girth}}),
              0.04f);
   }
-  leather.Keep(Above(0)).Stain(Below(0.04f), kMud, 0.1f, 0.8f);
+  leather.Keep(Above(0)).Stain(Below(0.04f), kMud, 0.1f, 0.8f).Stain(Below(0.02f), kSoot, 0.02f);
   trousers.cuff = boots.height - 0.02f;
   return Wear(figure, trousers);
 }
@@ -124,6 +129,16 @@ void Lapels(Clay& coat, Paint facing) {
   coat.Print(lapels.Paired() & front, facing)
       .Print(Beyond({0, 1.02f, 0}, {-1, -0.1f, 0}).Paired() & front, kSoot);
   Neckline(coat, kSoot, 1.36f);
+}
+
+void Facings(Figure& figure, Clay& jacket, Paint cuffs, uint32_t straps) {
+  jacket.Print(Ball(figure.skeleton.OnArm(Side::Right, 2), 0.11f).Paired(), cuffs);
+  const auto strap = shapes::Box({0.1f, 0.042f, 0.012f}, 0.003f).In(shapes::Matte(straps, 0.3f)) +
+                     shapes::Rivet(0.008f).At(0, 0, 0.006f).In(shapes::kBrass);
+  for (Side side : rig::kSides) {
+    const Vec3 on = jacket.Touch({Sign(side) * figure.physique.bones.shoulder * 0.78f, 1.5f, -0.015f}, -engine::kUp);
+    figure.Fit(strap.Turned(-80, 0, 0).Turned(0, 0, -Sign(side) * 16).At(on), "Chest");
+  }
 }
 
 void Buttons(Figure& figure, const Clay& garment, float x, int count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "art/cast/figure.h"
 
 namespace art::cast {
@@ -12,8 +14,10 @@ struct Jacket {
   engine::Vec2 sleeves{1.88f};
   /// How deeply its edges are torn.
   float tatters = 0;
-  float ease = 0.016f;
-  int triangles = 560;
+  /// The arms that short sleeves leave bare.
+std::optional<sculpt::Paint> skin;
+float ease = 0.016f;
+int triangles = 560;
 };
 sculpt::Clay& Wear(Figure& figure, const Jacket& jacket);
 
@@ -54,6 +58,8 @@ void Braces(sculpt::Clay& garment, sculpt::Paint leather, float apart = 0.09f);
 void Neckline(sculpt::Clay& garment, sculpt::Paint under, float depth);
 /// Turned-down lapels, and the parting of a coat's skirts below the belt.
 void Lapels(sculpt::Clay& coat, sculpt::Paint facing);
+/// A band round the end of each sleeve, and a strap on each shoulder.
+void Facings(Figure& figure, sculpt::Clay& jacket, sculpt::Paint cuffs, uint32_t straps);
 /// A row of buttons down the front.
 void Buttons(Figure& figure, const sculpt::Clay& garment, float x, int count);
 /// A pouch with a flap on the front of `garment`, on either side.

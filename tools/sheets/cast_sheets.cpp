@@ -48,6 +48,10 @@ Image Faces(const Names& models, int columns, float span) {
   });
 }
 
+Shot WagonShot(glm::ivec2 size) {
+  return {.size = size, .backdrop = Backdrop::Outdoors, .fieldOfView = 35, .eye = engine::Pose{{0, 2.17f, 0.6f}, engine::Euler({5, 180, 0})}};
+}
+
 /// As the player sees them from the wagon, `distance` away.
 Image FromTheWagon(const Names& models, const std::string& state, float distance, float apart) {
   float x = apart * static_cast<float>(models.size() - 1) / 2;
@@ -55,10 +59,22 @@ Image FromTheWagon(const Names& models, const std::string& state, float distance
     Place(model, {.position = {x, 0, -distance}, .state = state, .time = 0.2f});
     x -= apart;
   }
-  return Take({.size = {1280, 720},
-               .backdrop = Backdrop::Outdoors,
-               .fieldOfView = 35,
-               .eye = engine::Pose{{0, 2.17f, 0.6f}, engine::Euler({5, 180, 0})}});
+  return Take(WagonShot({1280, 720}));
+}
+
+/// A blow as its victim sees it.
+Image Blow(const std::string& model, const std::string& state, float distance) {
+  std::vector<Tile> moments;
+  for (float time : {0.4f, 0.85f, 1.1f, 1.26f, 1.42f}) {
+    Place(model, {.position = {0, 0, -distance}, .state = state, .time = time});
+    moments.push_back({"", Take(WagonShot({370, 290}))});
+  }
+  return Grid(moments, static_cast<int>(moments.size()));
+}
+
+Image Blows() {
+  return Grid({{"claw", Blow(kZombies[0], "Attack", 2.8f)}, {"maul", Blow(kZombies[3], "Attack", 2.8f)}, {"bite", Blow(kZombies[4], "Attack", 2.8f)},
+               {"sledge", Blow(kBosses[0], "Attack2", 4)}, {"talons", Blow(kBosses[1], "Attack2", 4)}}, 1);
 }
 
 Image Tints() {
@@ -101,6 +117,7 @@ Image Pictures() {
 
 const Sheet kSheets[] = {
     {"cast_pictures", Pictures},
+{"cast_blows", Blows},
     {"cast_zombies",
      [] {
        return Standing(kZombies, 3, {380, 480});

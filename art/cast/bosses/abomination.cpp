@@ -62,7 +62,7 @@ void BurstChest(Figure& figure, Clay& flesh) {
       .On("Chest")
       .Add(Egg(heart - Vec3(0, 0, 0.06f), {0.055f, 0.07f, 0.055f}).Ragged(0.01f, 0.03f))
       .Stain(Beyond(heart - Vec3(0, 0, 0.035f), {0, 0, -1}), Ember(0x305010), 0.04f)
-      .Print(Blotches(Vec3(0.03f), 0.5f).Shell(0.003f), kOldBlood);
+      .Stain(Ball(heart, 0.03f), Ember(0xffffd0), 0.04f);
 }
 
 void Spines(Figure& figure, Clay& flesh) {
@@ -114,29 +114,33 @@ engine::Model Abomination() {
                  .chest = 1.75f,
                  .belly = 1.1f,
                  .arms = 1.7f,
-                 .legs = 1.35f,
+                 .legs = 1.55f,
                  .bones = {.shoulder = 0.3f,
-                           .hip = 0.115f,
+                           .hip = 0.125f,
                            .arm = 0.86f,
                            .neck = 0.09f,
                            .jut = 0.13f,
                            .head = 1.35f,
                            .hand = 1.9f}},
                 kStar);
-  const Paint skin = DeadSkin(0xc4c0b4);
+  const Paint skin = BossSkin(0xc4c0b4);
   HornedHead(figure, skin);
   AddHands(figure, {.skin = kOldBlood, .fingers = 1.25f, .fan = 1.7f, .claws = 0.1f});
-  Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.15f, .triangles = 1200});
+  Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.05f, .triangles = 1200});
   flesh.Wrinkle(0.005f, Vec3(0.04f))
       .Stain(Beyond({0.72f, 0.98f, 0}, {1, -0.6f, 0}).Paired(), kOldBlood, 0.3f)
       .Stain(Beyond({0, 1.47f, 0}, {0, 1, -0.8f}).Ragged(0.05f, 0.05f), kBruise, 0.12f, 0.85f)
-      .Print(Blotches({0.07f, 0.13f, 0.07f}, 0.5f).Shell(0.004f) & Blotches(Vec3(0.2f), 0.4f),
-             kBruise);
+      .Stain(Blotches({0.035f, 0.09f, 0.035f}, 0.28f), kBruise, 0.02f, 0.7f);
   Spines(figure, flesh);
   Boils(figure, flesh);
   BurstChest(figure, flesh);
   Soil(Wear(figure, Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f}));
-  BareLegs(figure, skin, 0.68f);
+  BareLegs(figure, skin, 0.68f).Stain(Below(0.25f), kOldBlood, 0.3f, 0.9f);
+for (Side side : rig::kSides) {
+  const auto talon = Horn({{0, 0.03f, 0.14f}, {0, 0.04f, 0.21f}, {0, 0, 0.27f}}, 0.022f);
+  const float x = figure.skeleton.OnLeg(side, 2).x;
+  figure.Fit(talon.Repeated(3, {0.045f, 0, 0}).At(x - 0.045f, 0, 0), rig::Sided("Foot", side));
+}
 
   const Posture stance =
       Posture{.hips = {0, -0.24f, -0.16f},

@@ -15,7 +15,7 @@ using rig::Posture;
 
 namespace {
 
-constexpr shapes::Finish kFire = shapes::Glowing(0xff9a28);
+
 
 /// Riveted over the top of his face, with the fire showing through it.
 void IronMask(Figure& figure) {
@@ -84,7 +84,10 @@ shapes::Shape FireDoor() {
 }
 
 shapes::Shape Chimneys() {
-  const auto stack =
+  const auto tongue = shapes::Lathe({{0, 0.03f}, {0.06f, 0.038f}, {0.17f, 0}}, {.sides = 5}).In(shapes::Glowing(0xffe070))
+ .Stained(0xe03808, [](const shapes::Vertex& vertex) { return vertex.at.y * 7; });
+const auto flames = tongue.Scaled(1.35f) + tongue.Turned(12, 0, 0).At(0, 0, 0.03f).Around(4, shapes::kY);
+const auto stack =
       shapes::Lathe({{0, 0.055f},
                      {0.42f, 0.05f},
                      {0.44f, 0.062f},
@@ -93,7 +96,7 @@ shapes::Shape Chimneys() {
                      {0.53f, 0.06f}},
                     {.sides = 10})
           .In(shapes::kIron) +
-      shapes::Lathe({{0.53f, 0.062f}, {0.6f, 0}}, {.sides = 10}).In(kFire) +
+      flames.At(0, 0.52f, 0) +
       shapes::Lathe({{0.3f, 0.058f}, {0.34f, 0.058f}}, {.sides = 10}).In(shapes::kBrass);
   const auto boiler =
       shapes::Rod({-0.24f, 1.32f, -0.27f}, {0.24f, 1.32f, -0.27f}, 0.15f,
@@ -119,7 +122,7 @@ shapes::Shape Sledge() {
   });
   return (shapes::Rod({0, 0, -0.1f}, {0, 0, 0.4f}, 0.016f).In(shapes::kIron) +
           bloodied.At(0, 0, 0.38f))
-      .Turned(35, 0, 0)
+      .Turned(52, 0, 0)
       .At(0.028f, -0.085f, 0);
 }
 
@@ -149,7 +152,7 @@ engine::Model Furnace() {
                            .head = 1.25f,
                            .hand = 1.9f}},
                 kStar);
-  const Paint skin = DeadSkin(0xd4bca4);
+  const Paint skin = BossSkin(0xd4bca4);
   AddHead(figure, {.skin = skin, .gaunt = -0.6f, .gape = 1.3f, .grin = 1.4f, .fangs = 0.036f});
   figure.FitToHead(shapes::Ball({0.034f, 0.03f, 0.012f})
                        .At(0, -0.088f, 0.034f)
@@ -186,8 +189,8 @@ engine::Model Furnace() {
   }
   Clay& trousers = Soil(
       Wear(figure, Trousers{.cloth = Cloth(0x74604c), .ease = 0.03f}, {Plate(0x48484c), 0.36f}));
-  Tear(trousers, trousers.Touch({0.19f, 0.7f, 0}), {0.06f, 0.08f, 0.06f}, skin);
-  trousers.Print(Above(0.93f), kBlackLeather);
+  
+  trousers.Stain(Blotches(Vec3(0.1f), 0.35f), kSoot, 0.06f, 0.7f);
   for (Side side : rig::kSides) {
     const auto plate = shapes::Ball({0.085f, 0.1f, 0.04f}).In(shapes::kIron) + Spike(0.025f, 0.12f);
     figure.Pin(plate, trousers, trousers.Touch(figure.skeleton.OnLeg(side, 1)));
@@ -198,7 +201,7 @@ engine::Model Furnace() {
       Posture{
           .hips = {0, -0.15f, -0.04f}, .pelvis = {6, 0, 0}, .back = {14, 0, 0}, .head = {4, 0, 0}}
           .Feet({{-0.12f, 0, 0.06f}, 0, 22}, {{0.12f, 0, -0.08f}, 0, 22})
-          .Left({.raise = -8, .spread = 26, .elbow = 48, .twist = 22})
+          .Left({.raise = -8, .spread = 26, .elbow = 62, .twist = 14})
           .Right({.raise = 8, .spread = 28, .elbow = 45, .twist = 20, .roll = 50, .curl = 50});
   AnimateBoss(figure, {.stance = stance, .blow = Maul, .habit = GripSledge});
   return figure.Build();

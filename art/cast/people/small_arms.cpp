@@ -74,7 +74,7 @@ SmallArm DrumGun() {
 SmallArm CoilGun() {
   const Shape coils =
       Ring(0.03f, 0.008f, 10).Repeated(5, {0, 0, 0.05f}).At(0, kBore, 0.3f).In(kCopper);
-  const Shape glass = OnBore(0.28f, 0.54f, 0.02f) + Ball(Vec3(0.03f), 8).At(0, 0.085f, 0.1f);
+  const Shape glass = OnBore(0.28f, 0.54f, 0.02f) + Ball(Vec3(0.02f), 8).At(0, 0.075f, 0.1f);
   return {Stocked(0x30242c, 0.26f, 0.6f) + coils + glass.In(Glowing(0x60f0d0)), 0.6f};
 }
 

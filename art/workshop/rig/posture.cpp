@@ -53,11 +53,6 @@ Posture Posture::Gun(const Carried& carried) const {
   return Changed(*this, [&](Posture& p) { p.gun = carried; });
 }
 
-Posture Posture::Mirrored() const {
-  Posture p = Feet(feet[1], feet[0]).Left(arms[1]).Right(arms[0]);
-  for (Vec3* place : {&p.hips, &p.feet[0].at, &p.feet[1].at}) place->x *= -1;
-  for (Vec3* turn : {&p.pelvis, &p.back, &p.head}) *turn *= Vec3(1, -1, -1);
-  return p;
-}
+
 
 }  // namespace art::rig

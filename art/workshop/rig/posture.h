@@ -92,8 +92,7 @@ struct Posture {
   Posture Feet(const Foot& left, const Foot& right) const;
   Posture Gun(const Carried& carried) const;
 
-  /// The body as in a mirror. What it carries stays as it is.
-  Posture Mirrored() const;
+  
 };
 
 }  // namespace art::rig

@@ -53,13 +53,9 @@ Clay& Clay::Keep(Form form, float blend) {
 }
 
 Clay& Clay::Wrinkle(float depth, Vec3 size) {
-  return Swell({[=](Vec3 p) { return depth * Noise(p / size); }}, depth);
-}
-
-Clay& Clay::Swell(Form amount, float most) {
-  bounds_ = bounds_.Grown(most);
-  strokes_.push_back({Tool::Swell, std::move(amount)});
-  return *this;
+  bounds_ = bounds_.Grown(depth);
+strokes_.push_back({Tool::Wrinkle, {[=](Vec3 p) { return depth * Noise(p / size); }}});
+return *this;
 }
 
 Clay& Clay::Stain(Form form, Paint paint, float fade, float strength) {
@@ -69,13 +65,7 @@ Clay& Clay::Stain(Form form, Paint paint, float fade, float strength) {
 
 Clay& Clay::Print(Form form, Paint paint) { return Stain(std::move(form), paint, 0); }
 
-Clay Clay::Coated(float thickness, Paint paint, int triangles) const {
-  Clay coat = *this;
-  coat.paint_ = paint;
-  coat.grain_.triangles = triangles;
-  coat.marks_.clear();
-  return coat.Swell({[=](Vec3) { return thickness; }}, thickness);
-}
+
 
 Vec3 Clay::Touch(Vec3 point, Vec3 direction) const {
   const float span = glm::distance(bounds_.low, bounds_.high) + bounds_.DistanceTo(point);
@@ -104,7 +94,7 @@ float Clay::Distance(Vec3 point) const {
       distance = -SmoothMin(-distance, form(point), blend);
     } else if (tool == Tool::Keep) {
       distance = -SmoothMin(-distance, -form(point), blend);
-    } else if (tool == Tool::Swell) {
+    } else if (tool == Tool::Wrinkle) {
       distance -= form(point);
     }
   }

@@ -54,8 +54,7 @@ class Clay {
   /// Paint that ends sharply at the outline of `form`. It costs triangles.
   Clay& Print(Form form, Paint paint);
 
-  /// A second skin, `thickness` proud of this one and on the same bones, to Keep a strap of.
-  Clay Coated(float thickness, Paint paint, int triangles) const;
+  
   /// Where the line through `point` first meets it, travelling along `direction`. Throws on a miss.
   Vec3 Touch(Vec3 point, Vec3 direction = {0, 0, -1}) const;
 
@@ -73,7 +72,7 @@ class Clay {
   std::vector<Pull> PullsAt(Vec3 point) const;
 
  private:
-  enum class Tool { Add, Cut, Keep, Swell };
+  enum class Tool { Add, Cut, Keep, Wrinkle };
   struct Stroke {
     Tool tool;
     Form form;
@@ -88,7 +87,7 @@ class Clay {
     float strength;
   };
 
-  Clay& Swell(Form amount, float most);
+  
 
   Paint paint_;
   Grain grain_;

@@ -164,11 +164,7 @@ Form Below(float height) { return Beyond({0, height, 0}, {0, -1, 0}); }
 
 Form Band(Vec3 centre, Vec3 across, float width) { return Beyond(centre, across).Shell(width); }
 
-Form Stripes(Vec3 across, float period) {
-  return {[period, axis = glm::normalize(across)](Vec3 p) {
-    return (std::abs(glm::fract(glm::dot(p, axis) / period) - 0.5f) - 0.25f) * period;
-  }};
-}
+
 
 Form Blotches(Vec3 size, float cover) {
   const float steepness = std::min({size.x, size.y, size.z}) / 2;

@@ -67,8 +67,7 @@ Form Above(float height);
 Form Below(float height);
 /// An endless slice through `centre`, `width` thick along `across`.
 Form Band(Vec3 centre, Vec3 across, float width);
-/// Slices along `across`, one every `period`, as wide as the gaps between them.
-Form Stripes(Vec3 across, float period);
+
 /// Patches about `size` across that fill roughly the share `cover` of all space.
 Form Blotches(Vec3 size, float cover);
 
