@@ -27,20 +27,24 @@ void CarveRibs(Clay& flesh, const Figure& figure, const Torso& torso) {
   flesh.Cut(hunger, 0.03f).Stain(hunger, kBruise, 0.06f, 0.5f);
 }
 
+void AddPectorals(Clay& flesh, const Figure& figure, float muscle) {
+  const float half = figure.physique.bones.shoulder * 0.37f;
+  const Vec3 centre(half, 1.36f, flesh.Touch({half, 1.34f, 0}).z - 0.057f);
+  flesh.On("Chest").Add(
+      Brick(centre, {half, 0.068f, 0.058f + 0.008f * muscle}, 0.04f).Turned({-16, 20, 8}).Paired(),
+      0.02f);
+}
+
 void AddMuscle(Clay& flesh, const Figure& figure, float muscle) {
   const Physique& is = figure.physique;
   const float width = is.bones.shoulder;
-  const float front = flesh.Touch({width * 0.3f, 1.34f, 0}).z;
+
   flesh.On("Chest")
       .Add(Limb({{{width * 0.5f, 1.33f, -0.03f}, width * 0.36f},
                  {{0.06f * is.belly, 1.14f, -0.01f}, 0.06f}})
                .Paired(),
            0.04f)
-      .Add(Brick({width * 0.37f, 1.36f, front - 0.062f},
-                 {width * 0.37f, 0.068f, 0.058f + 0.008f * muscle}, 0.04f)
-               .Turned({-16, 20, 8})
-               .Paired(),
-           0.02f)
+
       .Add(Egg({0, 1.46f, -0.08f}, {width * 0.8f, 0.15f * muscle, 0.13f * muscle}), 0.05f);
   for (Side side : rig::kSides) {
     auto on = [&](float along, float z) {
@@ -95,7 +99,8 @@ void AddTrunk(Clay& clay, const Figure& figure, float ease) {
                        0.05f);
   clay.On("Chest")
       .Add(Egg({0, 1.31f, 0}, Vec3(width * 0.86f, 0.17f, 0.115f * is.chest) + ease), 0.05f)
-      .Add(Limb({{{0.02f, 1.47f, -0.04f}, 0.05f + ease}, {{width - 0.04f, 1.415f, -0.015f}, 0.044f + ease}})
+      .Add(Limb({{{0.02f, 1.47f, -0.04f}, 0.05f + ease},
+                 {{width - 0.04f, 1.415f, -0.015f}, 0.044f + ease}})
                .Paired(),
            0.04f);
 }
@@ -145,6 +150,8 @@ Clay& BareTorso(Figure& figure, const Torso& torso) {
             .Paired(),
         0.012f);
     CarveRibs(flesh, figure, torso);
+  } else if (torso.muscle > 0) {
+    AddPectorals(flesh, figure, torso.muscle);
   }
   for (Side side : rig::kSides) AddArm(flesh, figure, side, 0, Above(0));
   if (torso.muscle > 0) AddMuscle(flesh, figure, torso.muscle);

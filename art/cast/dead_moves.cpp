@@ -91,14 +91,19 @@ Motion Glower(const Posture& s) {
 }
 
 Motion Claw(const Posture& s) {
-  const Posture wound =
-      Reared(s)
-          .Shift({0.03f, -0.03f, -0.08f})
-          .Tip({0, 16, 0})
-          .Bend({-10, 14, 10})
-          .Gape(14)
-          .Left({.raise = 70, .spread = 40, .elbow = 40, .roll = 80})
-          .Right({.raise = 150, .spread = 58, .elbow = 45, .twist = -25, .roll = 70, .wrist = -25, .curl = 25});
+  const Posture wound = Reared(s)
+                            .Shift({0.03f, -0.03f, -0.08f})
+                            .Tip({0, 16, 0})
+                            .Bend({-10, 14, 10})
+                            .Gape(14)
+                            .Left({.raise = 70, .spread = 40, .elbow = 40, .roll = 80})
+                            .Right({.raise = 150,
+                                    .spread = 58,
+                                    .elbow = 45,
+                                    .twist = -25,
+                                    .roll = 70,
+                                    .wrist = -25,
+                                    .curl = 25});
   const Posture struck =
       Lunging(Reared(s))
           .Tip({10, -14, 0})
@@ -129,12 +134,13 @@ Motion Maul(const Posture& s) {
           .Look({-16, 0, 0})
           .Gape(20)
           .Arms({.raise = 160, .spread = 24, .elbow = 60, .roll = 40, .curl = 70});
-  const Posture struck = Lunging(Reared(s))
-                             .Tip({12, 0, 0})
-                             .Bend({20, 0, 0})
-                             .Look({-6, 0, 0})
-                             .Gape(22)
-                             .Arms({.raise = 70, .spread = 0, .elbow = 10, .roll = 40, .curl = 80});
+  const Posture struck =
+      Lunging(Reared(s))
+          .Tip({12, 0, 0})
+          .Bend({20, 0, 0})
+          .Look({-6, 0, 0})
+          .Gape(22)
+          .Arms({.raise = 70, .spread = -11, .elbow = 10, .roll = 40, .curl = 80});
   return Keyed({{0, s},
                 {0.3f, s.Shift({0, -0.07f, 0})
                            .Bend({12, 0, 0})
@@ -146,7 +152,7 @@ Motion Maul(const Posture& s) {
                            .Bend({14, 0, 0})
                            .Look({16, 0, 0})
                            .Gape(-6)
-                           .Arms({.raise = 38, .spread = 4, .elbow = 15, .curl = 80})},
+                           .Arms({.raise = 38, .spread = -6, .elbow = 15, .curl = 80})},
                 {1.7f, Stepping(s).Shift({0, -0.03f, 0.1f}).Bend({10, 0, 0})},
                 {1.95f, s}});
 }
@@ -185,7 +191,7 @@ Motion Pouncing(const Motion& blow, float height) {
   return blow.With([=](Posture p, float time) {
     const float fromTop = (time - kTop) / kHalfFlight;
     const float rise = height * std::max(1 - fromTop * fromTop, 0.f);
-    for (Arm& arm : p.arms) arm.raise += 70 * rise;
+    for (Arm& arm : p.arms) arm.raise += 35 * rise;
     return p.Lift(rise).Bend({-25 * rise, 0, 0}).Look({-12 * rise, 0, 0});
   });
 }

@@ -14,8 +14,8 @@ struct Manner {
   rig::Gait gait;
   rig::Motion (*blow)(const rig::Posture& stance) = Claw;
   /// How high a zombie springs with its blow, to reach over the wagon's sandbags.
-float pounce = 0.4f;
-/// Changes every posture of every state: to keep a fist closed, say.
+  float pounce = 0.4f;
+  /// Changes every posture of every state: to keep a fist closed, say.
   std::function<rig::Posture(rig::Posture)> habit = std::identity();
 };
 

@@ -49,8 +49,8 @@ Clay& Wear(Figure& figure, const Jacket& jacket) {
     cloth.Keep(AboveHem(jacket.hem, jacket.tatters));
   for (Side side : rig::kSides) {
     const float sleeve = jacket.sleeves[side == Side::Right];
-if (jacket.skin && sleeve < kWrist) BareArm(figure, side, *jacket.skin, sleeve);
-const float length = sleeve * figure.physique.bones.arm / 2;
+    if (jacket.skin && sleeve < kWrist) BareArm(figure, side, *jacket.skin, sleeve);
+    const float length = sleeve * figure.physique.bones.arm / 2;
     AddArm(cloth, figure, side, jacket.ease,
            Ball(figure.skeleton.OnArm(side, 0), length).Ragged(jacket.tatters * 0.6f, 0.035f));
   }
@@ -71,7 +71,7 @@ Clay& Wear(Figure& figure, const Trousers& trousers) {
 }
 
 Clay& Wear(Figure& figure, Trousers trousers, const Boots& boots) {
-  Clay& leather = figure.Layer(boots.leather, {120, 0.01f});
+  Clay& leather = figure.Layer(boots.leather, {170, 0.01f});
   const float girth = figure.physique.legs;
   for (Side side : rig::kSides) {
     const Vec3 ankle = figure.skeleton.OnLeg(side, 2);
@@ -136,7 +136,8 @@ void Facings(Figure& figure, Clay& jacket, Paint cuffs, uint32_t straps) {
   const auto strap = shapes::Box({0.1f, 0.042f, 0.012f}, 0.003f).In(shapes::Matte(straps, 0.3f)) +
                      shapes::Rivet(0.008f).At(0, 0, 0.006f).In(shapes::kBrass);
   for (Side side : rig::kSides) {
-    const Vec3 on = jacket.Touch({Sign(side) * figure.physique.bones.shoulder * 0.78f, 1.5f, -0.015f}, -engine::kUp);
+    const Vec3 on = jacket.Touch(
+        {Sign(side) * figure.physique.bones.shoulder * 0.78f, 1.5f, -0.015f}, -engine::kUp);
     figure.Fit(strap.Turned(-80, 0, 0).Turned(0, 0, -Sign(side) * 16).At(on), "Chest");
   }
 }

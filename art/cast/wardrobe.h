@@ -15,9 +15,9 @@ struct Jacket {
   /// How deeply its edges are torn.
   float tatters = 0;
   /// The arms that short sleeves leave bare.
-std::optional<sculpt::Paint> skin;
-float ease = 0.016f;
-int triangles = 560;
+  std::optional<sculpt::Paint> skin;
+  float ease = 0.016f;
+  int triangles = 560;
 };
 sculpt::Clay& Wear(Figure& figure, const Jacket& jacket);
 

@@ -49,7 +49,10 @@ Image Faces(const Names& models, int columns, float span) {
 }
 
 Shot WagonShot(glm::ivec2 size) {
-  return {.size = size, .backdrop = Backdrop::Outdoors, .fieldOfView = 35, .eye = engine::Pose{{0, 2.17f, 0.6f}, engine::Euler({5, 180, 0})}};
+  return {.size = size,
+          .backdrop = Backdrop::Outdoors,
+          .fieldOfView = 35,
+          .eye = engine::Pose{{0, 2.17f, 0.6f}, engine::Euler({5, 180, 0})}};
 }
 
 /// As the player sees them from the wagon, `distance` away.
@@ -73,8 +76,12 @@ Image Blow(const std::string& model, const std::string& state, float distance) {
 }
 
 Image Blows() {
-  return Grid({{"claw", Blow(kZombies[0], "Attack", 2.8f)}, {"maul", Blow(kZombies[3], "Attack", 2.8f)}, {"bite", Blow(kZombies[4], "Attack", 2.8f)},
-               {"sledge", Blow(kBosses[0], "Attack2", 4)}, {"talons", Blow(kBosses[1], "Attack2", 4)}}, 1);
+  return Grid({{"claw", Blow(kZombies[0], "Attack", 2.8f)},
+               {"maul", Blow(kZombies[3], "Attack", 2.8f)},
+               {"bite", Blow(kZombies[4], "Attack", 2.8f)},
+               {"sledge", Blow(kBosses[0], "Attack2", 4)},
+               {"talons", Blow(kBosses[1], "Attack2", 4)}},
+              1);
 }
 
 Image Tints() {
@@ -117,7 +124,7 @@ Image Pictures() {
 
 const Sheet kSheets[] = {
     {"cast_pictures", Pictures},
-{"cast_blows", Blows},
+    {"cast_blows", Blows},
     {"cast_zombies",
      [] {
        return Standing(kZombies, 3, {380, 480});

@@ -126,7 +126,7 @@ engine::Model Abomination() {
   const Paint skin = BossSkin(0xc4c0b4);
   HornedHead(figure, skin);
   AddHands(figure, {.skin = kOldBlood, .fingers = 1.25f, .fan = 1.7f, .claws = 0.1f});
-  Clay& flesh = BareTorso(figure, {.skin = skin, .muscle = 1.05f, .triangles = 1200});
+  Clay& flesh = BareTorso(figure, {.skin = skin, .ribs = 1, .muscle = 1.05f, .triangles = 1200});
   flesh.Wrinkle(0.005f, Vec3(0.04f))
       .Stain(Beyond({0.72f, 0.98f, 0}, {1, -0.6f, 0}).Paired(), kOldBlood, 0.3f)
       .Stain(Beyond({0, 1.47f, 0}, {0, 1, -0.8f}).Ragged(0.05f, 0.05f), kBruise, 0.12f, 0.85f)
@@ -134,13 +134,14 @@ engine::Model Abomination() {
   Spines(figure, flesh);
   Boils(figure, flesh);
   BurstChest(figure, flesh);
-  Soil(Wear(figure, Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.1f}));
+  Soil(Wear(figure,
+            Trousers{.cloth = Cloth(0x54565c), .cuff = 0.56f, .tatters = 0.08f, .ease = 0.03f}));
   BareLegs(figure, skin, 0.68f).Stain(Below(0.25f), kOldBlood, 0.3f, 0.9f);
-for (Side side : rig::kSides) {
-  const auto talon = Horn({{0, 0.03f, 0.14f}, {0, 0.04f, 0.21f}, {0, 0, 0.27f}}, 0.022f);
-  const float x = figure.skeleton.OnLeg(side, 2).x;
-  figure.Fit(talon.Repeated(3, {0.045f, 0, 0}).At(x - 0.045f, 0, 0), rig::Sided("Foot", side));
-}
+  for (Side side : rig::kSides) {
+    const auto talon = Horn({{0, 0.03f, 0.14f}, {0, 0.04f, 0.21f}, {0, 0, 0.27f}}, 0.022f);
+    const float x = figure.skeleton.OnLeg(side, 2).x;
+    figure.Fit(talon.Repeated(3, {0.045f, 0, 0}).At(x - 0.045f, 0, 0), rig::Sided("Foot", side));
+  }
 
   const Posture stance =
       Posture{.hips = {0, -0.24f, -0.16f},

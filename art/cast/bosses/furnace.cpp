@@ -15,8 +15,6 @@ using rig::Posture;
 
 namespace {
 
-
-
 /// Riveted over the top of his face, with the fire showing through it.
 void IronMask(Figure& figure) {
   const Form slits =
@@ -84,10 +82,13 @@ shapes::Shape FireDoor() {
 }
 
 shapes::Shape Chimneys() {
-  const auto tongue = shapes::Lathe({{0, 0.03f}, {0.06f, 0.038f}, {0.17f, 0}}, {.sides = 5}).In(shapes::Glowing(0xffe070))
- .Stained(0xe03808, [](const shapes::Vertex& vertex) { return vertex.at.y * 7; });
-const auto flames = tongue.Scaled(1.35f) + tongue.Turned(12, 0, 0).At(0, 0, 0.03f).Around(4, shapes::kY);
-const auto stack =
+  const auto tongue =
+      shapes::Lathe({{0, 0.03f}, {0.06f, 0.038f}, {0.17f, 0}}, {.sides = 5})
+          .In(shapes::Glowing(0xffe070))
+          .Stained(0xe03808, [](const shapes::Vertex& vertex) { return vertex.at.y * 7; });
+  const auto flames =
+      tongue.Scaled(1.35f) + tongue.Turned(12, 0, 0).At(0, 0, 0.03f).Around(4, shapes::kY);
+  const auto stack =
       shapes::Lathe({{0, 0.055f},
                      {0.42f, 0.05f},
                      {0.44f, 0.062f},
@@ -172,7 +173,7 @@ engine::Model Furnace() {
   Suture(figure, flesh, {-0.43f, 1.37f}, {-0.5f, 1.22f}, 5);
   Bleed(flesh, flesh.Touch({-0.17f, 1.4f, 0}), 0.04f, 0.16f);
   Sash(flesh, Side::Left, kBlackLeather, 0.06f);
-  figure.Fit(FireDoor().At(navel - Vec3(0, 0, 0.015f)), "Spine");
+  figure.Fit(FireDoor().At(navel - Vec3(0, 0, 0.006f)), "Spine");
   figure.Fit(Chimneys(), "Chest");
   figure.Fit(Chain({0.2f, 1.56f, 0.02f}, {0.19f, 1.46f, 0.19f}, 3) +
                  Chain({0.19f, 1.46f, 0.19f}, {0.13f, 1.24f, 0.25f}, 4),
@@ -189,7 +190,7 @@ engine::Model Furnace() {
   }
   Clay& trousers = Soil(
       Wear(figure, Trousers{.cloth = Cloth(0x74604c), .ease = 0.03f}, {Plate(0x48484c), 0.36f}));
-  
+
   trousers.Stain(Blotches(Vec3(0.1f), 0.35f), kSoot, 0.06f, 0.7f);
   for (Side side : rig::kSides) {
     const auto plate = shapes::Ball({0.085f, 0.1f, 0.04f}).In(shapes::kIron) + Spike(0.025f, 0.12f);

@@ -63,7 +63,7 @@ engine::Model Hero() {
   Clay& jacket = Wear(figure, Jacket{.cloth = Leather(0x5c3c26), .hem = 0.92f, .ease = 0.02f});
   Neckline(jacket, Cloth(0x9c9468), 1.28f);
   Facings(figure, jacket, kFleece, 0x3c2818);
-Sash(jacket, Side::Left, Cloth(0x4c4830));
+  Sash(jacket, Side::Left, Cloth(0x4c4830));
   Belt(figure, jacket, kBlackLeather);
   Pouches(figure, jacket, {0.11f, 1.03f}, {0.075f, 0.1f, 0.045f}, 0x686440);
   Muffler(figure, kFleece, 0.036f).Cut(Ball({0, 1.46f, 0.1f}, 0.06f), 0.02f);
@@ -97,7 +97,7 @@ engine::Model Private() {
 
   Clay& tunic = Wear(figure, Jacket{.cloth = Cloth(0x948c58), .hem = 0.78f});
   Buttons(figure, tunic, 0, 4);
-Facings(figure, tunic, Cloth(0x6c6840), 0x8c3024);
+  Facings(figure, tunic, Cloth(0x6c6840), 0x8c3024);
   Pouches(figure, tunic, {0.085f, 1.32f}, {0.07f, 0.08f, 0.022f}, 0x847c4c);
   Pouches(figure, tunic, {0.1f, 1.04f}, {0.075f, 0.085f, 0.045f}, 0x5c3e26);
   Sash(tunic, Side::Right, kBrownLeather, 0.035f);
@@ -145,9 +145,9 @@ engine::Model Medic() {
       .Add(Ball({0.055f, 1.3f, 0.08f}, 0.058f).Paired(), 0.04f)
       .Print(Brick({0, 0.98f, 0.2f}, {0.095f, 0.39f, 0.17f}) | Above(1.485f), linen);
   Braces(tunic, linen, 0.07f);
-Facings(figure, tunic, linen, 0x2c8048);
-figure.Pin(MedicsBadge(0.03f), tunic, tunic.Touch({0.04f, 1.32f, 0}));
-Sash(tunic, Side::Right, kBrownLeather, 0.03f);
+  Facings(figure, tunic, linen, 0x2c8048);
+  figure.Pin(MedicsBadge(0.03f), tunic, tunic.Touch({0.04f, 1.32f, 0}));
+  Sash(tunic, Side::Right, kBrownLeather, 0.03f);
   Belt(figure, tunic, kBrownLeather, 1.08f);
   const auto satchel = shapes::Box({0.2f, 0.16f, 0.08f}, 0.02f).In(shapes::Matte(0xb8a87c)) +
                        MedicsBadge(0.05f).At(0, 0, 0.042f);
@@ -188,7 +188,9 @@ engine::Model Occultist() {
   LivingHands(figure, kBlackLeather);
 
   Clay& coat = Wear(figure, Jacket{.cloth = robe, .hem = 0.46f, .ease = 0.02f, .triangles = 640});
-  coat.Print(Band(Vec3(0), engine::kRight, 0.05f) | Below(0.52f) | Ball(figure.skeleton.OnArm(Side::Right, 2), 0.09f).Paired(), Cloth(0x907438));
+  coat.Print(Band(Vec3(0), engine::kRight, 0.05f) | Below(0.52f) |
+                 Ball(figure.skeleton.OnArm(Side::Right, 2), 0.09f).Paired(),
+             Cloth(0x907438));
   Sash(coat, Side::Left, kBlackLeather);
   Belt(figure, coat, kBlackLeather);
   const auto phial =
@@ -229,7 +231,9 @@ engine::Model Hunter() {
 
   Clay& coat = Wear(
       figure, Jacket{.cloth = Leather(0x6c5034), .hem = 0.66f, .tatters = 0.015f, .ease = 0.022f});
-  coat.Print(Below(0.72f) | Band(Vec3(0), engine::kRight, 0.05f) | Ball(figure.skeleton.OnArm(Side::Right, 2), 0.13f).Paired(), fur);
+  coat.Print(Below(0.72f) | Band(Vec3(0), engine::kRight, 0.05f) |
+                 Ball(figure.skeleton.OnArm(Side::Right, 2), 0.13f).Paired(),
+             fur);
   Sash(coat, Side::Right, kBlackLeather, 0.06f);
   Belt(figure, coat, kBrownLeather);
   for (float x : {-0.09f, -0.07f, -0.05f, -0.03f, -0.01f}) {
@@ -290,7 +294,7 @@ engine::Model Veteran() {
   Clay& coat =
       Wear(figure, Jacket{.cloth = Cloth(0x586068), .hem = 0.54f, .ease = 0.02f, .triangles = 640});
   Lapels(coat, Hair(0x34302c));
-Facings(figure, coat, Hair(0x34302c), 0xb89440);
+  Facings(figure, coat, Hair(0x34302c), 0xb89440);
   Buttons(figure, coat, 0.03f, 4);
   Belt(figure, coat, kBrownLeather);
   for (const auto& [x, ribbon] :

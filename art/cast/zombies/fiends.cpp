@@ -78,7 +78,8 @@ engine::Model Bat() {
                           .twist = 3,
                           .loll = 3,
                           .swing = {4, 4}},
-                         Bite, 0.15f});
+                         Bite,
+                         0.15f});
   return figure.Build();
 }
 

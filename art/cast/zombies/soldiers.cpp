@@ -57,9 +57,15 @@ void GasBottles(Figure& figure) {
 }
 
 shapes::Shape SlungRifle() {
-  const auto stock = shapes::Prism(
-      {{-0.08f, -0.45f}, {0.025f, -0.45f}, {0.018f, -0.2f}, {0.014f, 0.46f}, {-0.02f, 0.46f}, {-0.025f, -0.2f}}, -0.015f, 0.015f);
-  const auto bayonet = shapes::Lathe({{0.46f, 0.011f}, {0.6f, 0.011f}, {0.62f, 0.02f}, {0.86f, 0}}, {.sides = 4});
+  const auto stock = shapes::Prism({{-0.08f, -0.45f},
+                                    {0.025f, -0.45f},
+                                    {0.018f, -0.2f},
+                                    {0.014f, 0.46f},
+                                    {-0.02f, 0.46f},
+                                    {-0.025f, -0.2f}},
+                                   -0.015f, 0.015f);
+  const auto bayonet =
+      shapes::Lathe({{0.46f, 0.011f}, {0.6f, 0.011f}, {0.62f, 0.02f}, {0.86f, 0}}, {.sides = 4});
   return stock.In(shapes::Timber(0x483020)) + bayonet.In(shapes::kSteel).Shaded(0.8f);
 }
 
@@ -90,9 +96,10 @@ engine::Model Infantryman() {
   Clay& coat = Soil(Wear(figure, Jacket{.cloth = Cloth(0x8c8c68),
                                         .hem = 0.54f,
                                         .sleeves = {1.85f, 1.25f},
-                                        .tatters = 0.05f, .skin = skin,
+                                        .tatters = 0.05f,
+                                        .skin = skin,
                                         .triangles = 520}));
-  
+
   Buttons(figure, coat, 0, 4);
   Pouches(figure, coat, {0.1f, 1.04f}, {0.075f, 0.09f, 0.045f}, 0x5c3e26);
   Lapels(coat, Cloth(0x4c5440));
@@ -200,7 +207,9 @@ engine::Model Officer() {
                           .rock = 2,
                           .twist = 5,
                           .loll = 2,
-                          .swing = {30, 3}}, Claw, 0.15f});
+                          .swing = {30, 3}},
+                         Claw,
+                         0.15f});
   return figure.Build();
 }
 

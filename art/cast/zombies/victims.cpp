@@ -76,9 +76,11 @@ engine::Model TestSubject() {
                        .Paired());
   AddHands(figure, {skin});
 
-  Clay& gown = Soil(Wear(
-      figure,
-      Jacket{.cloth = Cloth(0xc4d4d4), .hem = 0.62f, .sleeves = {0.75f, 1.3f}, .tatters = 0.07f, .skin = skin}));
+  Clay& gown = Soil(Wear(figure, Jacket{.cloth = Cloth(0xc4d4d4),
+                                        .hem = 0.62f,
+                                        .sleeves = {0.75f, 1.3f},
+                                        .tatters = 0.07f,
+                                        .skin = skin}));
   OpenRibs(figure, gown, {0.06f, 1.25f}, {0.058f, 0.07f});
   Bleed(gown, gown.Touch({0.06f, 1.17f, 0}), 0.05f, 0.34f);
   for (float height : {1.09f, 1.36f}) Strap(figure, gown, height);
@@ -90,7 +92,6 @@ engine::Model TestSubject() {
                    {.sides = 3});
   figure.FitToHead(drip.In(shapes::Matte(0x902018)));
   for (Side side : rig::kSides) {
-    
     figure.Fit(Restraint(), rig::Sided("Forearm", side), Figure::Seen::Near,
                figure.skeleton.HandSpace(side));
   }
@@ -136,7 +137,7 @@ engine::Model Stoker() {
   Suture(figure, flesh, {-0.06f, 1.27f}, {0.06f, 1.0f}, 6);
   Gash(flesh, flesh.Touch({-0.12f, 1.06f, 0}), {0.045f, 0.055f, 0.03f});
   Bleed(flesh, flesh.Touch({0.03f, 1.42f, 0}), 0.06f, 0.16f);
-Braces(flesh, kBrownLeather, 0.17f);
+  Braces(flesh, kBrownLeather, 0.17f);
   BoilerPlates(figure);
   Soil(Wear(figure, Trousers{.cloth = Cloth(0x586478), .ease = 0.022f}, {kBrownLeather, 0.24f}));
 
@@ -153,7 +154,9 @@ Braces(flesh, kBrownLeather, 0.17f);
                           .sway = 0.075f,
                           .rock = 8,
                           .twist = 12,
-                          .swing = {18, 18}}, Maul, 0.1f});
+                          .swing = {18, 18}},
+                         Maul,
+                         0.1f});
   return figure.Build();
 }
 
@@ -189,7 +192,8 @@ engine::Model Widow() {
   Clay& blouse = Soil(Wear(figure, Jacket{.cloth = Cloth(0x9c98a8),
                                           .hem = 1.02f,
                                           .sleeves = {1.2f, 1.05f},
-                                          .tatters = 0.03f, .skin = skin,
+                                          .tatters = 0.03f,
+                                          .skin = skin,
                                           .ease = 0.012f,
                                           .triangles = 360}));
   blouse.On("Chest")
@@ -197,7 +201,6 @@ engine::Model Widow() {
       .Print(Beyond({0, 1.23f, 0}, {-1.15f, 1, 0}).Paired(), shawl)
       .Print(Below(1.1f) & Band(Vec3(0), engine::kRight, 0.44f), Cloth(0x403848));
 
-  
   Clay& skirt =
       Wear(figure, Skirt{.cloth = Cloth(0x6c6484), .hem = 0.27f, .flare = 0.24f, .tatters = 0.06f});
   skirt.Print(Brick({0, 0.75f, 0.2f}, {0.14f, 0.3f, 0.16f}).Ragged(0.015f, 0.05f), Cloth(0xdcd4bc));
@@ -219,7 +222,8 @@ engine::Model Widow() {
                           .twist = 6,
                           .loll = 8,
                           .swing = {4, 4}},
-                         Bite, 0.5f});
+                         Bite,
+                         0.5f});
   return figure.Build();
 }
 

@@ -53,6 +53,4 @@ Posture Posture::Gun(const Carried& carried) const {
   return Changed(*this, [&](Posture& p) { p.gun = carried; });
 }
 
-
-
 }  // namespace art::rig

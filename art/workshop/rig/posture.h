@@ -91,8 +91,6 @@ struct Posture {
   Posture Arms(const Arm& arm) const { return Left(arm).Right(arm); }
   Posture Feet(const Foot& left, const Foot& right) const;
   Posture Gun(const Carried& carried) const;
-
-  
 };
 
 }  // namespace art::rig

@@ -54,8 +54,8 @@ Clay& Clay::Keep(Form form, float blend) {
 
 Clay& Clay::Wrinkle(float depth, Vec3 size) {
   bounds_ = bounds_.Grown(depth);
-strokes_.push_back({Tool::Wrinkle, {[=](Vec3 p) { return depth * Noise(p / size); }}});
-return *this;
+  strokes_.push_back({Tool::Wrinkle, {[=](Vec3 p) { return depth * Noise(p / size); }}});
+  return *this;
 }
 
 Clay& Clay::Stain(Form form, Paint paint, float fade, float strength) {
@@ -64,8 +64,6 @@ Clay& Clay::Stain(Form form, Paint paint, float fade, float strength) {
 }
 
 Clay& Clay::Print(Form form, Paint paint) { return Stain(std::move(form), paint, 0); }
-
-
 
 Vec3 Clay::Touch(Vec3 point, Vec3 direction) const {
   const float span = glm::distance(bounds_.low, bounds_.high) + bounds_.DistanceTo(point);

@@ -54,7 +54,6 @@ class Clay {
   /// Paint that ends sharply at the outline of `form`. It costs triangles.
   Clay& Print(Form form, Paint paint);
 
-  
   /// Where the line through `point` first meets it, travelling along `direction`. Throws on a miss.
   Vec3 Touch(Vec3 point, Vec3 direction = {0, 0, -1}) const;
 
@@ -86,8 +85,6 @@ class Clay {
     float fade;
     float strength;
   };
-
-  
 
   Paint paint_;
   Grain grain_;

@@ -164,8 +164,6 @@ Form Below(float height) { return Beyond({0, height, 0}, {0, -1, 0}); }
 
 Form Band(Vec3 centre, Vec3 across, float width) { return Beyond(centre, across).Shell(width); }
 
-
-
 Form Blotches(Vec3 size, float cover) {
   const float steepness = std::min({size.x, size.y, size.z}) / 2;
   return {[=](Vec3 p) { return (Noise(p / size + 31.7f) + (0.5f - cover) * 1.3f) * steepness; }};
