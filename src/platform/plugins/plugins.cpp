@@ -1,5 +1,8 @@
 #include "platform/plugins/plugins.h"
 
+#include "platform/plugins/connectivity_plugin.h"
+#include "platform/plugins/locale_plugin.h"
+
 namespace platform {
 namespace {
 
@@ -14,6 +17,8 @@ JavaMethods VersionCodePlugin() {
 
 JavaClasses StandInClasses() {
   return {
+      {"com.zanthworks.connectivity.VellPlugin", ConnectivityPlugin()},
+      {"com.zanthworks.localegetter.VellPlugin", LocalePlugin()},
       {"com.zanthworks.versioncodechecker.VellPlugin", VersionCodePlugin()},
   };
 }

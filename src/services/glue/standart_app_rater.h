@@ -14,6 +14,7 @@ class StandartAppRaterNew : public engine::Component {
 
   static engine::Ref<StandartAppRaterNew> Instance() { return engine::Find<StandartAppRaterNew>(); }
 
+  void Init() {}
   bool CanShow(std::string_view /*trigger*/) const { return false; }
   void Show(std::string_view /*trigger*/) {}
 };
