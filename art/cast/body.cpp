@@ -61,7 +61,7 @@ void AddMuscle(Clay& flesh, const Figure& figure, float muscle) {
 void AddHand(Figure& figure, Side side, const Hands& hands) {
   const float in = -Sign(side);
   const engine::Pose space = figure.skeleton.HandSpace(side);
-  Clay& hand = figure.Layer(hands.skin, {220, 0.004f, 0.008f}).At(space);
+  Clay& hand = figure.Layer(hands.skin, {240, 0.004f, 0.008f}).At(space);
   hand.On(Sided("Forearm", side)).Add(Egg({0, 0.02f, 0}, {0.018f, 0.036f, 0.022f}));
   hand.On(Sided("Hand", side))
       .Add(Brick({0, -0.048f, 0}, {0.014f, 0.044f, 0.038f}, 0.013f), 0.02f)

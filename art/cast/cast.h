@@ -5,8 +5,8 @@
 namespace art::cast {
 
 /// Twenty zombies may be in view, but only one boss or two people, and those at close quarters.
-inline constexpr sculpt::Sculpture::Finishing kCrowd{.detail = 0.8f, .coarseDetail = 0.26f};
-inline constexpr sculpt::Sculpture::Finishing kStar{.detail = 2.2f};
+inline constexpr sculpt::Sculpture::Finishing kCrowd{.detail = 0.64f, .coarseDetail = 0.24f};
+inline constexpr sculpt::Sculpture::Finishing kStar{.detail = 1.6f};
 
 engine::Model TestSubject();
 engine::Model Infantryman();

@@ -142,7 +142,7 @@ void AddDeadNeck(Figure& figure, Paint skin) {
 
 Clay& AddHead(Figure& figure, const DeadFace& face) {
   AddDeadNeck(figure, face.skin);
-  Clay& head = figure.Layer(face.skin, {720, 0.003f, 0.008f}).At(figure.skeleton.HeadSpace());
+  Clay& head = figure.Layer(face.skin, {800, 0.003f, 0.008f}).At(figure.skeleton.HeadSpace());
   Rot(head, 0.05f);
   ShapeSkull(head, face);
   ShapeJaw(head, face);

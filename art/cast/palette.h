@@ -10,7 +10,7 @@ constexpr sculpt::Paint DeadSkin(uint32_t hex) { return {engine::Rgb(hex), 0.25f
 /// A boss turns red to show that it can be hurt, which must be plain from far off.
 constexpr sculpt::Paint BossSkin(uint32_t hex) { return {engine::Rgb(hex), 0.35f, 0, 0.6f, 0.85f}; }
 constexpr sculpt::Paint Skin(uint32_t hex) { return {engine::Rgb(hex), 0.12f, 0, 0.12f}; }
-constexpr sculpt::Paint Cloth(uint32_t hex) { return {engine::Rgb(hex), 0, 0, 0.5f, 0.3f}; }
+constexpr sculpt::Paint Cloth(uint32_t hex) { return {engine::Rgb(hex), 0, 0, 0.5f, 0.38f}; }
 constexpr sculpt::Paint Leather(uint32_t hex) { return {engine::Rgb(hex), 0.4f, 0, 0.35f, 0.25f}; }
 constexpr sculpt::Paint Plate(uint32_t hex) { return {engine::Rgb(hex), 0.45f, 0, 0.8f, 0.3f}; }
 constexpr sculpt::Paint Hair(uint32_t hex) { return {engine::Rgb(hex), 0.1f, 0, 0.5f, 0.4f}; }

@@ -117,7 +117,7 @@ Clay& Locks(Figure& figure, Paint hair, int triangles) {
 }  // namespace
 
 Clay& AddHead(Figure& figure, const LivingFace& face) {
-  Clay& head = figure.Layer(face.skin, {1000, 0.002f, 0.012f}).At(figure.skeleton.HeadSpace());
+  Clay& head = figure.Layer(face.skin, {1300, 0.002f, 0.012f}).At(figure.skeleton.HeadSpace());
   ShapeHead(head, face);
   ShapeEyes(figure, head, face);
   ShapeNose(head, face);
