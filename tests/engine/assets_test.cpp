@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/asset_folder.h"
+#include "engine/assets/atlas.h"
+#include "engine/assets/model.h"
+#include "platform/files.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Assets : public testing::Test {
+ protected:
+  Assets() {
+    SetAssetFolder(folder_.Path());
+    std::filesystem::create_directory(shelf);
+  }
+
+  platform::TemporaryFolder folder_;
+  const std::filesystem::path shelf = folder_.Path() / "shelf";
+};
+
+Model Flag() {
+  Model flag;
+  flag.meshes = {{.name = "Cloth",
+                  .vertices = {{.position = {0, 0, 0}},
+                               {.position = {0, 2, 0}, .normal = {0, 0, -1}, .bones = {1, 0, 0, 0}},
+                               {.position = {1, 2, 0}, .color = {9, 8, 7, 6}}},
+                  .indices = {2, 0, 1},
+                  .coarseIndices = {0, 1, 2}}};
+  flag.rig.bones = {{"Foot"}, {"Top", 0, {.position = {0, 2, 0}}}};
+  flag.rig.clips = {{.name = "Wave", .loops = true, .poses = std::vector<Pose>(4), .cues = {{0.5f, "Flap"}}}};
+  flag.points = {{"Tip", {.position = {1, 2, 0}}, "Top"}};
+  flag.ground = {.columns = 2, .heights = {1, 2, 3, 4}};
+  return flag;
+}
+
+TEST_F(Assets, AModelComesBackAsItWasSaved) {
+  SaveModel(Flag(), shelf / "flag");
+  const auto flag = LoadModel("shelf/flag");
+
+  const Mesh& cloth = flag->meshes.at(0);
+  EXPECT_EQ(cloth.indices, Flag().meshes[0].indices);
+  EXPECT_EQ(cloth.coarseIndices, Flag().meshes[0].coarseIndices);
+  EXPECT_EQ(cloth.vertices.at(1).normal, Vec3(0, 0, -1));
+  EXPECT_EQ(cloth.vertices.at(1).bones.x, 1);
+  EXPECT_EQ(cloth.vertices.at(2).color, glm::u8vec4(9, 8, 7, 6));
+  EXPECT_EQ(flag->rig.bones.at(1).rest.position, Vec3(0, 2, 0));
+  EXPECT_TRUE(flag->rig.clips.at(0).loops);
+  EXPECT_EQ(flag->rig.clips.at(0).cues.at(0).name, "Flap");
+  EXPECT_EQ(flag->PointNamed("Tip").bone, "Top");
+  EXPECT_EQ(flag->ground.At(1, 1), 4);
+  EXPECT_EQ(LoadModel("shelf/flag"), flag);
+}
+
+TEST_F(Assets, AModelThatWouldBeReadOutOfBoundsIsRefused) {
+  const std::vector<std::pair<std::string, void (*)(Model&)>> faults = {
+      {"Cloth", [](Model& model) { model.meshes[0].coarseIndices[1] = 3; }},
+      {"Cloth", [](Model& model) { model.meshes[0].vertices[0].bones.w = 2; }},
+      {"Foot", [](Model& model) { model.rig.bones[0].parent = 1; }},
+      {"Wave", [](Model& model) { model.rig.clips[0].poses.pop_back(); }},
+      {"Tip", [](Model& model) { model.points[0].bone = "Pole"; }},
+      {"ground", [](Model& model) { model.ground.columns = 3; }},
+  };
+  for (const auto& [part, spoil] : faults) {
+    Model model = Flag();
+    spoil(model);
+    EXPECT_THAT([&] { SaveModel(model, shelf / "flag"); }, ThrowsMessage<std::exception>(HasSubstr(part)));
+  }
+}
+
+TEST_F(Assets, ADamagedOrMissingFileIsNamed) {
+  SaveModel(Flag(), shelf / "flag");
+  SavePicture(Image(8, 8), shelf / "patch");
+  const std::vector<std::tuple<std::string, std::string, std::function<void()>>> readers = {
+      {"flag.model", "shelf/flag", [] { LoadModel("shelf/flag"); }},
+      {"patch.atlas", "shelf/patch", [] { NaturalSize("shelf/patch"); }},
+      {"patch.0.page", "shelf/patch", [] { ReadPicture("shelf/patch"); }},
+  };
+  for (const auto& [file, name, read] : readers) {
+    const std::string sound = platform::ReadFile(shelf / file).value();
+    std::vector<std::string> damaged = {"", sound.substr(0, 17), sound.substr(0, sound.size() - 1)};
+    // In the mark, the top of the length, and the body.
+    for (const size_t place : {size_t{0}, size_t{17}, sound.size() / 2})
+      damaged.emplace_back(sound)[place] ^= 0x55;
+
+    for (const std::string& bytes : damaged) {
+      platform::WriteFile(shelf / file, bytes);
+      EXPECT_THAT(read, ThrowsMessage<std::exception>(AllOf(HasSubstr(name), HasSubstr("damaged"))));
+    }
+    platform::WriteFile(shelf / file, sound);
+    EXPECT_NO_THROW(read());
+  }
+  EXPECT_THAT([] { LoadModel("shelf/pole"); }, ThrowsMessage<std::exception>(HasSubstr("shelf/pole is missing")));
+  EXPECT_THAT([] { NaturalSize("attic/rug"); }, ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
+}
+
+TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {
+  const std::vector<NamedPicture> pictures = {
+      {"red", Image(33, 21, {220, 20, 20, 255})},
+      {"glass", Image(40, 50, {40, 200, 240, 128})},
+      {"banner", Image(2100, 6, {240, 240, 0, 255})},
+  };
+  SaveAtlas(pictures, shelf / "all");
+
+  EXPECT_EQ(FindPicture("shelf/red").page, FindPicture("shelf/glass").page);
+  EXPECT_NE(FindPicture("shelf/red").page, FindPicture("shelf/banner").page);
+  for (const auto& [name, saved, border] : pictures) {
+    SCOPED_TRACE(name);
+    const Image read = ReadPicture("shelf/" + name);
+    EXPECT_EQ(NaturalSize("shelf/" + name), Vec2(saved.width, saved.height) / kPixelsPerUnit);
+    ASSERT_EQ(read.pixels.size(), saved.pixels.size());
+    for (const glm::u8vec4 corner : {read.pixels.front(), read.pixels.back()}) {
+      EXPECT_EQ(corner.a, saved.pixels[0].a);
+      EXPECT_LT(glm::distance(Vec3(corner), Vec3(saved.pixels[0])), 20);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine

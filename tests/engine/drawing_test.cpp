@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/failure.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/model_renderer.h"
+#include "engine/widgets/clip_rect.h"
+#include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "platform/window.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+/// A screen of 64 pixels square on blue. Its camera sees one unit to the pixel around the origin.
+class Drawing : public testing::Test {
+ protected:
+  Drawing() {
+    screen::SetSize(64, 64);
+    camera->orthographic = true;
+    camera->orthographicSize = 32;
+    camera->clear = Camera::Clear::Color;
+    camera->background = kBlue;
+  }
+
+  static Ref<SpriteRenderer> Square(Vec3 position, float side, Color color, Ref<GameObject> parent = {}) {
+    const auto square = GameObject::Create("Square", parent, position)->Add<SpriteRenderer>("", Vec2(side));
+    square->solid = true;
+    square->color = color;
+    return square;
+  }
+
+  void Draw(int width = 64, int height = 64) { picture = graphics.Capture(width, height); }
+
+  /// From the middle of the picture, y up.
+  Color At(int x, int y) const {
+    const Vec4 pixel = Vec4(picture.At(picture.width / 2 + x, picture.height / 2 - 1 - y)) / 255.f;
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
+  }
+
+  platform::Window window{platform::Window::Mode::Offscreen, 64, 64};
+  Graphics graphics;
+  Ref<Camera> camera = GameObject::Create("Camera")->Add<Camera>();
+  Image picture;
+};
+
+/// Appends a white square that faces -z.
+void AddFace(Mesh& mesh, Vec3 centre, float side) {
+  const auto first = uint32_t(mesh.vertices.size());
+  for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+    mesh.vertices.push_back({.position = centre + Vec3(corner * side / 2.f, 0), .normal = -kForward, .surface = {0, 0, 0, 255}});
+  for (const uint32_t corner : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(first + corner);
+}
+
+Ref<ModelRenderer> Show(Model model, Vec3 position) {
+  return GameObject::Create("Model", {}, position)->Add<ModelRenderer>(std::make_shared<Model>(std::move(model)));
+}
+
+Ref<ModelRenderer> Wall(Vec3 position, float side) {
+  Model model{.meshes = {Mesh()}};
+  AddFace(model.meshes[0], Vec3(0), side);
+  return Show(std::move(model), position);
+}
+
+TEST_F(Drawing, FlatThingsGoByDepthAndThenByAge) {
+  Square({-20, 0, 5}, 10, kRed);
+  Square({-20, 0, 6}, 16, kGreen);
+  Square({0, 0, 5}, 16, kRed);
+  Square({0, 0, 5}, 10, kGreen);
+  Square({20, 0, 5}, 16, kRed)->opacity = 0.5f;
+  Square({0, 20, 5}, 16, kRed)->additive = true;
+  Square({0, -20, 5}, 16, kRed)->Owner()->SetLayer(1);
+  Draw();
+
+  EXPECT_EQ(At(-20, 0), kRed);
+  EXPECT_EQ(At(-20, 6), kGreen);
+  EXPECT_EQ(At(0, 0), kGreen);
+  EXPECT_NEAR(At(20, 0).r, 0.5, 0.01);
+  EXPECT_NEAR(At(20, 0).b, 0.5, 0.01);
+  EXPECT_EQ(At(0, 20), (Color{1, 0, 1}));
+  EXPECT_EQ(At(0, -20), kBlue);
+}
+
+TEST_F(Drawing, ClipsInsideALetterbox) {
+  const auto list = GameObject::Create("List", {}, {4, 0, 5});
+  list->Add<ClipRect>(Rect{{-10, -5}, {10, 15}});
+  Square({0, 0, 6}, 500, kGreen);
+  Square(Vec3(0), 500, kRed, list);
+  Draw(200, 128);
+
+  // Multisampling in software blurs the edge over the one pixel between each pair.
+  for (const auto& [inside, outside] : {std::pair<glm::ivec2, glm::ivec2>{{-12, 0}, {-14, 0}},
+                                        {{27, 0}, {29, 0}}, {{0, -10}, {0, -12}}, {{0, 29}, {0, 31}}}) {
+    EXPECT_EQ(At(inside.x, inside.y), kRed);
+    EXPECT_EQ(At(outside.x, outside.y), kGreen);
+  }
+  EXPECT_EQ(At(-64, 0), kGreen);
+  EXPECT_EQ(At(-65, 0), kBlack);
+  EXPECT_EQ(At(63, 63), kGreen);
+  EXPECT_EQ(At(64, 63), kBlack);
+}
+
+TEST_F(Drawing, TextOutlastsAFullSheetOfGlyphs) {
+  const auto text = GameObject::Create("Text", {}, {0, 0, 5})->Add<Text>("I");
+  text->size = 60;
+  Draw();
+  const Image before = picture;
+  EXPECT_EQ(At(0, 0), kWhite);
+  EXPECT_EQ(At(12, 0), kBlue);
+
+  const auto flood = GameObject::Create("Flood", {}, {0, 0, 6})->Add<Text>();
+  for (char character = '!'; character <= '~'; ++character) flood->text += character;
+  flood->font = Font::Typed;
+  flood->color = flood->outline = kBlue;
+  for (flood->size = 200; flood->size < 400; flood->size *= 1.26f) Draw();
+  EXPECT_EQ(picture.pixels, before.pixels);
+}
+
+TEST_F(Drawing, AMissingPictureIsReportedOnceAndTheRestIsDrawn) {
+  GameObject::Create("Lost", {}, {0, 0, 6})->Add<SpriteRenderer>("kit/unheard_of");
+  Square({0, 0, 5}, 8, kRed);
+  Draw();
+  Draw();
+
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(FailureCount(), 1);
+  EXPECT_THAT(LastFailure(), testing::HasSubstr("kit/unheard_of"));
+  ForgetFailures();
+}
+
+TEST_F(Drawing, ModelsAreTintedPosedDissolvedAndHideWhatIsBehindThem) {
+  auto unlit = [](Ref<ModelRenderer> renderer) {
+    renderer->material = {.shader = Shader::Unlit, .tint = kGreen};
+    return renderer;
+  };
+  unlit(Wall({-20, 20, 5}, 12));
+  Square({-20, 20, 6}, 20, kRed);
+  unlit(Wall({0, 20, 5}, 12))->Owner()->SetLocalScale({-1, 1, 1});
+  unlit(Wall({20, 20, 5}, 12))->Owner()->SetLocalEuler({0, 180, 0});
+  Wall({-20, 0, 5}, 12)->material = {.shader = Shader::Dissolve, .dissolvePower = 0.2f};
+
+  // At rest it is far out of sight, so it must be culled by its pose.
+  Model puppet{.meshes = {Mesh()}, .rig = *ObjectRig({{"Enter", {{0, {-500, 0, 0}}, {1, {-500, 0, 0}}}}})};
+  AddFace(puppet.meshes[0], Vec3(0), 12);
+  const auto posed = unlit(Show(puppet, {500, -20, 5}));
+  posed->animator = posed->Owner()->Add<Animator>(std::make_shared<Rig>(puppet.rig), "Enter");
+  Draw();
+
+  EXPECT_EQ(At(-20, 20), kGreen);
+  EXPECT_EQ(At(-28, 20), kRed);
+  EXPECT_EQ(At(0, 20), kGreen) << "mirrored";
+  EXPECT_EQ(At(20, 20), kBlue) << "seen from behind";
+  EXPECT_EQ(At(-20, 0), kBlue) << "dissolved";
+  EXPECT_EQ(At(0, -20), kGreen) << "posed";
+}
+
+TEST_F(Drawing, SceneryIsCulledInPiecesAndOnlyStillThingsCastShadows) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  GameObject::Create("Light")->Add<Lighting>(Lighting::Look{.towardSun = {1, 0, -1}, .shadowCentre = Vec3(0)});
+  constexpr int kPanels = 2000;
+  Model fence{.meshes = {Mesh()}};
+  for (int i = 0; i < kPanels; ++i) AddFace(fence.meshes[0], {2 * i - kPanels, 0, 0}, 2);
+  Show(std::move(fence), {0, 0, 10})->isStill = true;
+  const auto screen = Wall({6, 0, 4}, 3);
+
+  Draw();
+  const float sunlit = At(0, 0).r;
+  EXPECT_NEAR(At(-12, 0).r, sunlit, 0.05);
+  screen->isStill = true;
+  Draw();
+  EXPECT_LT(At(0, 0).r, sunlit - 0.2);
+  EXPECT_NEAR(At(-12, 0).r, sunlit, 0.05);
+  EXPECT_LT(graphics.Draw(64, 64).triangles, kPanels / 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/model_renderer.h"
+#include "tools/playtest/driver/command.h"
+
+namespace {
+
+using namespace engine;
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// Twenty zombies of all kinds, from arm's length to the far end of the field.
+void AddCrowd() {
+  constexpr int kCrowd = 20, kKinds = 9;
+  for (int i = 0; i < kCrowd; ++i) {
+    const float distance = 4 + 1.4f * float(i), aside = float(i * 7 % 11 - 5) / 5;
+    const auto zombie = GameObject::Create("Zombie", {}, {0.33f * aside * distance, 0, -distance});
+    AddModel(zombie, fmt::format("cast/zombie_t{}", 1 + i % kKinds), "Run")->rim = 0.6f;
+    zombie->Add<BlobShadow>();
+  }
+}
+
+/// "CPU" is the time of all threads together. Software GL shades vertices on the main thread and
+/// pixels on the others, so these two figures tell what a frame costs even on a busy machine.
+void MeasureDrawing(benchmark::State& state, playtest::Session& session) {
+  Graphics::Stats stats;
+  auto draw = [&] {
+    stats = session.Graphics().Draw(screen::Width(), screen::Height());
+    session.Graphics().Finish();
+  };
+  draw();
+  const double start = ThreadMilliseconds();
+  for (auto _ : state) draw();
+  state.counters["main thread ms"] = (ThreadMilliseconds() - start) / double(state.iterations());
+  state.counters["triangles"] = stats.triangles;
+  state.counters["draw calls"] = stats.drawCalls;
+}
+
+void DrawBattle(benchmark::State& state) {
+  playtest::Session session(playtest::DefaultOptions());
+  for (const char* line : {"pref PrimaryWeapon 2", "mission 8 kill easy",
+                           "until text \"Tap to continue\"", "back", "wait 1"}) {
+    playtest::RunLine(session, line);
+  }
+  AddCrowd();
+  session.Step();
+  MeasureDrawing(state, session);
+}
+BENCHMARK(DrawBattle)->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
