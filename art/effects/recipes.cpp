@@ -21,7 +21,7 @@ Vec3 Incandescence(float heat) {
 }
 
 Image Smoke(int seed) {
-  return Paint(128, 128, [=](Vec2 p) {
+  return Paint(160, 160, [=](Vec2 p) {
     const float lumps = Billows(p * 0.95f, seed);
     const float relief = lumps - Billows(p * 0.95f + Vec2(-0.05f, 0.07f), seed);
     const float body = 0.7f - glm::length(p) + 0.3f * lumps;
@@ -37,7 +37,7 @@ Image Mist(int seed) {
 }
 
 Image Fireball(int seed) {
-  return Paint(160, 160, [=](Vec2 p) {
+  return Paint(224, 224, [=](Vec2 p) {
     const Vec2 warped = p + 0.09f * Vec2(Noise(p * 2.f, seed), Noise(p * 2.f, seed + 9));
     const float lumps = Billows(warped * 1.15f, seed);
     const float body = 0.66f - glm::length(warped) + 0.3f * lumps;
@@ -59,7 +59,7 @@ Image Flame(int seed) {
 /// A muzzle's flame seen along the barrel: ragged petals round a white heart.
 Image Flash(int seed) {
   const auto petals = float(4 + seed % 3);
-  return Paint(192, 192, [=](Vec2 p) {
+  return Paint(256, 256, [=](Vec2 p) {
     const float radius = glm::length(p);
     const Vec2 way = p / radius;
     const float petal = 1 - std::abs(std::sin(std::atan2(p.y, p.x) * petals / 2));
@@ -86,7 +86,7 @@ Image Splash(int seed) {
       beads.push_back({way * t, Lerp(0.085f, 0.016f, t / reach * 1.2f)});
     beads.push_back({way * (reach + 0.04f), random.Range(0.02f, 0.045f)});
   }
-  return Paint(192, 192, [=](Vec2 p) {
+  return Paint(256, 256, [=](Vec2 p) {
     p += 0.035f * Vec2(Noise(p * 3.f, seed, 2), Noise(p * 3.f, seed + 4, 2));
     float mass = 0;
     for (const Bead& bead : beads) mass += Bell(glm::distance(p, bead.place), bead.radius);
@@ -127,7 +127,7 @@ Image Case() {
 }
 
 Image Glow() {
-  return Paint(128, 128, [](Vec2 p) {
+  return Paint(160, 160, [](Vec2 p) {
     const float radius = glm::length(p);
     return Grey(1, Ramp(radius, 1, 0.3f) / (1 + 22 * radius * radius));
   });
@@ -157,7 +157,7 @@ Image Star() {
 }
 
 Image Ring() {
-  return Paint(192, 192, [](Vec2 p) {
+  return Paint(256, 256, [](Vec2 p) {
     const float radius = glm::length(p), ragged = Noise(p / radius * 2.f + p, 3);
     const float wave = radius + 0.05f * ragged;
     return Grey(1, Ramp(wave, 0.5f, 0.82f) * Ramp(wave, 0.93f, 0.8f) * (0.75f + 0.4f * ragged));

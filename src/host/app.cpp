@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "platform/calendar.h"
 #include "platform/http.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
 #include "scenes/catalogue.h"
@@ -20,6 +21,7 @@ using platform::Calendar;
 using platform::Preferences;
 
 App::App(const Options& options) {
+  platform::ReturnLargeBlocksWhenFreed();
   if (!options.clock.empty()) {
     const auto start = Calendar::Parse(options.clock);
     if (!start) throw std::runtime_error("give the clock as \"2026-03-02 10:00:00\"");

@@ -35,7 +35,8 @@ void MeasureDrawing(benchmark::State& state, playtest::Session& session) {
     stats = session.Graphics().Draw(screen::Width(), screen::Height());
     session.Graphics().Finish();
   };
-  draw();
+  // The first frames compile shaders and decode pictures.
+  for (int i = 0; i < 60; ++i) draw();
   const double start = ThreadMilliseconds();
   for (auto _ : state) draw();
   state.counters["main thread ms"] = (ThreadMilliseconds() - start) / double(state.iterations());
@@ -54,5 +55,12 @@ void DrawBattle(benchmark::State& state) {
   MeasureDrawing(state, session);
 }
 BENCHMARK(DrawBattle)->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void DrawMenu(benchmark::State& state) {
+  playtest::Session session(playtest::DefaultOptions());
+  for (const char* line : {"until has MenuController", "wait 3"}) playtest::RunLine(session, line);
+  MeasureDrawing(state, session);
+}
+BENCHMARK(DrawMenu)->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,25 +1,17 @@
 #include "engine/render/graphics.h"
 
 #include <optional>
-#include <string_view>
+
 
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/target.h"
 
 namespace engine {
-namespace {
-
-bool DrawsInSoftware() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
-
-}  // namespace
 
 struct Graphics::State {
   gl::Painter painter;
   /// Multisampling would double the time of a frame in software.
-  bool smoothsWindow = !DrawsInSoftware();
+  bool smoothsWindow = !gl::DrawsInSoftware();
   std::optional<gl::Target> windowTarget;
 };
 

@@ -77,9 +77,9 @@ bool operator==(const Rect& a, const Rect& b) { return a.min == b.min && a.max =
 
 }  // namespace
 
-FlatPass::FlatPass(PageCache& pages, Graphics::Stats& stats)
+FlatPass::FlatPass(PageCache& pages, Tally& tally)
     : pages_(pages),
-      stats_(stats),
+      tally_(tally),
       program_(kVertexShader, kFragmentShader),
       geometry_(sizeof(Corner), {{3, GL_FLOAT, offsetof(Corner, position)},
                                  {2, GL_FLOAT, offsetof(Corner, uv)},
@@ -87,6 +87,7 @@ FlatPass::FlatPass(PageCache& pages, Graphics::Stats& stats)
 
 void FlatPass::Begin(const View& view, bool amongModels) {
   view_ = &view;
+  if (view.viewer.orthographic) pages_.RequireDetail(view.PixelsPerUnit(0));
   amongModels_ = amongModels;
   daylight_ = view.viewer.orthographic ? Vec3(1) : AverageLight(view.look);
   scissor_ = view.viewport;
@@ -109,7 +110,7 @@ void FlatPass::Flush() {
   for (const Batch& batch : batches_) {
     Bind(Unit::Picture, batch.texture);
     gl::SetScissor(batch.scissor);
-    geometry_.Draw(6 * first, 6 * batch.quads, stats_);
+    geometry_.Draw(6 * first, 6 * batch.quads, tally_);
     first += batch.quads;
   }
   corners_.clear();

@@ -13,7 +13,7 @@ namespace engine::gl {
 /// Gathers sprites, text and particles, and draws each run that shares a texture in one call.
 class FlatPass final : public Canvas {
  public:
-  FlatPass(PageCache& pages, Graphics::Stats& stats);
+  FlatPass(PageCache& pages, Tally& tally);
 
   /// `view` has to last until the last Flush. With `amongModels`, models hide what is behind them.
   void Begin(const View& view, bool amongModels);
@@ -53,7 +53,7 @@ class FlatPass final : public Canvas {
   MaskSheet::Mask MaskFor(const MaskSheet::GlyphKey& key);
 
   PageCache& pages_;
-  Graphics::Stats& stats_;
+  Tally& tally_;
   MaskSheet masks_;
   Program program_;
   Geometry geometry_;

@@ -18,12 +18,11 @@ void Geometry::SetIndices(const std::vector<uint32_t>& indices) {
   Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, indices);
 }
 
-void Geometry::Draw(int first, int count, Graphics::Stats& stats) const {
+void Geometry::Draw(int first, int count, Tally& tally) const {
   glBindVertexArray(layout_);
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(first * sizeof(uint32_t)));
-  stats.triangles += count / 3;
-  ++stats.drawCalls;
+  tally.Count(count / 3);
 }
 
 }  // namespace engine::gl

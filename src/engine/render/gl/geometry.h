@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/gl/handle.h"
-#include "engine/render/graphics.h"
+#include "engine/render/gl/tally.h"
 
 namespace engine::gl {
 
@@ -30,7 +30,7 @@ class Geometry {
   void SetIndices(const std::vector<uint32_t>& indices);
 
   /// `first` and `count` are in indices.
-  void Draw(int first, int count, Graphics::Stats& stats) const;
+  void Draw(int first, int count, Tally& tally) const;
 
  private:
   VertexArray layout_;

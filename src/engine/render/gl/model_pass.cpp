@@ -77,9 +77,9 @@ void SetState(bool seeThrough) {
 
 }  // namespace
 
-ModelPass::ModelPass(ModelCache& models, Graphics::Stats& stats)
+ModelPass::ModelPass(ModelCache& models, Tally& tally)
     : models_(models),
-      stats_(stats),
+      tally_(tally),
       noise_(RepeatingTexture(Unit::Noise, NoiseImage())),
       solid_{SkinnedProgram(kModelVertexShader, kModelFragmentShader, 0),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 1),
@@ -127,7 +127,7 @@ void ModelPass::WarmUp() {
   auto draw = [&](const Program& program, bool seeThrough) {
     SetState(seeThrough);
     program.Use();
-    speck.geometry.Draw(0, 3, stats_);
+    speck.geometry.Draw(0, 3, tally_);
   };
   Bind(Unit::Pattern, noise_);
   for (const Program& program : solid_) draw(program, false);
@@ -167,7 +167,7 @@ void ModelPass::Draw(const View& view, const Sighting& sighting, Program& progra
   program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
                           material.shader == Shader::Unlit ? 1 : 0, 0});
   for (const auto& [first, count] : sighting.runs)
-    sighting.mesh->geometry.Draw(first, count, stats_);
+    sighting.mesh->geometry.Draw(first, count, tally_);
 }
 
 GLuint ModelPass::PatternOf(const Material& material) {

@@ -17,7 +17,7 @@ namespace engine::gl {
 /// Draws the parts of models that are in sight, each mesh as finely as its distance calls for.
 class ModelPass {
  public:
-  ModelPass(ModelCache& models, Graphics::Stats& stats);
+  ModelPass(ModelCache& models, Tally& tally);
 
   /// Whether it fades or dissolves, and so is drawn in its turn among the flat things.
   static bool IsSeeThrough(const ModelRenderer& renderer);
@@ -44,7 +44,7 @@ class ModelPass {
   GLuint PatternOf(const Material& material);
 
   ModelCache& models_;
-  Graphics::Stats& stats_;
+  Tally& tally_;
   Texture noise_;
   std::map<std::string, Texture> patterns_;
   std::array<Program, 3> solid_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/atlas_page.h"
+#include "engine/assets/sprite.h"
 
 namespace engine::gl {
 namespace {
@@ -10,7 +11,14 @@ namespace {
 /// Any more would mix pictures across their gutters.
 constexpr int kSmallerCopies = 2;
 
-MipChain Decode(PageCache::Page page) { return WithSmallerCopies(ReadPage(*page), kSmallerCopies); }
+/// A small window shows no more than this of a page, which takes under half the memory.
+constexpr float kReducedScale = 2.f / 3;
+
+MipChain Decode(PageCache::Page page, bool inFull) {
+  Image image = ReadPage(*page);
+  if (!inFull) image = Shrunk(image, kReducedScale);
+  return WithSmallerCopies(std::move(image), kSmallerCopies);
+}
 
 }  // namespace
 
@@ -19,9 +27,17 @@ GLuint PageCache::TextureOf(Page page) {
   auto found = textures_.find(page);
   if (found == textures_.end()) {
     expected_.erase(page);
-    found = textures_.emplace(page, Upload(Unit::Picture, Decode(page), GL_CLAMP_TO_EDGE)).first;
+    found = textures_.emplace(page, Upload(Unit::Picture, Decode(page, inFull_), GL_CLAMP_TO_EDGE)).first;
   }
   return found->second;
+}
+
+void PageCache::RequireDetail(float pixelsPerUnit) {
+  if (inFull_ || pixelsPerUnit <= kPixelsPerUnit * kReducedScale) return;
+  inFull_ = true;
+  if (decoding_) expected_.insert(std::exchange(decoding_, nullptr));
+  for (const auto& [page, texture] : textures_) expected_.insert(page);
+  textures_.clear();
 }
 
 void PageCache::Expect(Page page) {
@@ -33,7 +49,7 @@ void PageCache::Advance() {
     FinishDecoding();
   if (decoding_ || expected_.empty()) return;
   decoding_ = expected_.extract(expected_.begin()).value();
-  decoded_ = std::async(std::launch::async, Decode, decoding_);
+  decoded_ = std::async(std::launch::async, Decode, decoding_, inFull_);
 }
 
 void PageCache::KeepOnly(const std::set<Page>& pages) {

@@ -17,6 +17,9 @@ class PageCache {
   /// Waits for a page that is not ready. Throws if it is missing or damaged.
   GLuint TextureOf(Page page);
 
+  /// Pages are kept at less than their full size until pictures are shown large enough to need it.
+  void RequireDetail(float pixelsPerUnit);
+
   /// Has a page decoded in the background, before it is first drawn.
   void Expect(Page page);
   /// Takes over what the background has finished. Call it once a frame.
@@ -28,6 +31,7 @@ class PageCache {
 
   std::map<Page, Texture> textures_;
   std::set<Page> expected_;
+  bool inFull_ = false;
   /// One at a time, since decoding needs several times the memory of the page.
   Page decoding_ = nullptr;
   std::future<MipChain> decoded_;

@@ -74,7 +74,7 @@ void Painter::Attempt(Step step) {
 }
 
 Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
-  stats_ = {};
+  tally_.stats = {};
   Anticipate();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -84,9 +84,12 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   SetViewport({Vec2(0), size});
   ClearTo(kBlack);
-  for (const Camera* camera : Camera::InOrder()) PaintCamera(*camera, framebuffer, Letterbox(size));
+  for (const Camera* camera : Camera::InOrder()) {
+ PaintCamera(*camera, framebuffer, Letterbox(size));
+ tally_.HandOver();
+}
   Attempt([&] { pages_.Advance(); });
-  return stats_;
+  return tally_.stats;
 }
 
 void Painter::Anticipate() {
@@ -115,7 +118,7 @@ void Painter::PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& 
   const bool hasSky = camera.clear == Camera::Clear::Sky;
   const bool hasDepth = subjects.hasModels || hasSky;
   const bool isFirstWithDepth = hasDepth && !solids_;
-  if (isFirstWithDepth) solids_.emplace(models_, stats_);
+  if (isFirstWithDepth) solids_.emplace(models_, tally_);
   const bool hasShadows = hasDepth && !camera.orthographic && !Lighting::Roster().empty();
   if (hasShadows) solids_->shadows.Refresh(view, models_, block_);
 

@@ -31,7 +31,7 @@ class Painter {
     SkyPass sky;
     ShadowMap shadows;
 
-    Solids(ModelCache& cache, Graphics::Stats& stats) : models(cache, stats), sky(stats) {}
+    Solids(ModelCache& cache, Tally& tally) : models(cache, tally), sky(tally) {}
   };
 
   /// Gets ready for the renderers made since the last frame, hidden ones too.
@@ -42,11 +42,11 @@ class Painter {
   template <class Step>
   void Attempt(Step step);
 
-  Graphics::Stats stats_;
+  Tally tally_;
   PageCache pages_;
   ModelCache models_;
   SceneBlock block_;
-  FlatPass flats_{pages_, stats_};
+  FlatPass flats_{pages_, tally_};
   std::optional<Solids> solids_;
 
   std::string scene_;

@@ -75,7 +75,7 @@ void ShadowMap::Draw(const std::vector<const ModelRenderer*>& casters, ModelCach
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
-  Graphics::Stats uncounted;
+  Tally uncounted;
   for (const ModelRenderer* caster : casters) {
     const PosedModel posed = models.Pose(*caster);
     posed.SendBones(program_);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
+#include "engine/render/gl/textures.h"
 
 namespace engine::gl {
 namespace {
@@ -28,12 +29,18 @@ void main() {
 )";
 
 constexpr std::string_view kFragmentShader = R"(
-uniform sampler2D noise;
+uniform sampler2D pattern;  // The clouds' slope in red and green, and their density in blue.
 uniform vec4 weather;  // Where cloud begins in the noise, its drift, the stars, the disc's radius.
 in vec3 ray, clear, cloudLit, cloudShade;
 out vec4 colour;
 
 #ifdef NIGHT
+float Seas(vec2 onMoon) {
+  vec4 x = vec4(-0.32, 0.2, 0.45, -0.2) - onMoon.x, y = vec4(0.3, 0.42, -0.02, -0.42) - onMoon.y;
+  vec4 inside = max(1.0 - (x * x + y * y) * vec4(4.5, 9.0, 10.0, 12.0), 0.0);
+  return min(dot(inside, inside), 0.8) + 0.25 * dot(onMoon, onMoon);
+}
+
 float Stars(vec3 direction) {
   vec2 place = direction.xz / (1.0 + abs(direction.y)) * 70.0;
   vec3 dice = fract(floor(place).xyx * vec3(0.1031, 0.1030, 0.0973));
@@ -53,17 +60,16 @@ void main() {
   vec3 sky = clear + sunGlow.rgb * (0.45 / (1.0 + 0.3 * radii * radii));
 #ifdef NIGHT
   sky += Stars(direction) * weather.z * aloft * 1.3;
-  float seas = textureLod(noise, vec2(fromSun.x + fromSun.z, fromSun.y) / weather.w * 0.11, 0.0).g;
-  sky = mix(sky, mix(sunGlow.rgb, vec3(1.0), 0.75) * min(0.62 + 0.66 * seas, 1.0), disc);
+  float seas = Seas(vec2(fromSun.x * towardSun.z - fromSun.z * towardSun.x, fromSun.y) / weather.w);
+  sky = mix(sky, mix(sunGlow.rgb, vec3(1.0), 0.8) * (1.04 - 0.24 * seas), disc);
 #else
   sky = mix(sky, sunGlow.rgb * 0.5 + 0.62, disc);
 #endif
 
   vec2 place = direction.xz / (abs(direction.y) + 0.16) * 0.17 + weather.y;
-  float density = textureLod(noise, place, 0.0).b;
-  float sunward = textureLod(noise, place + towardSun.xz * 0.014, 0.0).b;
-  float depth = density - weather.x;
-  float lit = clamp(0.72 + (density - sunward) * 3.4 - depth * 1.7, 0.0, 1.0);
+  vec3 cloud = textureLod(pattern, place, 0.0).rgb;
+  float depth = cloud.b - weather.x;
+  float lit = clamp(0.72 - dot(cloud.rg - 0.5, towardSun.xz) * 1.7 - depth * 1.7, 0.0, 1.0);
   float cover = smoothstep(0.0, 0.2, depth) * aloft * 0.92;
   float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;
   colour = vec4(mix(sky, mix(cloudShade, cloudLit, lit), cover) + dither / 255.0, 1.0);
@@ -72,7 +78,7 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass(Graphics::Stats& stats) : stats_(stats), grid_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+SkyPass::SkyPass(Tally& tally) : tally_(tally), clouds_(Upload(Unit::Pattern, {CloudImage()}, GL_REPEAT)), grid_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
   std::vector<Vec2> corners;
   std::vector<uint32_t> indices;
   for (uint32_t row = 0; row <= kRows; ++row) {
@@ -105,12 +111,13 @@ void SkyPass::Draw(const View& view) {
                            std::fmod(time::Now() * kDriftPerSecond, 1.0), look.stars,
                            std::max(glm::radians(look.sunDisc) / 2, 1e-6f)});
 
+  Bind(Unit::Pattern, clouds_);
   SetScissor(view.viewport);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  grid_.Draw(0, 6 * kColumns * kRows, stats_);
+  grid_.Draw(0, 6 * kColumns * kRows, tally_);
 }
 
 }  // namespace engine::gl

@@ -11,12 +11,13 @@ namespace engine::gl {
 /// Fills whatever the models have left uncovered with the sky.
 class SkyPass {
  public:
-  explicit SkyPass(Graphics::Stats& stats);
+  explicit SkyPass(Tally& tally);
 
   void Draw(const View& view);
 
  private:
-  Graphics::Stats& stats_;
+  Tally& tally_;
+  Texture clouds_;
   /// A grid over the screen: the gradient and the glow are worked out only at its corners.
   Geometry grid_;
   std::optional<Program> day_, night_;

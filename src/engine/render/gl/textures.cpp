@@ -1,6 +1,7 @@
 #include "engine/render/gl/textures.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 
@@ -11,18 +12,28 @@ namespace {
 
 constexpr int kNoiseSide = 512;
 
-Image Halved(const Image& image) {
-  Image half(image.width / 2, image.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const uint8_t* upper = &image.pixels[size_t(2 * y) * image.width].r;
-    const uint8_t* lower = upper + 4 * image.width;
-    uint8_t* out = &half.At(0, y).r;
-    for (int x = 0; x < half.width; ++x, upper += 8, lower += 8, out += 4) {
-      for (int c = 0; c < 4; ++c)
-        out[c] = uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
-    }
+/// The two pixels that a new one lies between, and the second one's share of it, out of 256.
+struct Blend {
+  int first, second;
+  uint32_t share;
+};
+
+std::vector<Blend> Blends(int from, int to) {
+  std::vector<Blend> blends;
+  for (int i = 0; i < to; ++i) {
+    const float place = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
+    blends.push_back({int(place), std::min(int(place) + 1, from - 1), uint32_t(glm::fract(place) * 256)});
   }
-  return half;
+  return blends;
+}
+
+/// Works on two channels at a time, each with a spare byte above it.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t share) {
+  constexpr uint32_t kEven = 0x00ff00ff, kHalf = 0x00800080;
+  auto mix = [&](int shift) {
+    return ((a >> shift & kEven) * (256 - share) + (b >> shift & kEven) * share + kHalf) >> 8 & kEven;
+  };
+  return mix(0) | mix(8) << 8;
 }
 
 /// Adds gradient noise of `cells` cells a side, which has to be a power of two.
@@ -67,11 +78,27 @@ void FillChannel(Image& image, int channel, int cells, std::initializer_list<flo
 
 }  // namespace
 
+Image Shrunk(const Image& image, float scale) {
+  Image small(int(float(image.width) * scale), int(float(image.height) * scale));
+  const std::vector<Blend> columns = Blends(image.width, small.width);
+  auto out = small.pixels.begin();
+  for (const Blend& row : Blends(image.height, small.height)) {
+    for (const Blend& column : columns) {
+      auto along = [&](int y) {
+        return Mix(std::bit_cast<uint32_t>(image.At(column.first, y)),
+                   std::bit_cast<uint32_t>(image.At(column.second, y)), column.share);
+      };
+      *out++ = std::bit_cast<glm::u8vec4>(Mix(along(row.first), along(row.second), row.share));
+    }
+  }
+  return small;
+}
+
 MipChain WithSmallerCopies(Image image, int copies) {
   MipChain levels;
   levels.push_back(std::move(image));
   while (ssize(levels) <= copies && std::min(levels.back().width, levels.back().height) > 1)
-    levels.push_back(Halved(levels.back()));
+    levels.push_back(Shrunk(levels.back(), 0.5f));
   return levels;
 }
 
@@ -100,7 +127,23 @@ Image NoiseImage() {
   Image image(kNoiseSide, kNoiseSide, glm::u8vec4(255));
   FillChannel(image, 0, 4, {0.2f, 0.3f, 0.32f, 0.3f, 0.3f, 0.28f, 0.3f});
   FillChannel(image, 1, 8, {0.7f, 0.45f, 0.25f, 0.12f});
+  return image;
+}
+
+Image CloudImage() {
+  constexpr int kReach = 4, kSlopeGain = 2;
+  Image image(kNoiseSide, kNoiseSide);
   FillChannel(image, 2, 4, {0.75f, 0.5f, 0.28f, 0.16f, 0.09f, 0.05f});
+  auto density = [&](int x, int y) {
+    return image.At((x + kNoiseSide) % kNoiseSide, (y + kNoiseSide) % kNoiseSide).b;
+  };
+  auto slope = [](int rise) { return uint8_t(std::clamp(128 + kSlopeGain * rise, 0, 255)); };
+  for (int y = 0; y < kNoiseSide; ++y) {
+    for (int x = 0; x < kNoiseSide; ++x) {
+      image.At(x, y).r = slope(density(x + kReach, y) - density(x - kReach, y));
+      image.At(x, y).g = slope(density(x, y + kReach) - density(x, y - kReach));
+    }
+  }
   return image;
 }
 

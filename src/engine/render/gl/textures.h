@@ -10,6 +10,8 @@ namespace engine::gl {
 /// An image, followed by copies of half the size of the one before.
 using MipChain = std::vector<Image>;
 
+/// `scale` is from a half to 1.
+Image Shrunk(const Image& image, float scale);
 MipChain WithSmallerCopies(Image image, int copies);
 
 /// These two leave the new texture bound to `unit`.
@@ -17,7 +19,9 @@ Texture NewTexture(Unit unit, GLenum format, int width, int height, int levels =
                    GLint wrap = GL_CLAMP_TO_EDGE);
 Texture Upload(Unit unit, const MipChain& levels, GLint wrap);
 
-/// Noise that tiles: fine grime in red, blotches in green and clouds in blue.
+/// Both tile. Fine grime is in red, and blotches in green.
 Image NoiseImage();
+/// How dense the clouds are in blue, and how that changes along x and y in red and green.
+Image CloudImage();
 
 }  // namespace engine::gl
