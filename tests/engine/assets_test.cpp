@@ -32,7 +32,8 @@ Model Flag() {
                   .indices = {2, 0, 1},
                   .coarseIndices = {0, 1, 2}}};
   flag.rig.bones = {{"Foot"}, {"Top", 0, {.position = {0, 2, 0}}}};
-  flag.rig.clips = {{.name = "Wave", .loops = true, .poses = std::vector<Pose>(4), .cues = {{0.5f, "Flap"}}}};
+  flag.rig.clips = {
+      {.name = "Wave", .loops = true, .poses = std::vector<Pose>(4), .cues = {{0.5f, "Flap"}}}};
   flag.points = {{"Tip", {.position = {1, 2, 0}}, "Top"}};
   flag.ground = {.columns = 2, .heights = {1, 2, 3, 4}};
   return flag;
@@ -68,7 +69,8 @@ TEST_F(Assets, AModelThatWouldBeReadOutOfBoundsIsRefused) {
   for (const auto& [part, spoil] : faults) {
     Model model = Flag();
     spoil(model);
-    EXPECT_THAT([&] { SaveModel(model, shelf / "flag"); }, ThrowsMessage<std::exception>(HasSubstr(part)));
+    EXPECT_THAT([&] { SaveModel(model, shelf / "flag"); },
+                ThrowsMessage<std::exception>(HasSubstr(part)));
   }
 }
 
@@ -89,13 +91,16 @@ TEST_F(Assets, ADamagedOrMissingFileIsNamed) {
 
     for (const std::string& bytes : damaged) {
       platform::WriteFile(shelf / file, bytes);
-      EXPECT_THAT(read, ThrowsMessage<std::exception>(AllOf(HasSubstr(name), HasSubstr("damaged"))));
+      EXPECT_THAT(read,
+                  ThrowsMessage<std::exception>(AllOf(HasSubstr(name), HasSubstr("damaged"))));
     }
     platform::WriteFile(shelf / file, sound);
     EXPECT_NO_THROW(read());
   }
-  EXPECT_THAT([] { LoadModel("shelf/pole"); }, ThrowsMessage<std::exception>(HasSubstr("shelf/pole is missing")));
-  EXPECT_THAT([] { NaturalSize("attic/rug"); }, ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
+  EXPECT_THAT([] { LoadModel("shelf/pole"); },
+              ThrowsMessage<std::exception>(HasSubstr("shelf/pole is missing")));
+  EXPECT_THAT([] { NaturalSize("attic/rug"); },
+              ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
 }
 
 TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {

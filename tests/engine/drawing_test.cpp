@@ -28,8 +28,10 @@ class Drawing : public testing::Test {
     camera->background = kBlue;
   }
 
-  static Ref<SpriteRenderer> Square(Vec3 position, float side, Color color, Ref<GameObject> parent = {}) {
-    const auto square = GameObject::Create("Square", parent, position)->Add<SpriteRenderer>("", Vec2(side));
+  static Ref<SpriteRenderer> Square(Vec3 position, float side, Color color,
+                                    Ref<GameObject> parent = {}) {
+    const auto square =
+        GameObject::Create("Square", parent, position)->Add<SpriteRenderer>("", Vec2(side));
     square->solid = true;
     square->color = color;
     return square;
@@ -53,12 +55,15 @@ class Drawing : public testing::Test {
 void AddFace(Mesh& mesh, Vec3 centre, float side) {
   const auto first = uint32_t(mesh.vertices.size());
   for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
-    mesh.vertices.push_back({.position = centre + Vec3(corner * side / 2.f, 0), .normal = -kForward, .surface = {0, 0, 0, 255}});
+    mesh.vertices.push_back({.position = centre + Vec3(corner * side / 2.f, 0),
+                             .normal = -kForward,
+                             .surface = {0, 0, 0, 255}});
   for (const uint32_t corner : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(first + corner);
 }
 
 Ref<ModelRenderer> Show(Model model, Vec3 position) {
-  return GameObject::Create("Model", {}, position)->Add<ModelRenderer>(std::make_shared<Model>(std::move(model)));
+  return GameObject::Create("Model", {}, position)
+      ->Add<ModelRenderer>(std::make_shared<Model>(std::move(model)));
 }
 
 Ref<ModelRenderer> Wall(Vec3 position, float side) {
@@ -95,7 +100,9 @@ TEST_F(Drawing, ClipsInsideALetterbox) {
 
   // Multisampling in software blurs the edge over the one pixel between each pair.
   for (const auto& [inside, outside] : {std::pair<glm::ivec2, glm::ivec2>{{-12, 0}, {-14, 0}},
-                                        {{27, 0}, {29, 0}}, {{0, -10}, {0, -12}}, {{0, 29}, {0, 31}}}) {
+                                        {{27, 0}, {29, 0}},
+                                        {{0, -10}, {0, -12}},
+                                        {{0, 29}, {0, 31}}}) {
     EXPECT_EQ(At(inside.x, inside.y), kRed);
     EXPECT_EQ(At(outside.x, outside.y), kGreen);
   }
@@ -145,7 +152,8 @@ TEST_F(Drawing, ModelsAreTintedPosedDissolvedAndHideWhatIsBehindThem) {
   Wall({-20, 0, 5}, 12)->material = {.shader = Shader::Dissolve, .dissolvePower = 0.2f};
 
   // At rest it is far out of sight, so it must be culled by its pose.
-  Model puppet{.meshes = {Mesh()}, .rig = *ObjectRig({{"Enter", {{0, {-500, 0, 0}}, {1, {-500, 0, 0}}}}})};
+  Model puppet{.meshes = {Mesh()},
+               .rig = *ObjectRig({{"Enter", {{0, {-500, 0, 0}}, {1, {-500, 0, 0}}}}})};
   AddFace(puppet.meshes[0], Vec3(0), 12);
   const auto posed = unlit(Show(puppet, {500, -20, 5}));
   posed->animator = posed->Owner()->Add<Animator>(std::make_shared<Rig>(puppet.rig), "Enter");
@@ -162,7 +170,8 @@ TEST_F(Drawing, ModelsAreTintedPosedDissolvedAndHideWhatIsBehindThem) {
 TEST_F(Drawing, SceneryIsCulledInPiecesAndOnlyStillThingsCastShadows) {
   camera->orthographic = false;
   camera->fieldOfView = 90;
-  GameObject::Create("Light")->Add<Lighting>(Lighting::Look{.towardSun = {1, 0, -1}, .shadowCentre = Vec3(0)});
+  GameObject::Create("Light")->Add<Lighting>(
+      Lighting::Look{.towardSun = {1, 0, -1}, .shadowCentre = Vec3(0)});
   constexpr int kPanels = 2000;
   Model fence{.meshes = {Mesh()}};
   for (int i = 0; i < kPanels; ++i) AddFace(fence.meshes[0], {2 * i - kPanels, 0, 0}, 2);

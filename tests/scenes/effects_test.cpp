@@ -22,8 +22,9 @@ void ExpectBakedPictures(Effect effect) {
 TEST(Effects, OneShotsRemoveThemselvesAndLeaveTheGamesDiceAlone) {
   Random untouched = Dice();
   const auto tracer = [] { return Tracer(Vec3(0), {0, 0, -60}); };
-  for (const Template& source : std::vector<Template>{NearBlood, FarBlood, HeadShot, Fatal, Stun, Dust, Sparks,
-                                                      Thud, Debris, Explosion, AcidBurst, tracer}) {
+  for (const Template& source :
+       std::vector<Template>{NearBlood, FarBlood, HeadShot, Fatal, Stun, Dust, Sparks, Thud, Debris,
+                             Explosion, AcidBurst, tracer}) {
     const Effect effect = Instantiate(source);
     SCOPED_TRACE(effect->name);
     ExpectBakedPictures(effect);

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/target.h"
 

@@ -31,6 +31,9 @@ struct GpuMesh {
 
   /// The grime repeats every `grimeSpan` metres.
   GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan);
+
+  /// The fine triangles come first.
+  int FineIndexCount() const { return fine.empty() ? 0 : fine.back().first + fine.back().count; }
 };
 
 /// One for each of the model's meshes.

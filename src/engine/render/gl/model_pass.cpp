@@ -13,8 +13,10 @@ namespace engine::gl {
 namespace {
 
 /// The coarse copy is drawn once its edges are this short, or anyway from this far.
-constexpr float kCoarseEdgePixels = 6;
+constexpr float kCoarseEdgePixels = 8;
 constexpr float kAlwaysCoarseFrom = 60;
+/// In a crowd the nearest use up this many fine triangles, and those behind them are coarse.
+constexpr int kFineTrianglesOfACrowd = 20'000;
 
 constexpr float kWholePower = 0.65f, kGonePower = 0.2f;
 
@@ -55,6 +57,19 @@ std::optional<float> NearestInSight(const View& view, const PosedModel& model,
     nearest = std::min(distance, nearest.value_or(distance));
   }
   return nearest;
+}
+
+/// The first index and the count of each unbroken run of clusters that are in sight.
+std::vector<std::pair<int, int>> RunsInSight(const View& view, const PosedModel& model,
+                                             const std::vector<GpuMesh::Cluster>& clusters) {
+  std::vector<std::pair<int, int>> runs;
+  for (const GpuMesh::Cluster& cluster : clusters) {
+    if (clusters.size() > 1 && !NearestInSight(view, model, cluster.boxes)) continue;
+    if (runs.empty() || runs.back().first + runs.back().second != cluster.first)
+      runs.emplace_back(cluster.first, 0);
+    runs.back().second += cluster.count;
+  }
+  return runs;
 }
 
 bool CoarseWillDo(const View& view, const PosedModel& model, const GpuMesh& mesh, float distance) {
@@ -102,6 +117,8 @@ void ModelPass::DrawSolid(const View& view, std::span<const ModelRenderer* const
     return std::tuple(renderer.isStill, sighting.distance, renderer.Serial());
   });
 
+  CoarsenCrowd(sightings);
+
   SetState(false);
   for (const Sighting& sighting : sightings)
     Draw(view, sighting, SolidProgram(sighting.mesh->influences));
@@ -136,18 +153,18 @@ void ModelPass::WarmUp() {
 
 void ModelPass::Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings) {
   for (const GpuMesh* mesh : model.meshes) {
-    const std::optional<float> distance = NearestInSight(view, model, mesh->boxes);
-    if (!distance) continue;
-    Sighting sighting{&model, mesh, *distance};
-    auto& runs = sighting.runs;
-    const auto& clusters = CoarseWillDo(view, model, *mesh, *distance) ? mesh->coarse : mesh->fine;
-    for (const GpuMesh::Cluster& cluster : clusters) {
-      if (clusters.size() > 1 && !NearestInSight(view, model, cluster.boxes)) continue;
-      if (runs.empty() || runs.back().first + runs.back().second != cluster.first)
-        runs.emplace_back(cluster.first, 0);
-      runs.back().second += cluster.count;
-    }
-    if (!runs.empty()) sightings.push_back(std::move(sighting));
+    if (const std::optional<float> distance = NearestInSight(view, model, mesh->boxes))
+      sightings.push_back({&model, mesh, *distance, CoarseWillDo(view, model, *mesh, *distance)});
+  }
+}
+
+void ModelPass::CoarsenCrowd(std::span<Sighting> nearestFirst) {
+  int fineTriangles = 0;
+  for (Sighting& sighting : nearestFirst) {
+    const GpuMesh& mesh = *sighting.mesh;
+    if (sighting.isCoarse || mesh.coarse.empty() || mesh.influences < 2) continue;
+    sighting.isCoarse = fineTriangles >= kFineTrianglesOfACrowd;
+    fineTriangles += mesh.FineIndexCount() / 3;
   }
 }
 
@@ -166,8 +183,10 @@ void ModelPass::Draw(const View& view, const Sighting& sighting, Program& progra
   program.Set("wash", Channels(renderer.color));
   program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
                           material.shader == Shader::Unlit ? 1 : 0, 0});
-  for (const auto& [first, count] : sighting.runs)
-    sighting.mesh->geometry.Draw(first, count, tally_);
+  const GpuMesh& mesh = *sighting.mesh;
+  for (const auto& [first, count] :
+       RunsInSight(view, *sighting.model, sighting.isCoarse ? mesh.coarse : mesh.fine))
+    mesh.geometry.Draw(first, count, tally_);
 }
 
 GLuint ModelPass::PatternOf(const Material& material) {

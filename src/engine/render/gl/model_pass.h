@@ -34,11 +34,12 @@ class ModelPass {
     const PosedModel* model;
     const GpuMesh* mesh;
     float distance;
-    /// The first index and the count of each run of clusters.
-    std::vector<std::pair<int, int>> runs;
+    bool isCoarse;
   };
 
   static void Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings);
+  /// A crowd is of creatures: the meshes that bend, with several bones to a vertex.
+  static void CoarsenCrowd(std::span<Sighting> nearestFirst);
   void Draw(const View& view, const Sighting& sighting, Program& program);
   Program& SolidProgram(int influences) { return solid_[std::min(influences, 2)]; }
   GLuint PatternOf(const Material& material);

@@ -27,7 +27,8 @@ GLuint PageCache::TextureOf(Page page) {
   auto found = textures_.find(page);
   if (found == textures_.end()) {
     expected_.erase(page);
-    found = textures_.emplace(page, Upload(Unit::Picture, Decode(page, inFull_), GL_CLAMP_TO_EDGE)).first;
+    found = textures_.emplace(page, Upload(Unit::Picture, Decode(page, inFull_), GL_CLAMP_TO_EDGE))
+                .first;
   }
   return found->second;
 }

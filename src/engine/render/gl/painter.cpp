@@ -85,9 +85,9 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
   SetViewport({Vec2(0), size});
   ClearTo(kBlack);
   for (const Camera* camera : Camera::InOrder()) {
- PaintCamera(*camera, framebuffer, Letterbox(size));
- tally_.HandOver();
-}
+    PaintCamera(*camera, framebuffer, Letterbox(size));
+    tally_.HandOver();
+  }
   Attempt([&] { pages_.Advance(); });
   return tally_.stats;
 }

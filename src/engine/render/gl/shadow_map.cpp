@@ -79,10 +79,8 @@ void ShadowMap::Draw(const std::vector<const ModelRenderer*>& casters, ModelCach
   for (const ModelRenderer* caster : casters) {
     const PosedModel posed = models.Pose(*caster);
     posed.SendBones(program_);
-    for (const GpuMesh* mesh : posed.meshes) {
-      if (!mesh->fine.empty())
-        mesh->geometry.Draw(0, mesh->fine.back().first + mesh->fine.back().count, uncounted);
-    }
+    for (const GpuMesh* mesh : posed.meshes)
+      mesh->geometry.Draw(0, mesh->FineIndexCount(), uncounted);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   Bind(Unit::Shadow, depth_);

@@ -78,7 +78,10 @@ void main() {
 
 }  // namespace
 
-SkyPass::SkyPass(Tally& tally) : tally_(tally), clouds_(Upload(Unit::Pattern, {CloudImage()}, GL_REPEAT)), grid_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+SkyPass::SkyPass(Tally& tally)
+    : tally_(tally),
+      clouds_(Upload(Unit::Pattern, {CloudImage()}, GL_REPEAT)),
+      grid_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
   std::vector<Vec2> corners;
   std::vector<uint32_t> indices;
   for (uint32_t row = 0; row <= kRows; ++row) {

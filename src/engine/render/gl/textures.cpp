@@ -22,7 +22,8 @@ std::vector<Blend> Blends(int from, int to) {
   std::vector<Blend> blends;
   for (int i = 0; i < to; ++i) {
     const float place = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
-    blends.push_back({int(place), std::min(int(place) + 1, from - 1), uint32_t(glm::fract(place) * 256)});
+    blends.push_back(
+        {int(place), std::min(int(place) + 1, from - 1), uint32_t(glm::fract(place) * 256)});
   }
   return blends;
 }
@@ -31,7 +32,8 @@ std::vector<Blend> Blends(int from, int to) {
 uint32_t Mix(uint32_t a, uint32_t b, uint32_t share) {
   constexpr uint32_t kEven = 0x00ff00ff, kHalf = 0x00800080;
   auto mix = [&](int shift) {
-    return ((a >> shift & kEven) * (256 - share) + (b >> shift & kEven) * share + kHalf) >> 8 & kEven;
+    return ((a >> shift & kEven) * (256 - share) + (b >> shift & kEven) * share + kHalf) >> 8 &
+           kEven;
   };
   return mix(0) | mix(8) << 8;
 }
