@@ -16,7 +16,7 @@ void CameraControllerv2::SwitchCamera() {
   CameraWithTime[index_++].camera->Owner()->SetActive(true);
 }
 
-void CameraLooksAtTarget::Update() {
+void CameraLooksAtTarget::Animate() {
   if (target && target->Position() != Owner()->Position()) Owner()->LookAt(target->Position());
 }
 

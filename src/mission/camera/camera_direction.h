@@ -34,7 +34,9 @@ class CameraLooksAtTarget : public engine::Component {
  public:
   engine::Ref<engine::GameObject> target;
 
-  void Update() override;
+  void OnEnable() override { Animate(); }
+  /// After tweens, so that it never lags behind what it follows.
+  void Animate() override;
 };
 
 }  // namespace game

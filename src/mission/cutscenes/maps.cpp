@@ -20,10 +20,10 @@ const Vec3 kWagonOnTheSiding{-9, 0.1531557, 14};
 }  // namespace
 
 void ThreeShotCutscene::Cut(Ref<GameObject> from, Ref<GameObject> to) {
-  from->Get<engine::Camera>()->SetEnabled(false);
+  from->GetInChildren<engine::Camera>()->SetEnabled(false);
   if (!to) return;
   to->SetActive(true);
-  to->Get<engine::Camera>()->SetEnabled(true);
+  to->GetInChildren<engine::Camera>()->SetEnabled(true);
 }
 
 void IntroOutroMap1::OffCamera3() {

@@ -19,13 +19,14 @@ void Settle() {
 
 }  // namespace
 
-engine::Ref<game::GameController> StartOnEmptyTrack(game::GameModeEnum mode, int row) {
+engine::Ref<game::GameController> StartOnEmptyTrack(game::GameModeEnum mode, int row,
+                                                    const std::string& scene) {
   using game::GameController;
   game::scenes::RegisterAll();
   game::GunData::SetPrimaryWeapon(kAssaultRifle);
   game::MissionData::StartMission(row, row, game::GameDifficultyEnum::Easy, mode);
   GameController::isPause = true;
-  engine::LoadScene("Level_01");
+  engine::LoadScene(scene);
   Settle();
 
   const auto mission = GameController::instance;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 #include "foundation/enums.h"
 
@@ -12,6 +14,7 @@ namespace playtest {
 /// Starts a mission that sends no waves and is far from won, for tools that place
 /// their own zombies.
 engine::Ref<game::GameController> StartOnEmptyTrack(
-    game::GameModeEnum mode = game::GameModeEnum::KillMode, int row = 1);
+    game::GameModeEnum mode = game::GameModeEnum::KillMode, int row = 1,
+    const std::string& scene = "Level_01");
 
 }  // namespace playtest
