@@ -1,22 +1,30 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
-#include "engine/scene/scene.h"
+#include "services/rater/standard_rater_base.h"
 
 namespace game {
 
-/// Asks the player to rate the game. It has no conditions under which to ask yet.
-class StandartAppRaterNew : public engine::Component {
+/// Ties the rating prompt to this game's counters and to the menu's popup.
+class StandartAppRaterNew : public Zanth::Rater::Standard::StandardRaterBase<StandartAppRaterNew> {
  public:
-  /// Fired once and cleared when the prompt closes.
+  /// Where whoever opened the prompt leaves what it was about to do.
   static inline engine::Event<> OnCloseApprater;
 
-  static engine::Ref<StandartAppRaterNew> Instance() { return engine::Find<StandartAppRaterNew>(); }
+  /// Fires OnCloseApprater and empties it.
+  static void ResumeInterruptedFlow();
 
-  void Init() {}
-  bool CanShow(std::string_view /*trigger*/) const { return false; }
-  void Show(std::string_view /*trigger*/) {}
+  void Init() override;
+
+  static int GetKind() { return RaterWindowVariant(); }
+  static int GetSoft() { return RateRewardSoft(); }
+  static int GetHard() { return RateRewardHard(); }
+  static const std::string& GetMail() { return RaterFeedbackMail(); }
+
+  /// Only the menu has the popup.
+  static bool CanShowRaterWindow();
+  static void ShowRaterWindow();
 };
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace Zanth::Rater::Controller {
+
+/// Fetches one text, on an object that outlives scenes and ends with the request.
+class DownloadManager : public engine::Component {
+ public:
+  using Callback = std::function<void(const std::string&)>;
+
+  /// Calls exactly one of the two: with the body, or with what went wrong.
+  static void GetText(std::string url, Callback onSuccess, Callback onFailure);
+
+ private:
+  engine::Routine GetTextFromUrl(std::string url, Callback onSuccess, Callback onFailure);
+};
+
+}  // namespace Zanth::Rater::Controller

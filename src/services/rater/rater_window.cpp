@@ -1,0 +1,124 @@
+#include "services/rater/rater_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_field.h"
+#include "foundation/event_extensions.h"
+#include "foundation/global.h"
+#include "menus/popups/popup_controller.h"
+#include "menus/sharing/share_plugin.h"
+#include "menus/upper_barcontroller.h"
+#include "services/glue/standart_app_rater.h"
+
+namespace game {
+namespace {
+
+using Rater = StandartAppRaterNew;
+
+constexpr float kRewardStageDelay = 1;
+
+bool IsRewarded() { return Rater::GetKind() != 0; }
+
+/// The amounts are downloaded, and no document may take money from the player.
+int Payable(int amount) { return IsRewarded() ? std::max(amount, 0) : 0; }
+
+void ShowAmount(const RaterWindow::Badge& badge, int amount) {
+  badge.object->SetActive(amount > 0);
+  badge.amount->text = std::to_string(amount);
+}
+
+void ShowPanel(const RaterWindow::Panel& panel) {
+  panel.object->SetActive(true);
+  ShowAmount(panel.soft, Payable(Rater::GetSoft()));
+  ShowAmount(panel.hard, Payable(Rater::GetHard()));
+}
+
+void HidePrompt() {
+  PopupController::instance->AppRater->SetActive(false);
+  Global::BackAction = nullptr;
+}
+
+void ClosePrompt() {
+  HidePrompt();
+  Rater::ResumeInterruptedFlow();
+}
+
+}  // namespace
+
+void RaterWindow::ShowPopup(Stage stage) {
+  DeactiveAll();
+  plainControls->SetActive(!IsRewarded());
+  rewardedControls->SetActive(IsRewarded());
+  switch (stage) {
+    case Stage::Rate:
+      return ShowPanel(windowRate);
+    case Stage::Feedback:
+      return ShowPanel(windowFeedback);
+    case Stage::Reward:
+      return ShowPanel(windowRateReward);
+  }
+}
+
+void RaterWindow::DeactiveAll() {
+  for (const Panel& panel : {windowRate, windowFeedback, windowRateReward}) {
+    for (const auto& part : {panel.object, panel.soft.object, panel.hard.object}) {
+      part->SetActive(false);
+    }
+  }
+}
+
+void RaterWindow::Rate() {
+  isRateAction_ = true;
+  Rater::Instance()->HighAction();
+  Invoke(&RaterWindow::ShowRewardsPopup, kRewardStageDelay);
+}
+
+void RaterWindow::SubmitFeedBack() {
+  const std::string& feedback = userFeedBack->Value();
+  if (feedback.empty()) return;
+  SharePlugin::Share(Rater::GetMail(), "User Feedback", feedback, "", /*emailAppsOnly=*/true);
+  Rater::Instance()->LowAction();
+  isRateAction_ = true;
+  TryClaim();
+}
+
+void RaterWindow::TryClaim() {
+  Global::CreditBalance(CurrencyEnum::NormalCoins, Payable(Rater::GetSoft()));
+  Global::CreditBalance(CurrencyEnum::GoldCoins, Payable(Rater::GetHard()));
+  UpperBarcontroller::UpdateUpperBarStats();
+  CloseAction();
+}
+
+void RaterWindow::CloseAction() {
+  if (!isRateAction_) Rater::Instance()->NoAction();
+  ClosePrompt();
+}
+
+float RateAppButton::Clicked() {
+  PopupController::SetRateGame(true);
+  Rater::Instance()->HighAction();
+  EventExtensions::Fire(GoRate);
+  return 0;
+}
+
+void RateAppButton::OnResume() {
+  if (IsLive() && PopupController::RateGame()) ClosePrompt();
+}
+
+float LaterButton::Clicked() {
+  Rater::Instance()->NoAction();
+  ClosePrompt();
+  return 0;
+}
+
+float AppRaterThanksButton::Clicked() {
+  HidePrompt();
+  PopupController::instance->ShowInfoPopup("Thanks for rate.", Rater::ResumeInterruptedFlow);
+  Rater::Instance()->LowAction();
+  PopupController::SetRateGame(true);
+  return 0;
+}
+
+}  // namespace game
