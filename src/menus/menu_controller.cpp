@@ -18,12 +18,7 @@ constexpr const char* kMenuRatingTrigger = "show_apprater_2";
 constexpr const char* kLoadoutRatingTrigger = "show_apprater_3";
 constexpr int kLoadoutPage = 13;
 
-bool TryShowRating(const char* trigger) {
-  const auto rater = StandartAppRaterNew::Instance();
-  if (!rater || !rater->CanShow(trigger)) return false;
-  rater->Show(trigger);
-  return true;
-}
+bool TryShowRating(const char* trigger) { return StandartAppRaterNew::Instance()->Show(trigger); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/plugins/connectivity_plugin.h"
 #include "platform/plugins/locale_plugin.h"
+#include "platform/plugins/notifications_plugin.h"
 
 namespace platform {
 namespace {
@@ -18,6 +19,9 @@ JavaMethods VersionCodePlugin() {
 JavaClasses StandInClasses() {
   return {
       {"com.zanthworks.connectivity.VellPlugin", ConnectivityPlugin()},
+      {"com.zanthworks.notifications.NotifChannelData", {}},
+      {"com.zanthworks.notifications.NotifData", {}},
+      {"com.zanthworks.notifications.NotificationVellPlugin", NotificationsPlugin()},
       {"com.zanthworks.localegetter.VellPlugin", LocalePlugin()},
       {"com.zanthworks.versioncodechecker.VellPlugin", VersionCodePlugin()},
   };

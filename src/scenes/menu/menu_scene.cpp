@@ -29,6 +29,7 @@ MenuStage SetStage() {
   stage.popups->ExitPopup =
       AddExitPopup(stage.root, "The dead will still be here\nwhen you come back.");
   AddSuggestionPopup(stage.popups);
+  AddRaterPopup(stage);
   return stage;
 }
 
@@ -37,6 +38,7 @@ MenuStage SetStage() {
 void BuildMenu() {
   AddCamera();
   const MenuStage stage = SetStage();
+  AddOfferwall(stage);
   AddLevelUp(stage);
 }
 

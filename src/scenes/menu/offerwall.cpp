@@ -1,6 +1,7 @@
 #include "platform/offerwall.h"
 
 #include "menus/button.h"
+#include "progression/daily/free_gold_button.h"
 #include "scenes/menu/panes.h"
 #include "scenes/sounds.h"
 #include "services/offerwall/offerwall_page.h"
@@ -16,8 +17,8 @@ constexpr Vec2 kSize{820, 520};
 void AddOffer(Object sheet, kit::Ref<OfferwallPage> page) {
   const Object card = kit::Card(sheet, {.at = {0, 14}, .size = {710, 240}});
   kit::Rays(card, {-245, 14}, 220);
-  kit::Picture(card,
-               {.at = {-245, 22}, .size = Vec2(150), .sprite = kit::PileSprite(kit::Coin::Gold, 4)});
+  kit::Picture(
+      card, {.at = {-245, 22}, .size = Vec2(150), .sprite = kit::PileSprite(kit::Coin::Gold, 4)});
   kit::Price(card, {.at = {-245, -80},
                     .coin = kit::Coin::Gold,
                     .text = std::to_string(platform::Offerwall::kOfferGold),

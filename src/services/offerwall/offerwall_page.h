@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
-#include "mission/input/clickable.h"
 
 namespace game {
 
@@ -18,15 +17,6 @@ class OfferwallPage : public engine::Component {
 
   void TakeOffer();
   void Close();
-};
-
-/// Leads to the offerwall, by way of a notice.
-class FreeGoldButton : public engine::Component, public IClickable {
- public:
-  static inline engine::Ref<FreeGoldButton> instance;
-
-  void OnCreate() override { instance = this; }
-  float Clicked() override;
 };
 
 }  // namespace game
