@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
+#include "platform/ad_network/ad_network.h"
 #include "platform/calendar.h"
 #include "platform/http.h"
 #include "platform/memory.h"
@@ -49,6 +50,7 @@ void App::Step(float realSeconds) {
   if (paused_) return;
   platform::PollHttp();
   engine::StepFrame(realSeconds);
+  platform::ads::AdNetwork::Advance(realSeconds);
   Preferences::Save();
 }
 

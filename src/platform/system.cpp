@@ -49,6 +49,12 @@ bool System::IsEditor() { return isEditor; }
 
 void System::SetEditor(bool editor) { isEditor = editor; }
 
+std::optional<float> System::ScreenDpi() {
+  float dpi = 0;
+  if (!hasDesktop || SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return {};
+  return dpi;
+}
+
 Reachability System::InternetReachability() {
   return reachabilityOverride ? *reachabilityOverride : BestReachability();
 }

@@ -20,6 +20,9 @@ class System {
   static bool IsEditor();
   static void SetEditor(bool editor);
 
+  /// Dots per inch, if there is a display that tells.
+  static std::optional<float> ScreenDpi();
+
   /// Goes by the state of the network interfaces; nothing is sent.
   static Reachability InternetReachability();
   static bool IsOnline() { return InternetReachability() != Reachability::None; }

@@ -10,6 +10,7 @@
 #include "engine/frame.h"
 #include "engine/input/input.h"
 #include "mission/input/clicker.h"
+#include "platform/ad_network/ad_network.h"
 #include "platform/http.h"
 
 namespace playtest {
@@ -44,6 +45,7 @@ void Session::Step() {
   if (platform::HttpRequestsPending())
     std::this_thread::sleep_for(std::chrono::duration<float>(frameTime));
   app_->Step(frameTime);
+  platform::ads::AdNetwork::AwaitCallbacks();
   elapsed_ += frameTime;
   hasQuit_ = engine::TakeQuitRequest() && !ignoresQuit;
   ThrowIfFailed();
