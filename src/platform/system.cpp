@@ -4,6 +4,7 @@
 
 #include <SDL_clipboard.h>
 #include <SDL_misc.h>
+#include <SDL_video.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 

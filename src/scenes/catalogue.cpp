@@ -2,15 +2,18 @@
 
 #include "engine/scene/scene.h"
 #include "scenes/levels/levels.h"
+#include "scenes/loader/first_scene.h"
 #include "scenes/loader/loading_screen.h"
 #include "scenes/menu/menu_scene.h"
 
 namespace game::scenes {
 
 void RegisterAll() {
+  engine::RegisterScene(kFirstScene, BuildFirstScene);
   engine::RegisterScene("Menu3.0", BuildMenu);
   engine::RegisterScene("LoadGame", BuildLoadingScreen);
   RegisterLevels();
+  RegisterOverlays();
 }
 
 }  // namespace game::scenes

@@ -16,7 +16,7 @@ namespace {
 struct Bot : testing::Test {
   /// Up to the loading screen, as a player who has been through the tutorial.
   void Begin(int gun, const std::string& mission) {
-    game.Do("pref TutorialDone 1\npref GrenadeHint 1\nuntil scene Menu3.0");
+    game.Do("pref TutorialDone 1\npref GrenadeHint 1\nmenu");
     GunData::SetPrimaryWeapon(gun);
     Global::SetSoftBalance(1000);
     game.Do("mission " + mission);

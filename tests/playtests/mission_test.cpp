@@ -22,7 +22,7 @@ class PlayedMission : public testing::Test {
  protected:
   void Begin(const std::string& mode, int gold = 0) {
     game.Do(
-        "pref TutorialDone 1\npref GrenadeHint 1\npref CratesCounter 0\nuntil scene Menu3.0\nwait "
+        "pref TutorialDone 1\npref GrenadeHint 1\npref CratesCounter 0\nmenu\nwait "
         "1");
     GunData::SetPrimaryWeapon(kGun);
     GunData::SetGunAmmo(kGun, kRounds);
@@ -80,14 +80,14 @@ TEST_F(PlayedMission, IsWonByKillsAndLeftWithATap) {
   Begin("kill");
   ASSERT_EQ(game.Do("fight")["result"], "won");
   ExpectWonAndPaid();
-  game.Do("tap GameplayMissionStatus\nuntil scene Menu3.0");
+  game.Do("tap GameplayMissionStatus\nmenu");
 }
 
 TEST_F(PlayedMission, IsWonBySurvivingAndLeftByTheMenuButton) {
   Begin("survive");
   ASSERT_EQ(game.Do("fight")["result"], "won");
   ExpectWonAndPaid();
-  game.Do("tap NavToMenu\nuntil scene Menu3.0");
+  game.Do("tap NavToMenu\nmenu");
 }
 
 TEST_F(PlayedMission, IsLostByAPlayerWhoStopsFiring) {

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_notices.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "mission/input/clickable.h"
@@ -21,11 +22,20 @@ void Clicker::Start() {
 }
 
 void Clicker::Update() {
+  const auto& pointer = engine::input::Pointer();
+  if (pointer.pressed) pressWasCovered_ = IsCovered(pointer.position);
+  const bool isTap = pointer.released && !std::exchange(pressWasCovered_, false);
   if (lockTime != 0 || touchLock) {
     lockTime = std::max(lockTime - engine::time::Delta(), 0.f);
     return;
   }
-  if (const auto& pointer = engine::input::Pointer(); pointer.released) Tap(pointer.position);
+  if (isTap && !IsCovered(pointer.position)) Tap(pointer.position);
+}
+
+bool Clicker::IsCovered(engine::Vec2 point) const {
+  if (layerMask & engine::MaskOf(kOverlayLayer)) return false;
+  const auto top = engine::ObjectAt(point);
+  return top && top->GetLayer() == kOverlayLayer;
 }
 
 void Clicker::Tap(engine::Vec2 point) {

@@ -27,7 +27,12 @@ class Clicker : public engine::Component {
   void Update() override;
 
  private:
+  /// By an overlay, such as the loader or an advertisement.
+  bool IsCovered(engine::Vec2 point) const;
   void Tap(engine::Vec2 point);
+
+  /// The tap that closes an overlay must not also reach what lay under it.
+  bool pressWasCovered_ = false;
 };
 
 }  // namespace game

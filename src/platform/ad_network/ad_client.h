@@ -49,7 +49,8 @@ class Placement : public std::enable_shared_from_this<Placement> {
   void Destroy();
 
  protected:
-  Placement(std::string adUnitId, bool rewards) : adUnitId_(std::move(adUnitId)), rewards_(rewards) {}
+  Placement(std::string adUnitId, bool rewards)
+      : adUnitId_(std::move(adUnitId)), rewards_(rewards) {}
 
   std::string adUnitId_;
 

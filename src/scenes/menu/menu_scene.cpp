@@ -39,6 +39,7 @@ void BuildMenu() {
   AddCamera();
   const MenuStage stage = SetStage();
   AddOfferwall(stage);
+  AddVideoButton(stage);
   AddLevelUp(stage);
 }
 

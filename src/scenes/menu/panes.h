@@ -15,6 +15,7 @@ void AddRaterPopup(const MenuStage& stage);
 /// The free-gold tile, and the page that it leads to.
 void AddOfferwall(const MenuStage& stage);
 
+void AddVideoButton(const MenuStage& stage);
 void AddLevelUp(const MenuStage& stage);
 
 }  // namespace game::scenes

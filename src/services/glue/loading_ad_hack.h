@@ -1,14 +1,34 @@
 #pragma once
 
-#include "engine/scene/scene.h"
+#include "engine/scene/game_object.h"
+#include "services/glue/ad_callback.h"
 
 namespace game {
 
-/// The way from a finished mission back to the menu. It has no overlay to cover it with yet.
+/// The overlay that covers the way from a finished mission back to the menu, and under which the
+/// in-game interstitial is shown when one is due.
 class LoadingAdHack : public engine::Component {
  public:
-  static void ShowOverlay() { engine::LoadSceneInBackground("Menu3.0"); }
-  static void HideOverlay() {}
+  static constexpr const char* kTemplate = "LoadingAdHack";
+
+  static inline engine::Ref<LoadingAdHack> instance;
+  static inline AdHook TryShowInterstitial;
+
+  /// Makes the overlay, hidden, for the rest of the run.
+  static void Initialize();
+  static engine::Ref<engine::GameObject> overlay();
+  /// Also starts the way to the menu.
+  static void ShowOverlay();
+  static void HideOverlay();
+
+ private:
+  void TryAd();
+  engine::Routine NavToMenuC();
+  void InterstitialClosed(bool watched);
+  void ContinueLoading();
+  void ContinueLoadingv2();
+
+  bool showingAd_ = false;
 };
 
 }  // namespace game

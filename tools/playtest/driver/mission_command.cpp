@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/tables/mission_data.h"
 #include "tools/playtest/driver/command.h"
+#include "tools/playtest/driver/start_up.h"
 
 namespace playtest {
 namespace {
@@ -8,9 +9,10 @@ namespace {
 using game::GameDifficultyEnum;
 using game::GameModeEnum;
 
-constexpr double kMenuPatience = 30;
-/// The menu takes a few frames to settle whether this is the tutorial.
-constexpr double kMenuStartSeconds = 0.25;
+Answer Menu(Session& session, const Words&) {
+  ReachMenu(session);
+  return {};
+}
 
 Answer Mission(Session& session, const Words& words) {
   const int row = words.Integer(0);
@@ -21,11 +23,7 @@ Answer Mission(Session& session, const Words& words) {
       words.OneOf<GameDifficultyEnum>(2, {{"easy", GameDifficultyEnum::Easy},
                                           {"medium", GameDifficultyEnum::Medium},
                                           {"hard", GameDifficultyEnum::Hard}});
-  session.Start();
-  if (!session.Until([] { return engine::SceneName() == "Menu3.0"; }, kMenuPatience)) {
-    throw std::runtime_error("a mission can only be started from the menu");
-  }
-  session.Wait(kMenuStartSeconds);
+  ReachMenu(session);
   game::MissionData::StartMission(row, row, difficulty, mode);
   engine::LoadScene("LoadGame");
   session.Step();
@@ -34,6 +32,8 @@ Answer Mission(Session& session, const Words& words) {
 
 }  // namespace
 
-void AddMissionCommand(Commands& commands) { commands["mission"] = Mission; }
+void AddMissionCommand(Commands& commands) {
+  commands.insert({{"menu", Menu}, {"mission", Mission}});
+}
 
 }  // namespace playtest

@@ -133,8 +133,9 @@ const SubConfig* AdConfigHandler::ChooseSubConfig(const CountryGroup& group) con
     return &*fallback;
   }
   Logger::LogError(
-      LogTag, fmt::format("Subconfig refresh error: No matching subconfig and no {} for country: {}",
-                          fallback ? "valid default" : "default", currentLocale));
+      LogTag,
+      fmt::format("Subconfig refresh error: No matching subconfig and no {} for country: {}",
+                  fallback ? "valid default" : "default", currentLocale));
   return nullptr;
 }
 

@@ -103,7 +103,8 @@ class AdConfigHandler : public engine::Component {
 
   std::string ReadStoredCounters() const;
   void ResetCountersOnAdShow(bool Counter::*flag);
-  void ChangeCounters(const RuleTest& applies, const std::function<void(const std::string&)>& change);
+  void ChangeCounters(const RuleTest& applies,
+                      const std::function<void(const std::string&)>& change);
 
   std::string DescribePolicies() const;
   std::string DescribeUnusedCounters() const;

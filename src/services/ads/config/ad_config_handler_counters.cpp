@@ -78,7 +78,9 @@ void AdConfigHandler::IncrementSessionTimeCounter(int amount) {
 
 void AdConfigHandler::IncrementCountersForTrigger(const std::string& trigger, int amount) {
   ChangeCounters(
-      [&](const Counter& rule) { return rule.enabled && std::ranges::count(rule.triggers, trigger); },
+      [&](const Counter& rule) {
+        return rule.enabled && std::ranges::count(rule.triggers, trigger);
+      },
       [&](const std::string& name) { counterStatus_.IncrementCounter(name, amount); });
 }
 

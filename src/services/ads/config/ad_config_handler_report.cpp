@@ -37,7 +37,8 @@ std::string AdConfigHandler::DescribePolicies() const {
   std::string lines;
   for (const SubConfig& policy : currentCountryGroup_->subconfigs) {
     std::vector<std::string> conditions;
-    for (const auto& condition : policy.requiredCounters) conditions.push_back(condition.ToString());
+    for (const auto& condition : policy.requiredCounters)
+      conditions.push_back(condition.ToString());
     lines += Line(fmt::to_string(fmt::join(conditions, ", ")), &policy == currentSubConfig_.get());
   }
   return lines + Line("Default", IsUsingDefault());

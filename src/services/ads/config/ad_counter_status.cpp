@@ -34,9 +34,9 @@ bool AdCounterStatus::CounterExistsOrCanBeCreated(const std::string& name, bool 
 
 void AdCounterStatus::EnsureCounterCreated(const std::string& name, bool sessionOnly) {
   if (!CounterExistsOrCanBeCreated(name, sessionOnly)) {
-    throw std::logic_error(
-        fmt::format("Ad config exception! Attempting to change scope of a counter: {} from {} to {}",
-                    name, Truth(!sessionOnly), Truth(sessionOnly)));
+    throw std::logic_error(fmt::format(
+        "Ad config exception! Attempting to change scope of a counter: {} from {} to {}", name,
+        Truth(!sessionOnly), Truth(sessionOnly)));
   }
   GetCounter(name, true)->sessionOnly = sessionOnly;
 }

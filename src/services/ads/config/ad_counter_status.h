@@ -40,7 +40,9 @@ class AdCounterStatus {
   void EnsureCounterCreated(const std::string& name, bool sessionOnly);
 
   int GetCounterValue(const std::string& name) { return GetCounter(name, true)->value; }
-  void SetCounterValue(const std::string& name, int value) { GetCounter(name, true)->value = value; }
+  void SetCounterValue(const std::string& name, int value) {
+    GetCounter(name, true)->value = value;
+  }
   void IncrementCounter(const std::string& name, int amount) { Add(name, amount); }
   void DecrementCounter(const std::string& name, int amount) { Add(name, -int64_t{amount}); }
   void ResetCounter(const std::string& name) { SetCounterValue(name, 0); }

@@ -47,6 +47,8 @@ class AdManagerCore : public engine::Component, public AdManagerEvents {
   bool IsAgeTagManagerReady() const { return ageTagReady_; }
   void MarkSceneLoaded();
   void StartDelayedRequests();
+  /// Without one, IsInitFinished stays false.
+  bool HasPolicy() const { return configHandler_ && configHandler_->IsConfigReady(); }
   bool IsInitFinished() const;
   void MarkLoaderFinished();
 
@@ -78,7 +80,9 @@ class AdManagerCore : public engine::Component, public AdManagerEvents {
   void DestroyBanner();
 
   void IncrementCountersForTrigger(const std::string& triggerName, int amount);
-  int GetCounterValue(const std::string& name) const { return configHandler_->GetCounterValue(name); }
+  int GetCounterValue(const std::string& name) const {
+    return configHandler_->GetCounterValue(name);
+  }
   int GetSnrIngameTimeout() const { return configHandler_->config->snrIngameTimeout; }
   int GetSnrRewardedTimeout() const { return configHandler_->config->snrRewardedTimeout; }
 

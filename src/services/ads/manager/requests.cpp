@@ -51,7 +51,8 @@ void AdManagerCore::MarkLoaderFinished() {
 }
 
 bool AdManagerCore::IsReadyForRequests() const {
-  return adSetterInitialized_ && (!AdParameters::current.delayInitialRequests || isRequestingReady_);
+  return adSetterInitialized_ &&
+         (!AdParameters::current.delayInitialRequests || isRequestingReady_);
 }
 
 void AdManagerCore::EnqueueAdRequest(RequestType reqType) {
@@ -82,7 +83,8 @@ engine::Routine AdManagerCore::Request(RequestType type) {
   isVideo ? source.FetchRewardedVideo() : source.FetchInterstitial();
 
   float timeout = kSecondsForRequestTimeout;
-  while (timeout > 0 && !(isVideo ? source.IsRewardedVideoLoaded() : source.IsInterstitialLoaded())) {
+  while (timeout > 0 &&
+         !(isVideo ? source.IsRewardedVideoLoaded() : source.IsInterstitialLoaded())) {
     timeout -= engine::time::RealDelta();
     co_await engine::NextFrame();
   }
@@ -95,7 +97,8 @@ void AdManagerCore::RequestRewardedVideo() {
 }
 
 void AdManagerCore::RequestInterstitialVideo() {
-  Log("Requesting interstitial video, adUnitId: " + AdParameters::current.ingameInterstitialAdUnitId);
+  Log("Requesting interstitial video, adUnitId: " +
+      AdParameters::current.ingameInterstitialAdUnitId);
   if (adSetter_) adSetter_->FetchInterstitial();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "platform/address.h"
 #include "platform/system.h"
@@ -29,7 +31,7 @@ void AdManagerCore::SetTestMode(bool option) {
 }
 
 void AdManagerCore::Init(AdParameters adParameters) {
-  Log(std::string("Zanth AdsLib ") + AdsLibVersion);
+  Log(fmt::format("Zanth AdsLib {}", AdsLibVersion));
   ageTagManager_ = Owner()->Add<AgeTagManager>();
   AdUtils::CheckPlatform();
   const AdParameters& parameters = AdParameters::current = std::move(adParameters);
@@ -204,7 +206,7 @@ engine::Routine AdManagerCore::UpdateTimeouts() {
 }
 
 bool AdManagerCore::IsInitFinished() const {
-  if (!configHandler_ || !configHandler_->IsConfigReady()) return false;
+  if (!HasPolicy()) return false;
   return !AdsEnabled() || (IsInitialInterstitialCachedOrTimedOut() && ArePrefsReadyOrTimedOut() &&
                            IsConfigReadyOrTimedOut());
 }

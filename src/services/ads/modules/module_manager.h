@@ -66,7 +66,8 @@ class ModuleManager {
 
   template <class Delegate>
   static const std::type_info& GetDelegateReturnType() {
-    static_assert(requires { typename Delegate::result_type; }, "Not a delegate.");
+    static_assert(
+        requires { typename Delegate::result_type; }, "Not a delegate.");
     return typeid(typename Delegate::result_type);
   }
 

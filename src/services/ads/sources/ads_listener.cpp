@@ -15,7 +15,7 @@ struct Hook {
 };
 
 #define HOOK(Report) \
-  Hook{"on" #Report "Event", AdMobManager::on##Report##Event, &AdsListener::On##Report}
+  Hook { "on" #Report "Event", AdMobManager::on##Report##Event, &AdsListener::On##Report }
 
 const Hook kHooks[] = {
     HOOK(InterstitialReceived),

@@ -56,7 +56,9 @@ class MockAdSetter : public Internal::SwitchingAdSetter {
   void ShowRewardedVideo() override { ShowAd(rewarded_, /*isRewarded=*/true); }
   bool IsRewardedVideoLoaded() const override { return rewarded_.loaded; }
 
-  std::string GetDebugString() const override { return DescribeCache(entry_.loaded, ingame_.loaded); }
+  std::string GetDebugString() const override {
+    return DescribeCache(entry_.loaded, ingame_.loaded);
+  }
 
   void AdClosed(const std::string& id, bool result);
 

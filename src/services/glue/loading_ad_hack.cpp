@@ -1,0 +1,77 @@
+#include "services/glue/loading_ad_hack.h"
+
+#include "engine/scene/scene.h"
+#include "foundation/global.h"
+#include "services/glue/ad_manager.h"
+#include "services/glue/standart_app_rater.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kRatingTrigger = "show_apprater_1";
+
+bool IsRatingDue() {
+  const auto rater = StandartAppRaterNew::Instance();
+  return rater && rater->CanShow(kRatingTrigger);
+}
+
+}  // namespace
+
+void LoadingAdHack::Initialize() {
+  engine::Build([] {
+    const auto copy = engine::Instantiate(engine::FindTemplate(kTemplate));
+    copy->SetActive(false);
+    engine::KeepAcrossScenes(copy);
+    instance = copy->Get<LoadingAdHack>();
+  });
+}
+
+engine::Ref<engine::GameObject> LoadingAdHack::overlay() {
+  if (!instance) Initialize();
+  return instance->Owner();
+}
+
+void LoadingAdHack::ShowOverlay() {
+  if (overlay()->IsActive()) return;
+  overlay()->SetActive(true);
+  instance->TryAd();
+}
+
+void LoadingAdHack::HideOverlay() {
+  if (instance) overlay()->SetActive(false);
+}
+
+// The routine is the ad manager's, because hiding the overlay would end one of the overlay's own.
+void LoadingAdHack::TryAd() { AdManager::Instance()->StartRoutine(NavToMenuC()); }
+
+engine::Routine LoadingAdHack::NavToMenuC() {
+  const auto load = engine::LoadSceneInBackground("Menu3.0");
+  while (!load->isDone) co_await engine::NextFrame();
+
+  const bool menuHasNews = Global::LvlShowPopup() < Global::Lvl() || IsRatingDue();
+  if (!menuHasNews && AdManager::Instance()->CanShowInGameInterstitial()) {
+    showingAd_ = TryShowInterstitial.HasSubscribers();
+    TryShowInterstitial.Fire(WhileAlive([this](bool watched) { InterstitialClosed(watched); }));
+    while (showingAd_) co_await engine::NextFrame();
+  }
+  ContinueLoading();
+}
+
+void LoadingAdHack::InterstitialClosed(bool /*watched*/) {
+  HideOverlay();
+  showingAd_ = false;
+}
+
+void LoadingAdHack::ContinueLoading() {
+  HideOverlay();
+  if (!IsRatingDue()) return ContinueLoadingv2();
+  StandartAppRaterNew::Instance()->Show(kRatingTrigger);
+  StandartAppRaterNew::OnCloseApprater.Subscribe(this, &LoadingAdHack::ContinueLoadingv2);
+}
+
+void LoadingAdHack::ContinueLoadingv2() {
+  HideOverlay();
+  Global::BackAction = nullptr;
+}
+
+}  // namespace game

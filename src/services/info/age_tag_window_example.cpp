@@ -1,0 +1,84 @@
+#include "services/info/age_tag_window_example.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/dropdown.h"
+#include "platform/calendar.h"
+#include "platform/system.h"
+#include "services/ads/ad_helper.h"
+#include "services/ads/age/age_tag_manager.h"
+#include "services/common/text.h"
+
+namespace game {
+namespace {
+
+using platform::Calendar;
+using Date = std::chrono::year_month_day;
+
+constexpr int kMostDays = 31;
+constexpr int kOldestAge = 150;
+
+/// Reads "dd.MM.yyyy".
+std::optional<Date> ParseDate(const std::string& text) {
+  const auto parts = Zanth::Split(text, ".");
+  if (parts.size() != 3) return std::nullopt;
+  const auto time = Calendar::Parse(fmt::format("{}-{}-{} 00:00:00", parts[2], parts[1], parts[0]));
+  return time ? std::optional(Calendar::DateOf(*time)) : std::nullopt;
+}
+
+}  // namespace
+
+void AgeTagWindowExample::OnCreate() {
+  newestYear_ = int(Calendar::DateOf(Calendar::Now()).year());
+  day->options = year->options = {""};
+  for (int d = 1; d <= kMostDays; ++d) day->options.push_back(fmt::format("{:02}", d));
+  month->options = {"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  for (int age = 0; age <= kOldestAge; ++age) {
+    year->options.push_back(std::to_string(newestYear_ - age));
+  }
+
+  const auto& config = Zanth::Ads::AgeTagManager::currentConfig;
+  const auto suggested = config.AutoComplete ? ParseDate(config.DefaultDate) : std::nullopt;
+  suggested ? Select(*suggested) : SetEmptyDate();
+}
+
+void AgeTagWindowExample::Show() {
+  parent->SetActive(true);
+  WindowShown.Fire();
+}
+
+void AgeTagWindowExample::Hide() {
+  parent->SetActive(false);
+  WindowClosed.Fire();
+}
+
+void AgeTagWindowExample::SetAge() {
+  if (const auto date = SelectedDate(); date && *date < Calendar::DateOf(Calendar::Now())) {
+    Zanth::Ads::AdHelper::SetAgeFilter(*date);
+    return Hide();
+  }
+  error->text = "Wrong date!";
+  errorText->SetActive(true);
+  firstText->SetActive(false);
+}
+
+void AgeTagWindowExample::SetEmptyDate() {
+  for (const auto& list : {day, month, year}) list->SetValue(0);
+}
+
+void AgeTagWindowExample::OpenURL() { platform::System::OpenAddress(url); }
+
+void AgeTagWindowExample::Select(Date date) {
+  day->SetValue(int(unsigned(date.day())));
+  month->SetValue(int(unsigned(date.month())));
+  year->SetValue(newestYear_ - int(date.year()) + 1);
+}
+
+std::optional<Date> AgeTagWindowExample::SelectedDate() const {
+  const Date date =
+      std::chrono::year(newestYear_ - year->Value() + 1) / month->Value() / day->Value();
+  return year->Value() != 0 && date.ok() ? std::optional(date) : std::nullopt;
+}
+
+}  // namespace game
