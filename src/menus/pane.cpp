@@ -13,7 +13,7 @@ void BookSlide::Move(engine::Ref<engine::GameObject> book, engine::Vec2 to) cons
         side == Side::Left ? Floating::UIFloatSide::Left : Floating::UIFloatSide::Right;
     target = Floating::AdjustPosition(target, edge, Floating::UIFloatType::Relative);
   }
-  engine::tween::MoveTo(book, target, {.time = kSeconds});
+  engine::tween::MoveTo(book, target, {.time = seconds, .ease = ease});
 }
 
 }  // namespace game

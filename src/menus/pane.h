@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "engine/tween/ease.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ struct BookSlide {
   Side side;
   engine::Vec2 open;
   engine::Vec2 closed;
+  float seconds = kSeconds;
+  engine::Ease ease = engine::Ease::OutExpo;
 
   void Open(engine::Ref<engine::GameObject> book) const { Move(book, open); }
   void Close(engine::Ref<engine::GameObject> book) const { Move(book, closed); }

@@ -5,7 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/widgets/text.h"
 #include "foundation/global.h"
+#include "menus/shop/shop_controller.h"
 #include "mission/game_controller.h"
+#include "mission/hud/buy_item_hud_controller.h"
 #include "mission/guns/gun_controller.h"
 #include "mission/player/player_controller.h"
 
@@ -15,6 +17,15 @@ void BuySilverHUDController::OnEnable() {
   engine::time::SetScale(0);
   UpdateCSCost();
   UpdateSilverAmount();
+  ShopController::PurchaseCompleted.Subscribe(this, &BuySilverHUDController::OnPackCredited);
+}
+
+void BuySilverHUDController::OnDisable() { ShopController::PurchaseCompleted.Unsubscribe(this); }
+
+void BuySilverHUDController::OnPackCredited() {
+  UpdateSilverAmount();
+  // The first pack also brings grenades and medkits.
+  GameController::instance->buyItemHUDController->UpdateAmount();
 }
 
 void BuySilverHUDController::UpdateCSCost() {

@@ -16,8 +16,12 @@ class BuySilverHUDController : public engine::Component {
   engine::Ref<engine::Text> SliverCSCost;
 
   void OnEnable() override;
+  void OnDisable() override;
   void UpdateCSCost();
   void UpdateSilverAmount();
+
+ private:
+  void OnPackCredited();
 };
 
 /// Closes a panel that held the fight still.

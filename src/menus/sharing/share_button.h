@@ -1,10 +1,26 @@
 #pragma once
 
-#include "engine/scene/game_object.h"
+#include "menus/sharing/share_reward.h"
+#include "mission/input/clickable.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 namespace game {
 
-/// Opens the result screen's SharePopup.
-class ShareButton : public engine::Component {};
+/// Opens the result screen's SharePopup. It is grey while there is nothing to share.
+class ShareButton : public ShareRewardDisplay, public IClickable {
+ public:
+  engine::Ref<engine::GameObject> sharePopup;
+  engine::Ref<engine::SpriteRenderer> sptiterenderer;
+  engine::Ref<engine::GameObject> shareText;
+
+  static void Event() {}
+
+  void Start() override;
+  void Update() override;
+  float Clicked() override;
+};
 
 }  // namespace game

@@ -65,7 +65,7 @@ engine::Routine CountUp(Ref<engine::Text> label, int target, int (*step)(int, in
 }  // namespace
 
 void GameplayMissionStatus::Win() {
-  if (platform::System::IsOnline()) SharePopup::canShare = true;
+  SharePopup::canShare = platform::System::IsOnline();
   const bool boss = gameController->gamemode == GameModeEnum::KillBoss;
   MissionData::MissionComplete(gameController->Missiontxt, boss);
   if (Global::MissionToBoss() > 0) Global::SetMissionToBoss(Global::MissionToBoss() - 1);

@@ -3,6 +3,7 @@
 #include "platform/plugins/connectivity_plugin.h"
 #include "platform/plugins/locale_plugin.h"
 #include "platform/plugins/notifications_plugin.h"
+#include "platform/plugins/share_plugin.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,7 @@ JavaClasses StandInClasses() {
       {"com.zanthworks.notifications.NotifData", {}},
       {"com.zanthworks.notifications.NotificationVellPlugin", NotificationsPlugin()},
       {"com.zanthworks.localegetter.VellPlugin", LocalePlugin()},
+      {"com.zanthworks.shareintent.SharePlugin", ShareIntentPlugin()},
       {"com.zanthworks.versioncodechecker.VellPlugin", VersionCodePlugin()},
   };
 }
