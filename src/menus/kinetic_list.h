@@ -30,9 +30,6 @@ class KineticList : public engine::Component {
 
   /// In rows: 0 has the first row in the top slot, -1 the second.
   float actualPosition() const { return actualPosition_; }
-  /// The position at the end of the list.
-  float LowerBound() const { return float(shape_.shown - std::ssize(rows_)); }
-  const ListShape& Shape() const { return shape_; }
 
   void OnTouchDown1();
   void OnTouchDrag1();
@@ -57,6 +54,7 @@ class KineticList : public engine::Component {
   void Settle();
   void LayOut();
   engine::Vec3 PlaceOf(size_t row) const;
+  float LowerBound() const { return float(shape_.shown - std::ssize(rows_)); }
 
   ListShape shape_;
   std::vector<engine::Ref<engine::GameObject>> rows_;

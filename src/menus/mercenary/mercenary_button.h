@@ -1,18 +1,20 @@
 #pragma once
 
-#include "engine/scene/game_object.h"
-#include "foundation/stored_value.h"
+#include "menus/badged_button.h"
+#include "menus/menu_controller.h"
 
 namespace game {
 
-/// Opens the mercenary pane.
-class MercenaryButton : public engine::Component {
+/// Opens the mercenary pane. Its badge says that a level has brought a new mercenary.
+class MercenaryButton : public BadgedButton<MercenaryButton> {
  public:
-  static bool ShowNewIco() { return kShowNewIco.IsSet(); }
-  static void SetShowNewIco(bool show) { kShowNewIco.Set(show); }
+  static constexpr const char* kBadgeKey = "MercenaryShowNewIco";
 
- private:
-  static inline const auto kShowNewIco = StoredValue::Local("MercenaryShowNewIco");
+  float Clicked() override {
+    SetShowNewIco(false);
+    menuController->ShowMercenaryPane();
+    return 0;
+  }
 };
 
 }  // namespace game

@@ -48,7 +48,7 @@ void PurchaseController::TurnOn(int i) {
 }
 
 void PurchaseController::Init() {
-  const int first = engine::Dice().Below(kOfferCount);
+  const int first = engine::Dice().Range(0, kOfferCount);
   for (int step = 0; step < kOfferCount; ++step) {
     const int offer = (first + step) % kOfferCount;
     if (!kMarks[offer].IsSet()) return TurnOn(offer);

@@ -1,5 +1,6 @@
 #include "menus/sharing/share_popup_menu.h"
 
+#include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "menus/sharing/share_popup.h"
 #include "progression/daily/daily_task_contoller.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void SharePopupMenu::OnEnable() {
+  SilverAmount->text = std::to_string(DailyTaskContoller::kShareSilver);
   SharePopup::OnShareComplete = WhileAlive([this] { dailyTaskContoller->RewardShare(); });
 }
 

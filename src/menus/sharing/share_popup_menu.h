@@ -1,16 +1,21 @@
 #pragma once
 
-#include "menus/sharing/share_reward.h"
+#include "engine/scene/game_object.h"
 #include "mission/input/clickable.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
 class DailyTaskContoller;
 
-/// The popup of the daily share task, which also sees to the pay.
-class SharePopupMenu : public ShareRewardDisplay {
+/// The popup of the daily share task. The tasks pane sees to the pay.
+class SharePopupMenu : public engine::Component {
  public:
   engine::Ref<DailyTaskContoller> dailyTaskContoller;
+  engine::Ref<engine::Text> SilverAmount;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,83 @@
+#include "menus/bank/bank_items_controller.h"
+#include "menus/shop/shop_buttons.h"
+#include "scenes/menu/panes.h"
+#include "scenes/menu/shop/packs.h"
+#include "scenes/menu/shop/shop_page.h"
+#include "scenes/sounds.h"
+
+namespace game::scenes {
+namespace {
+
+using kit::Object;
+using kit::Ref;
+using kit::Vec2;
+
+/// How far the left-hand cover runs off the screen.
+constexpr float kBleed = 40;
+
+Object AddTab(Ref<ShopController> shop, const SlidingBook& book, ShopEnum tab, const char* name,
+              const engine::Sprite& icon) {
+  const Vec2 size(book.size.x - 86, 166);
+  const Object control = kit::Pressable(book.content, {-10, 204 - 204 * int(tab)}, size);
+  control->name = name;
+  const auto button = control->Add<ShopEnumButton>();
+  button->shopcontroller = shop;
+  button->ShopEnum = tab;
+
+  const Object card = kit::Card(kit::FaceOf(control), {.size = size});
+  kit::Picture(card, {.at = {0, 20}, .size = Vec2(104), .sprite = icon});
+  kit::Heading(card, {.at = {0, -54}, .text = name, .size = 36});
+  const Object gilding = kit::Highlight(card, {.size = size});
+  kit::EveryFrame(card, [=] { gilding->SetActive(shop->Shopenum == tab); });
+  return card;
+}
+
+void AddTabs(Ref<ShopController> shop) {
+  const SlidingBook book = AddBook(shop->Owner(), ShopController::kLeftSlide, Widening(244, 310));
+  shop->LeftBook = book.book;
+  kit::Cover(book.content, {.at = {-kBleed / 2 - 4, 0}, .size = book.size + Vec2(kBleed - 8, -24)});
+  shop->ItemIco = AddTab(shop, book, ShopEnum::ITEMS, "Items", "kit/menu_shop");
+  shop->BoostIco = AddTab(shop, book, ShopEnum::BOOSTS, "Boosts", "kit/boost_power_up");
+  shop->BankIco = AddTab(shop, book, ShopEnum::BANK, "Bank", "kit/menu_bank");
+}
+
+void AddPages(const MenuStage& stage, Ref<ShopController> shop) {
+  const SlidingBook right = AddBook(shop->Owner(), ShopController::kRightSlide, Widening(776, 1000));
+  shop->RightBook = right.book;
+  const Object book = kit::Book(right.content, {.size = right.size - Vec2(12, 24)});
+  const float width = right.size.x - 148;
+  AddItemsTab(stage, shop, AddShopPage(book, width, "Items", "Quartermaster's stores"));
+  AddBoostsTab(stage, shop, AddShopPage(book, width, "Boosts", "Equip them before a mission"));
+  AddBankTab(stage, shop, AddShopPage(book, width, "Bank", "Paymaster's office"));
+}
+
+Ref<GoToShopButton> LeadToShop(const MenuStage& stage, Object control) {
+  const auto button = control->Add<GoToShopButton>();
+  button->menuController = stage.menu;
+  return button;
+}
+
+void LeadToBank(const MenuStage& stage, Object counter, int row) {
+  LeadToShop(stage, counter)->bankFocus = row;
+  kit::Picture(kit::FaceOf(counter), {.at = {-54, -16}, .size = Vec2(26), .sprite = "kit/plus"});
+}
+
+}  // namespace
+
+void AddShop(const MenuStage& stage) {
+  const Object pane = stage.menu->shopController = kit::Group(stage.root, "Shop");
+  const auto shop = pane->Add<ShopController>();
+  shop->menuController = stage.menu;
+  shop->Fade = AddFade(pane);
+  shop->ShowHideSound = AddSound(pane, "book");
+  AddTabs(shop);
+  AddPages(stage, shop);
+  shop->FirstPurchaseBonus = AddBonusPanel(shop);
+
+  LeadToShop(stage, stage.start.shop.button)->note = true;
+  LeadToBank(stage, stage.goldCounter, BankItemsController::kFirstGoldRow);
+  LeadToBank(stage, stage.silverCounter, BankItemsController::kFirstSilverRow);
+  AddSpecialOffer(stage.start.root, {90 - kit::HalfWidth(), 230});
+}
+
+}  // namespace game::scenes
