@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
-#include "menus/sharing/share_button.h"
 #include "mission/game_controller.h"
 #include "mission/hud/displays.h"
 #include "mission/result/gameplay_mission_status.h"
 #include "mission/result/result_bar.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motion.h"
+#include "scenes/menu/share_popups.h"
 #include "scenes/sounds.h"
 
 namespace game::scenes {
@@ -209,7 +209,9 @@ void AddAwards(Object screen, Status& status) {
   std::tie(status.Rank5, status.Rank5ShineMaterial) = AddMedal(shelf, 5);
 
   AddPay(panel, status);
-  status.shareButton = kit::Group(panel, "Share", {0, -218}, kButtonDepth)->Add<ShareButton>();
+
+  const auto popup = status.gameController->sharePopup = AddSharePopup(screen);
+  status.shareButton = AddShareButton(panel, {0, -220}, kButtonDepth, popup);
 }
 
 Object AddWayOut(Object screen) {

@@ -10,6 +10,7 @@
 #include "mission/hud/gui_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/popups.h"
+#include "scenes/menu/shop/packs.h"
 
 namespace game::scenes {
 namespace {
@@ -78,10 +79,12 @@ Ref<BuyItemHUDController> SupplyOverlay(Object hud, Ref<PopupController> popups)
 }
 
 Ref<BuySilverHUDController> SilverPanel(Object hud) {
-  const auto [root, sheet, title] = ShopPanel(hud, {660, 400}, "Out of silver");
+  const auto [root, sheet, title] = ShopPanel(hud, {880, 570}, "Out of silver");
   const auto panel = root->Add<BuySilverHUDController>();
-  panel->SliverCSCost = kit::Typed(sheet, {.at = {0, 50}, .size = 26});
-  panel->SilverAmount = kit::Typed(sheet, {.at = {0, 10}, .size = 26, .color = kit::kRed});
+  panel->SliverCSCost = kit::Typed(sheet, {.at = {-385, 146}, .size = 26, .align = kit::Align::Left});
+  panel->SilverAmount = kit::Typed(
+      sheet, {.at = {385, 146}, .size = 26, .width = 390, .align = kit::Align::Right, .color = kit::kRed});
+  AddBattleOffers(sheet, {0, -72});
   return panel;
 }
 
