@@ -33,6 +33,12 @@ engine::Ref<engine::GameObject> KineticList::AddRow(const engine::Template& sour
   return rows_.emplace_back(CreationHelper::SpawnLocal(source, Owner(), PlaceOf(rows_.size())));
 }
 
+std::pair<float, float> KineticList::InView() const {
+  const auto rows = float(std::max<size_t>(rows_.size(), 1));
+  return {engine::Clamp01(-actualPosition_ / rows),
+          engine::Clamp01((float(shape_.shown) - actualPosition_) / rows)};
+}
+
 void KineticList::ClearRows() {
   for (const auto& row : rows_) engine::Destroy(row);
   rows_.clear();

@@ -30,6 +30,9 @@ class KineticList : public engine::Component {
 
   /// In rows: 0 has the first row in the top slot, -1 the second.
   float actualPosition() const { return actualPosition_; }
+  const ListShape& Shape() const { return shape_; }
+  /// Where the stretch that is in view begins and ends, as shares of the whole list.
+  std::pair<float, float> InView() const;
 
   void OnTouchDown1();
   void OnTouchDrag1();

@@ -12,7 +12,8 @@ namespace {
 TEST(GunsMenu, TurnsWithinItsWholePagesAndStoresTheChoice) {
   const auto root = engine::GameObject::Create("Guns");
   GunsMenuController& menu = *root->Add<GunsMenuController>();
-  for (const char* name : {"a", "b", "c", "d", "e", "f", "odd"}) menu.weapons.push_back({name, name});
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "odd"})
+    menu.weapons.push_back({name, name});
   for (auto* picture : {&menu.PlaceHolder1, &menu.PlaceHolder2, &menu.TwoGunsPlaceHolder1,
                         &menu.TwoGunsPlaceHolder2}) {
     *picture = root->Add<engine::SpriteRenderer>();

@@ -36,8 +36,8 @@ TEST_P(ResultShare, PaysWhatItShowsOnce) {
   Battle battle({.mode = GetParam(), .row = 2});
   WinAndSettle(battle);
   const bool boss = GetParam() == GameModeEnum::KillBoss;
-  const int silver = boss ? BossMissionsData::GetMissionShareNormal(2)
-                          : MissionData::GetMissionShareNormal(2);
+  const int silver =
+      boss ? BossMissionsData::GetMissionShareNormal(2) : MissionData::GetMissionShareNormal(2);
   const int gold = boss ? BossMissionsData::GetMissionShareGold(2) : 0;
   const int silverBefore = Global::SoftBalance(), goldBefore = Global::HardBalance();
 

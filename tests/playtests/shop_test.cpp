@@ -6,7 +6,6 @@
 #include "foundation/tables/purchase_data.h"
 #include "menus/bank/bank_items_controller.h"
 #include "menus/menu_controller.h"
-
 #include "platform/calendar.h"
 #include "tests/support/shopper.h"
 #include "tools/playtest/driver/sight.h"

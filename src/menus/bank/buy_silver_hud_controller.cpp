@@ -7,8 +7,8 @@
 #include "foundation/global.h"
 #include "menus/shop/shop_controller.h"
 #include "mission/game_controller.h"
-#include "mission/hud/buy_item_hud_controller.h"
 #include "mission/guns/gun_controller.h"
+#include "mission/hud/buy_item_hud_controller.h"
 #include "mission/player/player_controller.h"
 
 namespace game {

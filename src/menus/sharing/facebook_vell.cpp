@@ -31,7 +31,9 @@ void FacebookVell::SetCaption(std::string_view text) { Store("Caption", text); }
 std::string FacebookVell::Description() { return Preferences::GetString("Description"); }
 void FacebookVell::SetDescription(std::string_view text) { Store("Description", text); }
 
-std::string FacebookVell::LastScene() { return Preferences::GetString("LastScene", "Level_10_day"); }
+std::string FacebookVell::LastScene() {
+  return Preferences::GetString("LastScene", "Level_10_day");
+}
 void FacebookVell::SetLastScene(std::string_view text) { Store("LastScene", text); }
 
 }  // namespace game

@@ -81,9 +81,11 @@ Ref<BuyItemHUDController> SupplyOverlay(Object hud, Ref<PopupController> popups)
 Ref<BuySilverHUDController> SilverPanel(Object hud) {
   const auto [root, sheet, title] = ShopPanel(hud, {880, 570}, "Out of silver");
   const auto panel = root->Add<BuySilverHUDController>();
-  panel->SliverCSCost = kit::Typed(sheet, {.at = {-385, 146}, .size = 26, .align = kit::Align::Left});
+  panel->SliverCSCost =
+      kit::Typed(sheet, {.at = {-385, 146}, .size = 26, .align = kit::Align::Left});
   panel->SilverAmount = kit::Typed(
-      sheet, {.at = {385, 146}, .size = 26, .width = 390, .align = kit::Align::Right, .color = kit::kRed});
+      sheet,
+      {.at = {385, 146}, .size = 26, .width = 390, .align = kit::Align::Right, .color = kit::kRed});
   AddBattleOffers(sheet, {0, -72});
   return panel;
 }

@@ -29,6 +29,16 @@ class LiningUp : public engine::Component {
   Vec2 pitch_;
 };
 
+class Refreshing : public engine::Component {
+ public:
+  explicit Refreshing(engine::Action refresh) : refresh_(std::move(refresh)) {}
+
+  void Animate() override { refresh_(); }
+
+ private:
+  engine::Action refresh_;
+};
+
 }  // namespace
 
 Vec2 ScreenSize() { return 2.f * Vec2(HalfWidth(), kHalfHeight); }
@@ -62,6 +72,10 @@ Object Lineup(Object parent, Vec2 at, Vec2 pitch) {
   Object lineup = Group(parent, "Lineup", at);
   lineup->Add<LiningUp>(pitch);
   return lineup;
+}
+
+void EveryFrame(Object object, engine::Action refresh) {
+  object->Add<Refreshing>(std::move(refresh));
 }
 
 Vec2 PointOn(Edge edge) {

@@ -61,6 +61,8 @@ Object Group(Object parent, std::string name, Vec2 at = {}, float z = 0);
 
 /// A group that keeps those of its children that are shown `pitch` apart, and centred on it.
 Object Lineup(Object parent, Vec2 at, Vec2 pitch);
+/// Runs `refresh` just before each frame is drawn, while `object` is shown.
+void EveryFrame(Object object, engine::Action refresh);
 
 enum class Edge { TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight };
 /// A point on the rim of this screen.

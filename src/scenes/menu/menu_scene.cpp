@@ -38,6 +38,8 @@ MenuStage SetStage() {
 void BuildMenu() {
   AddCamera();
   const MenuStage stage = SetStage();
+  AddShop(stage);
+  AddMercenaries(stage);
   AddOfferwall(stage);
   AddVideoButton(stage);
   AddLevelUp(stage);

@@ -26,9 +26,9 @@ constexpr float kFigureDepth = 22;
 constexpr float kUnitsPerMetre = 262;
 
 /// By MercenaryEnumSkill, around the skill's power.
-constexpr std::array kSkills = {"Keen, and cheap.", "Heals you by {} health a minute.",
-                                "Takes {}% off every blow at you.", "Adds {}% to your guns' damage.",
-                                "Adds {}% to the silver of a kill."};
+constexpr std::array kSkills = {
+    "Keen, and cheap.", "Heals you by {} health a minute.", "Takes {}% off every blow at you.",
+    "Adds {}% to your guns' damage.", "Adds {}% to the silver of a kill."};
 
 bool IsHired(int id) { return MercenaryData::MercenaryHired() == id; }
 
@@ -47,7 +47,8 @@ void AddStage(Pane pane, Object content, float x, float width) {
   kit::Rays(lit, {0, 90}, 900, kit::kGold.WithAlpha(0.3f));
   kit::Picture(lit, {.at = {0, 60}, .size = Vec2(620), .sprite = "kit/glow", .color = kit::kPaper})
       ->opacity = 0.5f;
-  kit::Stretched(lit, {.at = {0, -256}, .size = {400, 90}, .sprite = "kit/glow", .color = kit::kSoot});
+  kit::Stretched(lit,
+                 {.at = {0, -246}, .size = {420, 110}, .sprite = "kit/glow", .color = kit::kSoot});
 
   pane->Model = kit::Group(content, "Stage", {x, 0});
   for (int id = 1; id <= MercenaryData::kCount; ++id) {
@@ -97,11 +98,13 @@ Object AddStat(Object sheet, float width, int place, const char* name) {
 void AddRecord(Pane pane, Object sheet, float width) {
   const kit::StarRow rank = kit::Stars(sheet, {width / 2 - 171, 118}, MercenaryData::kLastLevel);
   const Object box = kit::Inset(sheet, {.at = {0, -180}, .size = {width, 48}});
-  kit::Number(box, {.at = {14 - width / 2, 0}, .text = "Skill", .align = Align::Left, .color = kit::kRed});
+  kit::Number(
+      box, {.at = {14 - width / 2, 0}, .text = "Skill", .align = Align::Left, .color = kit::kRed});
   const kit::Label skill =
       kit::Typed(box, {.at = {84 - width / 2, 0}, .width = width - 100, .align = Align::Left});
   const Object stamp = kit::Stamp(
-      sheet, {.at = {width / 2 - 270, 122}, .size = {124, 46}, .text = "Hired", .color = kit::kOlive});
+      sheet,
+      {.at = {width / 2 - 270, 122}, .size = {124, 46}, .text = "Hired", .color = kit::kOlive});
 
   kit::EveryFrame(sheet, [=] {
     const Mercenary& mercenary = pane->Focused();
@@ -134,26 +137,28 @@ Object AddAction(Pane pane, Object row, const char* label, kit::Tone tone,
   const Object button =
       kit::Button(row, {.size = kButtonSize, .label = label, .tone = tone, .coin = coin});
   button->Add<Action>()->mercenaryController = pane;
-  button->SetActive(false);
   return button;
 }
 
 void AddActions(Pane pane, Object page) {
   using enum kit::Coin;
-  const Object row = kit::Lineup(page, {0, kButtonRow}, {kButtonSize.x + 30, 0});
-  const Object wait = kit::Group(row, "Level lock");
-  kit::Typed(wait, {.at = {0, 18}, .text = "Signs on for silver"});
-  pane->UnlockLv = kit::Heading(wait, {.at = {0, -16}, .size = 38, .color = kit::kRed});
-
+  constexpr Vec2 kPitch{kButtonSize.x + 30, 0};
+  const Object row = kit::Lineup(page, {0, kButtonRow}, kPitch);
   pane->ButtonUnlock = AddAction<MercenaryUnlockButton>(pane, row, "Unlock", kit::Go, Silver);
-  pane->ButtonGoldUnlock = AddAction<MercenaryGoldUnlock>(pane, row, "Unlock now", kit::Brass, Gold);
   pane->ButtonUpgrade = AddAction<MercenaryUpgradeButton>(pane, row, "Upgrade", kit::Plain, Silver);
   pane->ButtonHire = AddAction<MercenaryHireButton>(pane, row, "Hire", kit::Go);
   pane->ButtonFree = AddAction<MercenaryFreeButton>(pane, row, "Dismiss", kit::Danger);
+
+  const Object early = pane->ButtonGoldUnlock = kit::Lineup(row, {}, kPitch);
+  const Object note = kit::Group(early, "Level lock");
+  kit::Typed(note, {.at = {0, 18}, .text = "Signs on for silver"});
+  pane->UnlockLv = kit::Heading(note, {.at = {0, -16}, .size = 38, .color = kit::kRed});
+  AddAction<MercenaryGoldUnlock>(pane, early, "Unlock now", kit::Brass, Gold);
+
   pane->UnlockPrice = kit::PriceOf(pane->ButtonUnlock)->amount;
-  pane->GoldUnlockPrice = kit::PriceOf(pane->ButtonGoldUnlock)->amount;
+  pane->GoldUnlockPrice = kit::PriceOf(early)->amount;
   pane->UpgradePrice = kit::PriceOf(pane->ButtonUpgrade)->amount;
-  kit::EveryFrame(page, [=] { wait->SetActive(pane->ButtonGoldUnlock->IsActive()); });
+  for (engine::GameObject* action : row->Children()) action->SetActive(false);
 }
 
 Object AddLockedNotice(Object page, float width) {

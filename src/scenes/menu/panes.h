@@ -11,6 +11,10 @@ void AddTopBar(MenuStage& stage);
 /// A way back, for the left end of the top bar.
 kit::Object AddBarArrow(kit::Object corner, const std::string& label);
 
+/// Also makes the top bar's counters lead to the bank.
+void AddShop(const MenuStage& stage);
+void AddMercenaries(const MenuStage& stage);
+
 void AddRaterPopup(const MenuStage& stage);
 /// The free-gold tile, and the page that it leads to.
 void AddOfferwall(const MenuStage& stage);

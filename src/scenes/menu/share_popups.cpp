@@ -52,14 +52,16 @@ Object AddCoin(Object parent, Vec2 at, float size, kit::Coin coin) {
 }
 
 std::string MissionReport() {
-  return fmt::format("I held the train in Corbask: {} of the dead put down, {} shots to the head. "
-                     "Can you do better?",
-                     FacebookVell::Kills(), FacebookVell::Headshods());
+  return fmt::format(
+      "I held the train in Corbask: {} of the dead put down, {} shots to the head. "
+      "Can you do better?",
+      FacebookVell::Kills(), FacebookVell::Headshods());
 }
 
 std::string CampaignReport() {
-  return fmt::format("Level {} in Corbask, and the train still runs. Come and hold the line with me!",
-                     Global::Lvl());
+  return fmt::format(
+      "Level {} in Corbask, and the train still runs. Come and hold the line with me!",
+      Global::Lvl());
 }
 
 }  // namespace

@@ -20,10 +20,18 @@ kit::Coin CoinOfRow(int row) {
 
 void StrikeOut(kit::Label label) {
   const engine::Rect words = label->Bounds();
-  kit::Stretched(label->Owner(), {.at = words.Centre(),
-                                  .size = {words.Size().x + 10, 3},
-                                  .color = kit::kRed,
-                                  .tilt = 6});
+  kit::Stretched(
+      label->Owner(),
+      {.at = words.Centre(), .size = {words.Size().x + 10, 2}, .color = kit::kRed, .tilt = 4})
+      ->opacity = 0.7f;
+}
+
+/// Beside the price where there is room, and over it where there is not.
+Object AddBadge(Object face, float rowWidth, const char* text, kit::Color color) {
+  constexpr float kRoomyRow = 780;
+  const float right = rowWidth / 2;
+  if (rowWidth >= kRoomyRow) return kit::Stamp(face, {{right - 270, 0}, {180, 56}, text, color});
+  return kit::Stamp(face, {{right - 96, 50}, {160, 42}, text, color, 3});
 }
 
 Object BuildRow(const ShopPage& page, float spacing) {
@@ -40,16 +48,11 @@ Object BuildRow(const ShopPage& page, float spacing) {
   const kit::Label name = kit::Typed(face, {.at = {left, 48}, .align = Align::Left});
   item->RealCurrency = kit::Heading(face, {.at = {left, 3}, .size = 66, .align = Align::Left});
   item->FakeCurrency = kit::Number(
-      face, {.at = {left + 4, -46}, .size = 32, .align = Align::Left, .color = kit::kFadedInk});
+      face, {.at = {left + 4, -46}, .size = 36, .align = Align::Left, .color = kit::kFadedInk});
   item->Cost = AddPricePlate(face, page, kit::Coin::None);
 
-  // Beside the price where there is room, and over it where there is not.
-  const Vec2 badge = page.width > 760 ? Vec2(page.width / 2 - 270, 0) : Vec2(page.width / 2 - 128, 54);
-  const Vec2 size = page.width > 760 ? Vec2(180, 56) : Vec2(150, 36);
-  const float tilt = page.width > 760 ? 8 : 0;
-  item->BigSale = kit::Stamp(face, {.at = badge, .size = size, .text = "Big sale", .tilt = tilt});
-  item->MostPopular = kit::Stamp(
-      face, {.at = badge, .size = size, .text = "Most popular", .color = kit::kNavy, .tilt = tilt});
+  item->BigSale = AddBadge(face, page.width, "Big sale", kit::kRed);
+  item->MostPopular = AddBadge(face, page.width, "Most popular", kit::kNavy);
   AddReceipt(row, heap);
 
   WhenFilled(row, [item, name] {

@@ -16,8 +16,9 @@ using enum BoostEnum;
 
 /// Greys a row that the player's level does not reach yet.
 void ShowLocked(const BoostItem& item, kit::Label note, int level) {
-  item.BoostPlaceHolder->color = engine::Rgb(0x77706a);
-  kit::Picture(item.BoostPlaceHolder->Owner(), {.size = Vec2(56), .sprite = "kit/padlock"});
+  item.BoostPlaceHolder->color = engine::Rgb(0x8c847c);
+  kit::Picture(item.BoostPlaceHolder->Owner(),
+               {.at = {28, -24}, .size = Vec2(52), .sprite = "kit/padlock"});
   note->text = fmt::format("Unlocks at level {}.", level);
   note->color = kit::kRed;
 }
@@ -31,10 +32,11 @@ Object BuildRow(const ShopPage& page) {
   const Vec2 icon(64 - page.width / 2, 0);
   item->BoostPlaceHolder = kit::Picture(face, {.at = icon, .size = Vec2(94)});
   const Vec2 uses = icon + Vec2(92, 0);
-  item->Amount = kit::Number(face, {.at = uses,
-                                    .text = fmt::format("x{}", BoostItemController::kUsesPerPurchase),
-                                    .size = 48,
-                                    .color = kit::kRed});
+  item->Amount =
+      kit::Number(face, {.at = uses,
+                         .text = fmt::format("x{}", BoostItemController::kUsesPerPurchase),
+                         .size = 48,
+                         .color = kit::kRed});
   item->InfiniteIco =
       kit::Picture(face, {.at = uses + Vec2(0, 14), .size = Vec2(62), .sprite = "kit/infinity"})
           ->Owner();

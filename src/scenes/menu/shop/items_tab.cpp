@@ -34,10 +34,8 @@ ShopItemObject Picturing(const ShopItemController::Bundle& bundle) {
 
 std::pair<kit::Ref<engine::SpriteRenderer>, kit::Label> AddItem(Object shelf) {
   const auto picture = kit::Picture(shelf, {.size = Vec2(84)});
-  return {picture, kit::Number(picture->Owner(), {.at = {22, -26},
-                                                  .size = 36,
-                                                  .color = kit::kCream,
-                                                  .outlined = true})};
+  const Object tag = kit::Well(picture->Owner(), {.at = {12, -30}, .size = {56, 32}});
+  return {picture, kit::Number(tag, {.color = kit::kCream})};
 }
 
 Object BuildRow(const ShopPage& page) {

@@ -152,7 +152,8 @@ Object AddBonusPanel(Ref<ShopController> shop) {
 void AddSpecialOffer(Object parent, Vec2 at) {
   const Object tile = kit::Tile(parent, at, kit::PileSprite(Coin::Gold, 5), "Special offer", 120);
   const Object glass = kit::Glass(tile, {.at = {0, -88}, .size = {132, 38}});
-  tile->Add<SpecialOfferButton>()->textMesh = kit::Number(glass, {.width = 120, .color = kit::kCream});
+  tile->Add<SpecialOfferButton>()->textMesh =
+      kit::Number(glass, {.width = 120, .color = kit::kCream});
 }
 
 }  // namespace game::scenes

@@ -29,8 +29,9 @@ class Dressing : public engine::Component {
 ShopPage AddShopPage(Object book, float width, const std::string& title, const std::string& motto) {
   const Object root = kit::Group(book, title, {12, 0});
   kit::Title(root, {.at = {0, 252}, .width = width, .text = title});
-  kit::Typed(root,
-             {.at = {width / 2, 278}, .text = motto, .align = Align::Right, .color = kit::kFadedInk});
+  kit::Typed(
+      root,
+      {.at = {width / 2, 278}, .text = motto, .align = Align::Right, .color = kit::kFadedInk});
   const Object frame = kit::ListFrame(root, {0, kListMiddle}, {width + 28, kListHeight});
   return {root, kit::Group(frame, "List"), kit::Group(root, "Foot", {0, -280}), width};
 }

@@ -17,7 +17,7 @@ constexpr float kBleed = 40;
 
 Object AddTab(Ref<ShopController> shop, const SlidingBook& book, ShopEnum tab, const char* name,
               const engine::Sprite& icon) {
-  const Vec2 size(book.size.x - 86, 166);
+  const Vec2 size(book.size.x - 62, 184);
   const Object control = kit::Pressable(book.content, {-10, 204 - 204 * int(tab)}, size);
   control->name = name;
   const auto button = control->Add<ShopEnumButton>();
@@ -25,11 +25,12 @@ Object AddTab(Ref<ShopController> shop, const SlidingBook& book, ShopEnum tab, c
   button->ShopEnum = tab;
 
   const Object card = kit::Card(kit::FaceOf(control), {.size = size});
-  kit::Picture(card, {.at = {0, 20}, .size = Vec2(104), .sprite = icon});
-  kit::Heading(card, {.at = {0, -54}, .text = name, .size = 36});
+  const Object emblem = kit::Group(card, "Emblem");
+  kit::Picture(emblem, {.at = {0, 19}, .size = Vec2(98), .sprite = icon});
+  kit::Heading(emblem, {.at = {0, -50}, .text = name, .size = 36});
   const Object gilding = kit::Highlight(card, {.size = size});
   kit::EveryFrame(card, [=] { gilding->SetActive(shop->Shopenum == tab); });
-  return card;
+  return emblem;
 }
 
 void AddTabs(Ref<ShopController> shop) {
@@ -42,7 +43,8 @@ void AddTabs(Ref<ShopController> shop) {
 }
 
 void AddPages(const MenuStage& stage, Ref<ShopController> shop) {
-  const SlidingBook right = AddBook(shop->Owner(), ShopController::kRightSlide, Widening(776, 1000));
+  const SlidingBook right =
+      AddBook(shop->Owner(), ShopController::kRightSlide, Widening(776, 1000));
   shop->RightBook = right.book;
   const Object book = kit::Book(right.content, {.size = right.size - Vec2(12, 24)});
   const float width = right.size.x - 148;
