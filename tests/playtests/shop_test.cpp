@@ -193,17 +193,15 @@ TEST_P(BackFromBonusPanel, OpensTheBookUnlessASecondPressClosesThePane) {
 INSTANTIATE_TEST_SUITE_P(Presses, BackFromBonusPanel, testing::Values(1, 2));
 
 TEST(SpecialOffer, CountsDownAndGoesAtItsEnd) {
-  support::Playthrough game;
-  game.Do("pref offerEndDate \"2026-03-03 11:01:40\"");
-  game.Do("pref TutorialDone 1\nuntil scene Menu3.0\nwait 0.2");
+  Shopper player({.online = false}, "pref offerEndDate \"2026-03-03 11:01:40\"");
   EXPECT_TRUE(ShowsText("25:01:"));
-  game.Do("tap SpecialOfferButton");
+  player.Do("tap SpecialOfferButton");
   EXPECT_TRUE(ShowsText("No internet connection."));
 
   platform::Calendar::Advance(26 * 3600);
-  game.Do("wait 0.1");
+  player.Do("wait 0.1");
   EXPECT_FALSE(ShowsText("Special offer"));
-  EXPECT_EQ(game.Do("pref offerEndDate")["value"], "");
+  EXPECT_EQ(player.Do("pref offerEndDate")["value"], "");
 }
 
 }  // namespace

@@ -5,14 +5,16 @@
 #include "engine/core/screen.h"
 #include "foundation/global.h"
 #include "platform/system.h"
+#include "progression/daily/daily_reward_controller.h"
 #include "tools/playtest/driver/sight.h"
 
 namespace support {
 
 using game::Global;
 
-Shopper::Shopper(const Means& means) {
-  Do("pref TutorialDone 1\nuntil scene Menu3.0\nwait 0.2");
+Shopper::Shopper(const Means& means, const std::string& preparation) {
+  game::DailyRewardController::GetReward();
+  Do("pref TutorialDone 1\npref vandrupel 1\n" + preparation + "\nmenu\nwait 0.2");
   while (Global::Lvl() < means.level) Global::SetExp(Global::ExpToLvlUp());
   Global::SetLvlShowPopup(Global::Lvl());
   Global::SetHardBalance(means.gold);

@@ -16,7 +16,8 @@ class Shopper : public Playthrough {
     bool online = true;
   };
 
-  explicit Shopper(const Means& means);
+  /// `preparation` is a script that runs before the game starts.
+  explicit Shopper(const Means& means, const std::string& preparation = {});
 
   /// Opens the shop from the top bar, and turns to that tab.
   void OpenShop(const std::string& tab);

@@ -1,5 +1,7 @@
 #include "menus/mercenary/mecenary_desc.h"
 
+#include <algorithm>
+
 #include "engine/widgets/text.h"
 #include "foundation/tables/mercenary_data.h"
 
@@ -17,6 +19,8 @@ void MecenaryDesc::SetStats(const std::string& name, const std::string& descript
                             float frate) {
   Name->text = name;
   Desc->text = "Description: " + description;
+  // The label breaks its lines to suit the screen.
+  std::ranges::replace(Desc->text, '\n', ' ');
   Draw(*Proficiency, proficiency);
   Draw(*Headshots, headshots);
   Draw(*Survive, survive);

@@ -23,19 +23,20 @@ constexpr Vec2 kButtonSize{250, 76};
 /// in front of the start screen, and behind the popups.
 constexpr float kBackdropDepth = 80;
 constexpr float kFigureDepth = 22;
-constexpr float kUnitsPerMetre = 262;
 
 /// By MercenaryEnumSkill, around the skill's power.
-constexpr std::array kSkills = {
-    "Keen, and cheap.", "Heals you by {} health a minute.", "Takes {}% off every blow at you.",
-    "Adds {}% to your guns' damage.", "Adds {}% to the silver of a kill."};
+constexpr std::array kSkills = {"None yet, but he is keen.", "Heals you by {} health a minute.",
+                                "Takes {}% off every blow at you.",
+                                "Adds {}% to your guns' damage.",
+                                "Adds {}% to the silver of a kill."};
 
 bool IsHired(int id) { return MercenaryData::MercenaryHired() == id; }
 
 Object AddFigure(Object stage, int id) {
-  const Object figure = kit::Group(stage, "Figure", {0, -256}, kFigureDepth);
+  const float unitsPerMetre = Widening(240, 272);
+  const Object figure = kit::Group(stage, "Figure", {-16, -256}, kFigureDepth);
   figure->SetLocalEuler({0, 168, 0});
-  figure->SetLocalScale(engine::Vec3(kUnitsPerMetre));
+  figure->SetLocalScale(engine::Vec3(unitsPerMetre));
   engine::AddModel(figure, fmt::format("cast/mercenary_{}", id), "Idle")->rim = 0.6f;
   return figure;
 }
@@ -47,8 +48,8 @@ void AddStage(Pane pane, Object content, float x, float width) {
   kit::Rays(lit, {0, 90}, 900, kit::kGold.WithAlpha(0.3f));
   kit::Picture(lit, {.at = {0, 60}, .size = Vec2(620), .sprite = "kit/glow", .color = kit::kPaper})
       ->opacity = 0.5f;
-  kit::Stretched(lit,
-                 {.at = {0, -246}, .size = {420, 110}, .sprite = "kit/glow", .color = kit::kSoot});
+  kit::Stretched(
+      lit, {.at = {-16, -246}, .size = {420, 110}, .sprite = "kit/glow", .color = kit::kSoot});
 
   pane->Model = kit::Group(content, "Stage", {x, 0});
   for (int id = 1; id <= MercenaryData::kCount; ++id) {
@@ -103,8 +104,7 @@ void AddRecord(Pane pane, Object sheet, float width) {
   const kit::Label skill =
       kit::Typed(box, {.at = {84 - width / 2, 0}, .width = width - 100, .align = Align::Left});
   const Object stamp = kit::Stamp(
-      sheet,
-      {.at = {width / 2 - 270, 122}, .size = {124, 46}, .text = "Hired", .color = kit::kOlive});
+      sheet, {.at = {width / 2 - 90, -128}, .size = {150, 44}, .text = "Hired", .tilt = 4});
 
   kit::EveryFrame(sheet, [=] {
     const Mercenary& mercenary = pane->Focused();
@@ -121,7 +121,7 @@ void AddDescription(Pane pane, Object page, float width) {
   const Object sheet = kit::Group(page, "Dossier");
   const auto desc = pane->mercenaryDesc = sheet->Add<MecenaryDesc>();
   desc->Name = kit::Title(sheet, {.at = {0, 90}, .width = width});
-  desc->Desc = kit::Paragraph(sheet, {.at = {0, 28}, .box = {width, 96}, .size = 20});
+  desc->Desc = kit::Paragraph(sheet, {.at = {0, 24}, .box = {width, 92}, .size = 24});
   desc->Proficiency = AddStat(sheet, width, 0, "Proficiency");
   desc->Headshots = AddStat(sheet, width, 1, "Head shots");
   desc->Survive = AddStat(sheet, width, 2, "Survival");
@@ -206,8 +206,8 @@ void AddMercenaries(const MenuStage& stage) {
 
   const SlidingBook room = AddBook(root, MercenaryController::kSlide, kit::ScreenSize().x);
   pane->RightBook = room.book;
-  const float stageWidth = std::min(Widening(290, 400), 460.f);
-  const float bookWidth = std::min(Widening(716, 920), 1080.f);
+  const float stageWidth = Widening(290, 400);
+  const float bookWidth = Widening(716, 920);
   AddStage(pane, room.content, -bookWidth / 2, stageWidth);
   AddDossier(pane, room.content, stageWidth / 2, bookWidth);
 

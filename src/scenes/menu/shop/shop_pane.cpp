@@ -14,6 +14,8 @@ using kit::Vec2;
 
 /// How far the left-hand cover runs off the screen.
 constexpr float kBleed = 40;
+/// Of the screen's width.
+constexpr float kPagesShare = 0.755f;
 
 Object AddTab(Ref<ShopController> shop, const SlidingBook& book, ShopEnum tab, const char* name,
               const engine::Sprite& icon) {
@@ -44,7 +46,7 @@ void AddTabs(Ref<ShopController> shop) {
 
 void AddPages(const MenuStage& stage, Ref<ShopController> shop) {
   const SlidingBook right =
-      AddBook(shop->Owner(), ShopController::kRightSlide, Widening(776, 1000));
+      AddBook(shop->Owner(), ShopController::kRightSlide, kit::ScreenSize().x * kPagesShare);
   shop->RightBook = right.book;
   const Object book = kit::Book(right.content, {.size = right.size - Vec2(12, 24)});
   const float width = right.size.x - 148;
