@@ -56,7 +56,7 @@ engine::Routine Loader::Begin() {
   co_await OpenPreferences();
   co_await engine::Seconds(kSettleSeconds);
 
-  if (const auto rater = StandartAppRaterNew::Instance()) rater->Init();
+  StandartAppRaterNew::Instance()->Init();
   Global::SetSesionCounter(Global::SesionCounter() + 1);
   Zanth::Rater::Example::SessionInfo::Session = Global::SesionCounter();
 

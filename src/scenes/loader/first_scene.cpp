@@ -7,6 +7,8 @@
 #include "scenes/loader/overlay.h"
 #include "services/ads/sources/mock_ad_setter.h"
 #include "services/glue/loading_ad_hack.h"
+#include "services/notifications/notifications.h"
+#include "services/offerwall/placement_offerwall.h"
 
 namespace game::scenes {
 namespace {
@@ -29,6 +31,8 @@ void BuildFirstScene() {
   loader->AgeTagWindow = AddBirthDateWindow(screen);
   loader->privacyPolicyPopup = AddPrivacyPopup();
   AddHouseCard();
+  Notifications::Load();
+  engine::GameObject::Create("Offerwall client")->Add<PlacementOfferwall>();
 }
 
 void RegisterOverlays() {

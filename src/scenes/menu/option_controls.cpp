@@ -1,6 +1,7 @@
 #include "scenes/menu/option_controls.h"
 
 #include "menus/options/option_buttons.h"
+#include "services/notifications/notification_button.h"
 
 namespace game::scenes {
 namespace {
@@ -44,6 +45,10 @@ void AddOptionControls(kit::Object page, Vec2 top) {
   AddSwitch<MusicButton>(page, top, "kit/menu_music");
   AddSwitch<SoundButton>(page, top + row, "kit/menu_sound");
   AddSensitivity(page, top + row * 1.85f);
+}
+
+void AddNotificationSwitch(kit::Object page, Vec2 at) {
+  AddSwitch<NotificationButton>(page, at, "kit/clock");
 }
 
 }  // namespace game::scenes

@@ -18,4 +18,6 @@ SwitchRow AddSwitchRow(kit::Object page, engine::Vec2 at, const engine::Sprite& 
 /// The music and sound switches and the sensitivity slider, from the row at `top` down 240 units.
 void AddOptionControls(kit::Object page, engine::Vec2 top);
 
+void AddNotificationSwitch(kit::Object page, engine::Vec2 at);
+
 }  // namespace game::scenes

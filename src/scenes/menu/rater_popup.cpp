@@ -1,3 +1,6 @@
+#include <tuple>
+#include <utility>
+
 #include "engine/widgets/text_field.h"
 #include "menus/button.h"
 #include "scenes/menu/panes.h"
@@ -11,8 +14,11 @@ using kit::Coin;
 using kit::Object;
 using kit::Vec2;
 using Window = kit::Ref<RaterWindow>;
+/// A prize, and the label of its amount.
+using Badge = std::pair<Object, kit::Label>;
 
 constexpr Vec2 kSize{780, 560};
+constexpr Vec2 kAnswerSize{210, 72};
 constexpr float kButtonRow = -196;
 /// The level-up popup may open in the same moment, and comes first.
 constexpr float kDepth = kit::depth::kPopup + 6;
@@ -20,10 +26,10 @@ constexpr float kDepth = kit::depth::kPopup + 6;
 constexpr int kStars = 5;
 constexpr int kMostStarsOfALowRating = 3;
 
-RaterWindow::Panel AddStage(Object root, const std::string& title, Window window) {
+Object AddStage(Object root, const std::string& title, Window window) {
   const kit::Dialog dialog = kit::Popup(root, {.size = kSize, .title = title, .z = 0});
   Bind(kit::CloseButton(dialog.sheet, kSize / 2.f - 14.f), window, &RaterWindow::CloseAction);
-  return {.object = dialog.root};
+  return dialog.root;
 }
 
 void AddMessage(Object parent, float y, const std::string& text) {
@@ -33,19 +39,16 @@ void AddMessage(Object parent, float y, const std::string& text) {
 }
 
 /// A heap of coins over its amount.
-RaterWindow::Badge AddPrize(Object row, Coin coin) {
+Badge AddPrize(Object row, Coin coin) {
   const Object prize = kit::Card(row, {.size = {190, 180}});
+  kit::Rays(prize, {0, 16}, 170);
   kit::Picture(prize, {.at = {0, 24}, .size = Vec2(116), .sprite = kit::PileSprite(coin, 3)});
   return {prize, kit::Number(prize, {.at = {0, -56}, .size = 44, .width = 160})};
 }
 
-void AddPrizes(RaterWindow::Panel& stage) {
-  const Object row = kit::Lineup(stage.object, {0, -40}, {220, 0});
-  stage.soft = AddPrize(row, Coin::Silver);
-  stage.hard = AddPrize(row, Coin::Gold);
-}
+Object AddPrizeRow(Object stage) { return kit::Lineup(stage, {0, -40}, {220, 0}); }
 
-RaterWindow::Badge AddSmallPrize(Object row, Coin coin) {
+Badge AddSmallPrize(Object row, Coin coin) {
   const auto price = kit::Price(row, {.coin = coin, .size = 40});
   return {price->Owner(), price->amount};
 }
@@ -66,27 +69,34 @@ void AddStars(Object parent) {
 }
 
 void AddOtherAnswers(Object parent, float laterX, float feedbackX, Window window) {
-  kit::Button(parent, {.at = {laterX, kButtonRow}, .label = "Later", .tone = kit::Steel})
+  kit::Button(
+      parent,
+      {.at = {laterX, kButtonRow}, .size = kAnswerSize, .label = "Later", .tone = kit::Steel})
       ->Add<LaterButton>();
-  Bind(kit::Button(parent, {.at = {feedbackX, kButtonRow}, .label = "Write to us"}), window,
-       &RaterWindow::FeedBackAction);
+  Bind(kit::Button(parent,
+                   {.at = {feedbackX, kButtonRow}, .size = kAnswerSize, .label = "Write to us"}),
+       window, &RaterWindow::FeedBackAction);
 }
 
 void AddRateStage(Object root, Window window) {
-  auto& stage = window->windowRate = AddStage(root, "Enjoying Corbask?", window);
+  const Object stage = window->windowRate = AddStage(root, "Enjoying Corbask?", window);
 
-  const Object plain = window->plainControls = kit::Group(stage.object, "Plain");
+  const Object plain = window->plainControls = kit::Group(stage, "Plain");
   AddMessage(plain, 112, "Headquarters wants your report.\nTap a star to rate the game.");
   AddStars(plain);
   AddOtherAnswers(plain, -135, 135, window);
 
-  const Object rewarded = window->rewardedControls = kit::Group(stage.object, "Rewarded");
+  const Object rewarded = window->rewardedControls = kit::Group(stage, "Rewarded");
   AddMessage(rewarded, 112, "Rate the game or write to us,\nand the paymaster will see you right.");
-  AddPrizes(stage);
+  const Object prizes = AddPrizeRow(stage);
+  std::tie(window->softGO, window->softReward) = AddPrize(prizes, Coin::Silver);
+  std::tie(window->hardGO, window->hardReward) = AddPrize(prizes, Coin::Gold);
   AddOtherAnswers(rewarded, -230, 0, window);
-  Bind(kit::Button(
-           rewarded,
-           {.at = {230, kButtonRow}, .label = "Rate now", .tone = kit::Go, .icon = "kit/star"}),
+  Bind(kit::Button(rewarded, {.at = {230, kButtonRow},
+                              .size = kAnswerSize,
+                              .label = "Rate now",
+                              .tone = kit::Go,
+                              .icon = "kit/star"}),
        window, &RaterWindow::Rate);
 }
 
@@ -107,23 +117,24 @@ kit::Ref<engine::TextField> AddTextField(Object parent, Vec2 at, Vec2 size) {
 }
 
 void AddFeedbackStage(Object root, Window window) {
-  auto& stage = window->windowFeedback = AddStage(root, "What should we do better?", window);
-  window->userFeedBack = AddTextField(stage.object, {0, 12}, {670, 270});
+  const Object stage = window->windowFeedback = AddStage(root, "What should we do better?", window);
+  window->userFeedBack = AddTextField(stage, {0, 12}, {670, 270});
 
-  const Object row = kit::Lineup(stage.object, {0, kButtonRow}, {225, 0});
-  stage.soft = AddSmallPrize(row, Coin::Silver);
-  stage.hard = AddSmallPrize(row, Coin::Gold);
+  const Object row = kit::Lineup(stage, {0, kButtonRow}, {225, 0});
+  std::tie(window->feedbackSoftGO, window->feedbackSoftReward) = AddSmallPrize(row, Coin::Silver);
+  std::tie(window->feedbackHardGO, window->feedbackHardReward) = AddSmallPrize(row, Coin::Gold);
   Bind(kit::Button(row, {.label = "Send", .tone = kit::Go, .icon = "kit/menu_share"}), window,
        &RaterWindow::SubmitFeedBack);
 }
 
 void AddRewardStage(Object root, Window window) {
-  auto& stage = window->windowRateReward = AddStage(root, "Thank you, soldier!", window);
-  kit::Rays(stage.object, {0, -40}, 400);
-  AddMessage(stage.object, 112, "Your report has reached headquarters.\nHere is your pay.");
-  AddPrizes(stage);
+  const Object stage = window->windowRateReward = AddStage(root, "Thank you, soldier!", window);
+  AddMessage(stage, 112, "Your report has reached headquarters.\nHere is your pay.");
+  const Object prizes = AddPrizeRow(stage);
+  std::tie(window->rateSoftGO, window->rateSoftReward) = AddPrize(prizes, Coin::Silver);
+  std::tie(window->rateHardGO, window->rateHardReward) = AddPrize(prizes, Coin::Gold);
   const Object claim =
-      kit::Button(stage.object, {.at = {0, kButtonRow}, .label = "Claim", .tone = kit::Brass});
+      kit::Button(stage, {.at = {0, kButtonRow}, .label = "Claim", .tone = kit::Brass});
   Bind(claim, window, &RaterWindow::TryClaim);
   claim->Get<Button>()->Click = AddSound(root->Parent(), "coins");
 }

@@ -10,10 +10,7 @@ namespace {
 
 constexpr const char* kRatingTrigger = "show_apprater_1";
 
-bool IsRatingDue() {
-  const auto rater = StandartAppRaterNew::Instance();
-  return rater && rater->CanShow(kRatingTrigger);
-}
+bool IsRatingDue() { return StandartAppRaterNew::Instance()->CanShow(kRatingTrigger); }
 
 }  // namespace
 

@@ -11,17 +11,17 @@ namespace {
 namespace chrono = std::chrono;
 using platform::Calendar;
 
-constexpr const char* kDefaultTitle = "YOUR COUNTRY NEEDS YOU";
-constexpr const char* kDefaultMessage = R"(SAY "YES" AND KILL ALL ZOMBIES!)";
-constexpr const char* kDefaultStatus = "Zombies Await!";
-constexpr const char* kDefaultChannelId = "defaultChannel";
+constexpr const char* defaultTitle = "YOUR COUNTRY NEEDS YOU";
+constexpr const char* defaultMessage = R"(SAY "YES" AND KILL ALL ZOMBIES!)";
+constexpr const char* defaultStatus = "Zombies Await!";
+constexpr const char* defaultChannelId = "defaultChannel";
 
 /// A reminder's id is its place here.
 constexpr std::array kReminderDays = {chrono::Friday, chrono::Saturday, chrono::Sunday,
                                       chrono::Wednesday};
-constexpr int kTargetHour = 17;
-constexpr int kRestrictedHourMin = 8;
-constexpr int kRestrictedHourMax = 22;
+constexpr int targetHour = 17;
+constexpr int restrictedHourMin = 8;
+constexpr int restrictedHourMax = 22;
 constexpr chrono::hours kShortestAbsence{4};
 constexpr chrono::minutes kShortestNotice{6};
 constexpr chrono::milliseconds kWeek = chrono::weeks(1);
@@ -47,7 +47,7 @@ void Notifications::Start() {
 }
 
 void Notifications::InitChannels() {
-  channels_ = {{.Id = kDefaultChannelId,
+  channels_ = {{.Id = defaultChannelId,
                 .DisplayName = "Basic notifications",
                 .Description = "All of the notifications",
                 .SoundEnabled = true,
@@ -65,14 +65,14 @@ void Notifications::OnResume() {
 void Notifications::Set() {
   if (!Global::Notyfication()) return;
   for (int id = 0; id < std::ssize(kReminderDays); ++id) {
-    CreateNotificationNextWeekday(kReminderDays[id], kTargetHour, id);
+    CreateNotificationNextWeekday(kReminderDays[id], targetHour, id);
   }
 }
 
 void Notifications::CreateNotificationNextWeekday(chrono::weekday day, int hour, int id) {
   DateTime date = NearestDay(day, hour);
   if (date - Calendar::Now() < kShortestAbsence) date += kWeek;
-  CreateNotification(date, kDefaultStatus, kDefaultTitle, kDefaultMessage, id);
+  CreateNotification(date, defaultStatus, defaultTitle, defaultMessage, id);
 }
 
 void Notifications::CreateNotification(DateTime date, const std::string& status,
@@ -83,7 +83,7 @@ void Notifications::CreateNotification(DateTime date, const std::string& status,
 
 void Notifications::CreateNotification(DateTime date, const std::string& title,
                                        const std::string& message) {
-  if (IsSuitable(date)) CreateNotification(date, kDefaultStatus, title, message, currentNotifId_++);
+  if (IsSuitable(date)) CreateNotification(date, defaultStatus, title, message, currentNotifId_++);
 }
 
 void Notifications::CreateRepeatingNotification(DateTime date, const std::string& title,
@@ -100,7 +100,7 @@ void Notifications::Schedule(Zanth::Notifications::Notification notification) {
   const DateTime date = notification.TimeToFire;
   if (!IsSuitable(date)) return;
   HoursNotif_.push_back(int(unsigned(Calendar::DateOf(date).day())) * 100 + HourOf(date));
-  notification.Channel = GetChannel(kDefaultChannelId).value();
+  notification.Channel = GetChannel(defaultChannelId).value();
   SetNotification(notification);
 }
 
@@ -110,7 +110,7 @@ platform::DateTime Notifications::NearestDay(chrono::weekday dayOfWeek, int hour
 }
 
 bool Notifications::IsRestrictedHours(DateTime date) {
-  return HourOf(date) >= kRestrictedHourMax || HourOf(date) < kRestrictedHourMin;
+  return HourOf(date) >= restrictedHourMax || HourOf(date) < restrictedHourMin;
 }
 
 bool Notifications::BackData(DateTime date) { return date < Calendar::Now() + kShortestNotice; }

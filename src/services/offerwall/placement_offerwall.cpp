@@ -18,7 +18,7 @@ using platform::OperatingSystem;
 using platform::System;
 using Zanth::ProjectPluginParameters::ParameterManager;
 
-constexpr const char* kPlacementName = "Offerwall";
+constexpr const char* placementName = "Offerwall";
 constexpr const char* ENABLE_LOGGING_ANDROID = "enable_logging";
 constexpr const char* ENABLE_LOGGING_IOS = "TJC_OPTION_ENABLE_LOGGING";
 
@@ -59,7 +59,7 @@ void PlacementOfferwall::ShowOfferwall() {
 }
 
 void PlacementOfferwall::OnConnectSuccess() {
-  offerwallPlacement_ = platform::OfferwallPlacement::CreatePlacement(kPlacementName);
+  offerwallPlacement_ = platform::OfferwallPlacement::CreatePlacement(placementName);
   offerwallPlacement_->RequestContent();
   isConnected_ = true;
 }

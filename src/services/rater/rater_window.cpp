@@ -24,15 +24,9 @@ bool IsRewarded() { return Rater::GetKind() != 0; }
 /// The amounts are downloaded, and no document may take money from the player.
 int Payable(int amount) { return IsRewarded() ? std::max(amount, 0) : 0; }
 
-void ShowAmount(const RaterWindow::Badge& badge, int amount) {
-  badge.object->SetActive(amount > 0);
-  badge.amount->text = std::to_string(amount);
-}
-
-void ShowPanel(const RaterWindow::Panel& panel) {
-  panel.object->SetActive(true);
-  ShowAmount(panel.soft, Payable(Rater::GetSoft()));
-  ShowAmount(panel.hard, Payable(Rater::GetHard()));
+void ShowAmount(RaterWindow::Object badge, RaterWindow::Label label, int amount) {
+  badge->SetActive(amount > 0);
+  label->text = std::to_string(amount);
 }
 
 void HidePrompt() {
@@ -47,23 +41,25 @@ void ClosePrompt() {
 
 }  // namespace
 
+std::array<RaterWindow::StageParts, 3> RaterWindow::Stages() const {
+  return {{{windowRate, softGO, hardGO, softReward, hardReward},
+           {windowFeedback, feedbackSoftGO, feedbackHardGO, feedbackSoftReward, feedbackHardReward},
+           {windowRateReward, rateSoftGO, rateHardGO, rateSoftReward, rateHardReward}}};
+}
+
 void RaterWindow::ShowPopup(Stage stage) {
+  const StageParts parts = Stages().at(int(stage) - int(Stage::Rate));
   DeactiveAll();
+  parts.window->SetActive(true);
+  ShowAmount(parts.softBadge, parts.softAmount, Payable(Rater::GetSoft()));
+  ShowAmount(parts.hardBadge, parts.hardAmount, Payable(Rater::GetHard()));
   plainControls->SetActive(!IsRewarded());
   rewardedControls->SetActive(IsRewarded());
-  switch (stage) {
-    case Stage::Rate:
-      return ShowPanel(windowRate);
-    case Stage::Feedback:
-      return ShowPanel(windowFeedback);
-    case Stage::Reward:
-      return ShowPanel(windowRateReward);
-  }
 }
 
 void RaterWindow::DeactiveAll() {
-  for (const Panel& panel : {windowRate, windowFeedback, windowRateReward}) {
-    for (const auto& part : {panel.object, panel.soft.object, panel.hard.object}) {
+  for (const StageParts& parts : Stages()) {
+    for (const Object& part : {parts.window, parts.softBadge, parts.hardBadge}) {
       part->SetActive(false);
     }
   }

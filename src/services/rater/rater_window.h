@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/game_object.h"
 #include "mission/input/clickable.h"
 
@@ -15,24 +17,20 @@ class RaterWindow : public engine::Component {
  public:
   enum class Stage { Rate = 1, Feedback, Reward };
 
-  /// An amount of one currency, shown only if there is any.
-  struct Badge {
-    engine::Ref<engine::GameObject> object;
-    engine::Ref<engine::Text> amount;
-  };
-  struct Panel {
-    engine::Ref<engine::GameObject> object;
-    Badge soft;
-    Badge hard;
-  };
+  using Object = engine::Ref<engine::GameObject>;
+  using Label = engine::Ref<engine::Text>;
 
-  Panel windowRate;
-  Panel windowFeedback;
-  Panel windowRateReward;
+  /// Each stage has a badge with an amount for silver and one for gold, shown if it pays any.
+  Object windowRate, softGO, hardGO;
+  Label softReward, hardReward;
+  Object windowFeedback, feedbackSoftGO, feedbackHardGO;
+  Label feedbackSoftReward, feedbackHardReward;
+  Object windowRateReward, rateSoftGO, rateHardGO;
+  Label rateSoftReward, rateHardReward;
+
   engine::Ref<engine::TextField> userFeedBack;
   /// The rate stage's controls in the plain and in the rewarded variant.
-  engine::Ref<engine::GameObject> plainControls;
-  engine::Ref<engine::GameObject> rewardedControls;
+  Object plainControls, rewardedControls;
 
   void OnEnable() override { ShowPopup(Stage::Rate); }
 
@@ -49,6 +47,13 @@ class RaterWindow : public engine::Component {
   void CloseAction();
 
  private:
+  struct StageParts {
+    Object window, softBadge, hardBadge;
+    Label softAmount, hardAmount;
+  };
+  /// In the order of Stage.
+  std::array<StageParts, 3> Stages() const;
+
   bool isRateAction_ = false;
 };
 
