@@ -17,7 +17,18 @@ struct Page {
   std::string body;
   std::string location;
   bool isStalled = false;
+  /// With a length, the body is made of blanks as it is sent, and breaks off after `bytesSent`.
+  size_t length = 0;
+  size_t bytesSent = 0;
 };
+
+void Stream(httplib::Response& response, size_t length, size_t bytesSent) {
+  response.set_content_provider(length, "text/plain", [=](size_t offset, size_t left, auto& sink) {
+    constexpr size_t kChunk = 1 << 16;
+    const std::string blanks(std::min(left, kChunk), ' ');
+    return offset < bytesSent && sink.write(blanks.data(), blanks.size());
+  });
+}
 
 }  // namespace
 
@@ -61,6 +72,7 @@ class LoopbackServer::Site {
     pagesChanged_.wait(lock, [&] { return !pages_[request.path].isStalled; });
     const Page& page = pages_[request.path];
     response.status = page.status;
+    if (page.length > 0) return Stream(response, page.length, page.bytesSent);
     response.set_content(page.body, "text/plain");
     if (!page.location.empty()) response.set_header("Location", page.location);
   }
@@ -91,6 +103,14 @@ void LoopbackServer::Redirect(const std::string& path, std::string location) {
 }
 
 void LoopbackServer::Stall(const std::string& path) { site_->Publish(path, {.isStalled = true}); }
+
+void LoopbackServer::HangUp(const std::string& path) {
+  site_->Publish(path, {.status = 200, .length = 200'000, .bytesSent = 1});
+}
+
+void LoopbackServer::Flood(const std::string& path, size_t bytes) {
+  site_->Publish(path, {.status = 200, .length = bytes, .bytesSent = bytes});
+}
 
 int LoopbackServer::Requests(const std::string& path) const { return site_->Requests(path); }
 

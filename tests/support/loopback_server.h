@@ -18,6 +18,10 @@ class LoopbackServer {
   void Redirect(const std::string& path, std::string location);
   /// Takes requests, but leaves them waiting.
   void Stall(const std::string& path);
+  /// Drops the connection in the middle of the answer.
+  void HangUp(const std::string& path);
+  /// Sends that many blanks, for as long as the client takes them.
+  void Flood(const std::string& path, size_t bytes);
 
   int Requests(const std::string& path) const;
 

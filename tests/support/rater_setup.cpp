@@ -1,6 +1,7 @@
 #include "tests/support/rater_setup.h"
 
 #include "services/params/parameter_manager.h"
+#include "tools/playtest/driver/session.h"
 
 namespace support {
 
@@ -24,6 +25,13 @@ ParameterOverlay::ParameterOverlay(const Settings& changes,
   for (const auto& [key, value] : changes) config.parameters[key] = value;
   for (const std::string& key : removed) config.parameters.erase(key);
   platform::WriteFile(Path() / "project-plugin-params-config-android.json", config.ToJson());
+}
+
+host::Options ParameterOverlay::OnlineOptions() const {
+  host::Options options = playtest::DefaultOptions();
+  options.resources = Path();
+  options.network = platform::Reachability::Wifi;
+  return options;
 }
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/options.h"
 #include "platform/files.h"
 
 namespace support {
@@ -22,6 +23,8 @@ class ParameterOverlay {
   explicit ParameterOverlay(const Settings& changes, const std::vector<std::string>& removed = {});
 
   const std::filesystem::path& Path() const { return folder_.Path(); }
+  /// For a playthrough with these resources and a network.
+  host::Options OnlineOptions() const;
 
  private:
   platform::TemporaryFolder folder_;

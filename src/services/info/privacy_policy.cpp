@@ -14,18 +14,18 @@ namespace {
 
 using platform::Preferences;
 
-constexpr const char* kMarkerPrefKey = "vandrupel";
-constexpr const char* kTextErrorConnection = "No internet connection.";
-constexpr const char* kTextErrorUnexpected = "Unexpected error occurred.";
+constexpr const char* markerPrefKey = "vandrupel";
+constexpr const char* textErrorConnection = "No internet connection.";
+constexpr const char* textErrorUnexpected = "Unexpected error occurred.";
 constexpr int kFirstParagraphs = 4;
 constexpr float kParagraphGap = 20;
 
 }  // namespace
 
-bool PrivacyPolicy::CheckPrefs() { return Preferences::GetInt(kMarkerPrefKey) != 0; }
+bool PrivacyPolicy::CheckPrefs() { return Preferences::GetInt(markerPrefKey) != 0; }
 
 void PrivacyPolicy::SetPrefs() {
-  Preferences::SetInt(kMarkerPrefKey, 1);
+  Preferences::SetInt(markerPrefKey, 1);
   Preferences::Save();
 }
 
@@ -50,11 +50,11 @@ void PrivacyPolicy::Close() {
 }
 
 engine::Routine PrivacyPolicy::Download() {
-  if (!platform::System::IsOnline()) co_return ShowError(kTextErrorConnection);
+  if (!platform::System::IsOnline()) co_return ShowError(textErrorConnection);
   if (!reachabilityUrl.empty()) {
     const platform::HttpRequest probe(reachabilityUrl);
     while (!probe.IsDone()) co_await engine::NextFrame();
-    if (!probe.Error().empty()) co_return ShowError(kTextErrorConnection);
+    if (!probe.Error().empty()) co_return ShowError(textErrorConnection);
   }
 
   const platform::HttpRequest request(url);
@@ -65,7 +65,7 @@ engine::Routine PrivacyPolicy::Download() {
     co_await engine::NextFrame();
   }
   progressBar->SetActive(false);
-  if (!request.Error().empty()) co_return ShowError(kTextErrorUnexpected);
+  if (!request.Error().empty()) co_return ShowError(textErrorUnexpected);
   ParseData(request.Text());
   scroll->SetActive(true);
 }

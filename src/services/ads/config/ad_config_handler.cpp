@@ -132,10 +132,10 @@ const SubConfig* AdConfigHandler::ChooseSubConfig(const CountryGroup& group) con
   if (fallback && FitsStoredCounters(*fallback, "Skipping default config: Defined counter (")) {
     return &*fallback;
   }
-  Logger::LogError(
-      LogTag,
-      fmt::format("Subconfig refresh error: No matching subconfig and no {} for country: {}",
-                  fallback ? "valid default" : "default", currentLocale));
+  const char* complaint =
+      fallback ? "Subconfig refresh error: No matching subconfig and no valid default for country: "
+               : "Subconfig refresh error: No matching subconfig and no default for country: ";
+  Logger::LogError(LogTag, complaint + currentLocale);
   return nullptr;
 }
 

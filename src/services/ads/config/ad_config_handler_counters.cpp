@@ -12,7 +12,7 @@ namespace {
 
 using platform::Preferences;
 
-constexpr const char* kCounterPrefsKey = "AdM_Counters";
+constexpr const char* counterPrefsKey = "AdM_Counters";
 constexpr float kLongestCountedFrame = 1;
 
 /// Returns whether the count-down has run out, and if so winds it up again.
@@ -39,8 +39,8 @@ void AdConfigHandler::LoadAdPrefs() {
 }
 
 std::string AdConfigHandler::ReadStoredCounters() const {
-  if (!isUsingCustomPrefs_) return Preferences::GetString(kCounterPrefsKey);
-  if (customLoadDelegate_) return customLoadDelegate_(kCounterPrefsKey);
+  if (!isUsingCustomPrefs_) return Preferences::GetString(counterPrefsKey);
+  if (customLoadDelegate_) return customLoadDelegate_(counterPrefsKey);
   Logger::LogError(LogTag, "Counter load failure: Null custom loading method");
   return {};
 }
@@ -49,10 +49,10 @@ void AdConfigHandler::SaveAdPrefs() {
   if (!prefsReady) {
     Logger::LogError(LogTag, "Prefs not ready, ignoring save");
   } else if (!isUsingCustomPrefs_) {
-    Preferences::SetString(kCounterPrefsKey, counterStatus_.ToJson());
+    Preferences::SetString(counterPrefsKey, counterStatus_.ToJson());
     Preferences::Save();
   } else if (customSaveDelegate_) {
-    customSaveDelegate_(kCounterPrefsKey, counterStatus_.ToJson());
+    customSaveDelegate_(counterPrefsKey, counterStatus_.ToJson());
   } else {
     Logger::LogError(LogTag, "Counter save failure: Null custom saving method");
   }

@@ -164,6 +164,8 @@ class AdManagerCore : public engine::Component, public AdManagerEvents {
   /// The one being worked on stays at the front.
   std::deque<RequestType> adRequestQueue_;
   bool requestingAds_ = false;
+  /// Since the present request began. The ad may be shown before the queue has seen it loaded.
+  std::optional<RequestType> received_;
 };
 
 /// The base of the app's own manager T, which has one instance.

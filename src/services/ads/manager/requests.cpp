@@ -12,8 +12,8 @@ namespace Zanth::Ads {
 namespace {
 
 /// After this the queue moves on, and the source goes on loading by itself.
-constexpr float kSecondsForRequestTimeout = 3;
-constexpr float kSecondsBetweenQueuedRequests = 1;
+constexpr float secondsForRequestTimeout = 3;
+constexpr float secondsBetweenQueuedRequests = 1;
 
 }  // namespace
 
@@ -71,7 +71,7 @@ engine::Routine AdManagerCore::AdRequestQueueCoro() {
   while (!adRequestQueue_.empty()) {
     if (adSetter_) co_await Request(adRequestQueue_.front());
     adRequestQueue_.pop_front();
-    co_await engine::RealSeconds(kSecondsBetweenQueuedRequests);
+    co_await engine::RealSeconds(secondsBetweenQueuedRequests);
   }
   requestingAds_ = false;
 }
@@ -80,11 +80,14 @@ engine::Routine AdManagerCore::Request(RequestType type) {
   Internal::IAdSetter& source = *adSetter_;
   const bool isVideo = type == RequestType::Rewarded;
   Log(fmt::format("Requesting ad: {}", RequestName(type)));
+  received_.reset();
   isVideo ? source.FetchRewardedVideo() : source.FetchInterstitial();
 
-  float timeout = kSecondsForRequestTimeout;
-  while (timeout > 0 &&
-         !(isVideo ? source.IsRewardedVideoLoaded() : source.IsInterstitialLoaded())) {
+  using Internal::IAdSetter;
+  const auto isLoaded =
+      isVideo ? &IAdSetter::IsRewardedVideoLoaded : &IAdSetter::IsInterstitialLoaded;
+  float timeout = secondsForRequestTimeout;
+  while (timeout > 0 && received_ != type && !(source.*isLoaded)()) {
     timeout -= engine::time::RealDelta();
     co_await engine::NextFrame();
   }

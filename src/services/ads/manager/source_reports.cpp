@@ -8,8 +8,11 @@ namespace Zanth::Ads {
 namespace {
 
 /// Game seconds until a placement is asked for again. There is no limit to the tries.
-constexpr float kSecondsToRequestOnSuccess = 2;
-constexpr float kSecondsToRequestOnFail = 10;
+constexpr float secondsToRequestInterstitialOnSuccess = 2;
+constexpr float secondsToRequestInterstitialOnFail = 10;
+constexpr float secondsToRequestVideoAdOnSuccess = 2;
+constexpr float secondsToRequestVideoAdOnFail = 10;
+constexpr float secondsToRequestBannerOnFail = 10;
 
 const std::string& VideoId() { return AdParameters::current.rewardedVideoAdUnitId; }
 
@@ -44,12 +47,13 @@ void AdManagerCore::ListenForEvents() {
 
 void AdManagerCore::InterstitialReceived() {
   Log("Interstitial Ad received");
+  received_ = RequestType::Interstitial;
   InterstitialReceivedEvent.Fire();
 }
 
 void AdManagerCore::InterstitialReceiveFailed() {
   Logger::LogWarning(LogTag, "Interstitial Ad receive failed");
-  Invoke(&AdManagerCore::EnqueueInterstitialRequest, kSecondsToRequestOnFail);
+  Invoke(&AdManagerCore::EnqueueInterstitialRequest, secondsToRequestInterstitialOnFail);
   adSetter_->SwitchMainInterstitialToIngame();
   InterstitialReceiveFailedEvent.Fire();
 }
@@ -57,7 +61,7 @@ void AdManagerCore::InterstitialReceiveFailed() {
 void AdManagerCore::InterstitialDismissed() {
   Log("Interstitial Ad closed");
   adSetter_->SwitchMainInterstitialToIngame();
-  Invoke(&AdManagerCore::EnqueueInterstitialRequest, kSecondsToRequestOnSuccess);
+  Invoke(&AdManagerCore::EnqueueInterstitialRequest, secondsToRequestInterstitialOnSuccess);
   InterstitialDismissedEvent.Fire();
 }
 
@@ -68,7 +72,7 @@ void AdManagerCore::InterstitialShown() {
 
 void AdManagerCore::InterstitialShowFailed() {
   Log("Interstitial show failed");
-  Invoke(&AdManagerCore::EnqueueInterstitialRequest, kSecondsToRequestOnFail);
+  Invoke(&AdManagerCore::EnqueueInterstitialRequest, secondsToRequestInterstitialOnFail);
   InterstitialShowFailedEvent.Fire();
 }
 
@@ -79,12 +83,13 @@ void AdManagerCore::InterstitialClicked() {
 
 void AdManagerCore::RewardedVideoReceived() {
   Log("Rewarded video received, adUnitId: " + VideoId());
+  received_ = RequestType::Rewarded;
   RewardedVideoReceivedEvent.Fire();
 }
 
 void AdManagerCore::RewardedVideoReceiveFailed() {
   Log("Rewarded video receive failed, adUnitId: " + VideoId());
-  Invoke(&AdManagerCore::EnqueueRewardedRequest, kSecondsToRequestOnFail);
+  Invoke(&AdManagerCore::EnqueueRewardedRequest, secondsToRequestVideoAdOnFail);
   RewardedVideoReceiveFailedEvent.Fire();
 }
 
@@ -95,7 +100,7 @@ void AdManagerCore::RewardedVideoShown() {
 
 void AdManagerCore::RewardedVideoShowFailed() {
   Log("Video Interstitial show failed, adUnitId: " + VideoId());
-  Invoke(&AdManagerCore::EnqueueRewardedRequest, kSecondsToRequestOnFail);
+  Invoke(&AdManagerCore::EnqueueRewardedRequest, secondsToRequestVideoAdOnFail);
   RewardedVideoFailedToPlayEvent.Fire();
 }
 
@@ -111,7 +116,7 @@ void AdManagerCore::RewardedVideoReceiveRewardFailed() {
 
 void AdManagerCore::RewardedVideoDismissed() {
   Log("Rewarded video closed, adUnitId: " + VideoId());
-  Invoke(&AdManagerCore::EnqueueRewardedRequest, kSecondsToRequestOnSuccess);
+  Invoke(&AdManagerCore::EnqueueRewardedRequest, secondsToRequestVideoAdOnSuccess);
   RewardedVideoDismissedEvent.Fire();
 }
 
@@ -133,7 +138,7 @@ void AdManagerCore::BannerReceived() {
 void AdManagerCore::BannerReceiveFailed() {
   Log("Banner receive failed, adUnitId: " + bannerAdUnitId_);
   if (!IsInvoking(&AdManagerCore::RequestBanner)) {
-    Invoke(&AdManagerCore::RequestBanner, kSecondsToRequestOnFail);
+    Invoke(&AdManagerCore::RequestBanner, secondsToRequestBannerOnFail);
   }
   BannerReceiveFailedEvent.Fire();
 }

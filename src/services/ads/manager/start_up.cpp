@@ -106,8 +106,8 @@ void AdManagerCore::RefreshSubConfig() {
 }
 
 std::string AdManagerCore::GetCurrentLocale() {
-  constexpr const char* kMockLocale = "en-GB";
-  return platform::System::IsEditor() ? kMockLocale : LocaleGetter::GetLocale();
+  constexpr const char* mockLocale = "en-GB";
+  return platform::System::IsEditor() ? mockLocale : LocaleGetter::GetLocale();
 }
 
 void AdManagerCore::SetConfig(const AdConfig& config) {
