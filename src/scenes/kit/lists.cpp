@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/scroll_view.h"
 #include "scenes/kit/kit.h"
 
 namespace game::kit {
@@ -17,22 +18,6 @@ constexpr float kBarRoom = 22;
 /// A finger that moves further than this scrolls, and chooses nothing.
 constexpr float kTapSlack = 14;
 constexpr float kThumbLength = 70;
-
-class ScrollThumb : public engine::Component {
- public:
-  ScrollThumb(Ref<engine::ScrollView> view, float travel) : view_(view), travel_(travel) {}
-
-  void Animate() override {
-    const float range = view_->highest - view_->lowest;
-    const float scrolled = view_->content->LocalPosition().y - view_->lowest;
-    const float share = range > 0 ? scrolled / range : 0;
-    Owner()->SetLocalPosition({0, (0.5f - share) * travel_, 0});
-  }
-
- private:
-  Ref<engine::ScrollView> view_;
-  float travel_;
-};
 
 /// Where the cells are, in the space of the list's content, whose origin is its top middle.
 struct Grid {
@@ -133,7 +118,11 @@ class ListOpener : public engine::Component {
     scroll->highest = grid.Size().y - view.y / 2;
     const float chosenY = -grid.CentreOf(dropdown->Value()).y;
     scroll->content->SetLocalPosition({0, std::clamp(chosenY, scroll->lowest, scroll->highest), 0});
-    if (scrolls) ScrollBar(card, {size.x / 2 - kListRim - 5, 0}, view.y, scroll);
+    if (!scrolls) return;
+    ScrollBar(card, {size.x / 2 - kListRim - 5, 0}, view.y, [scroll] {
+      return (scroll->content->LocalPosition().y - scroll->lowest) /
+             (scroll->highest - scroll->lowest);
+    });
   }
 
   static void AddCells(CellPicker& picker) {
@@ -169,12 +158,13 @@ Ref<engine::Dropdown> Dropdown(Object parent, const DropdownOptions& options) {
   return dropdown;
 }
 
-Object ScrollBar(Object parent, Vec2 at, float length, Ref<engine::ScrollView> view) {
+Object ScrollBar(Object parent, Vec2 at, float length, std::function<float()> share) {
   const Object bar = Group(parent, "Scroll bar", at);
   Stretched(bar, {.size = {4, length}, .color = kFadedInk})->opacity = 0.4f;
-  Stretched(bar, {.size = {10, kThumbLength}, .color = kRed})
-      ->Owner()
-      ->Add<ScrollThumb>(view, length - kThumbLength);
+  const Object thumb = Stretched(bar, {.size = {10, kThumbLength}, .color = kRed})->Owner();
+  EveryFrame(thumb, [=] {
+    thumb->SetLocalPosition({0, (0.5f - share()) * (length - kThumbLength), 0});
+  });
   return bar;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/widgets/dropdown.h"
-#include "engine/widgets/scroll_view.h"
 #include "scenes/kit/space.h"
 
 namespace game::kit {
@@ -19,7 +18,7 @@ struct DropdownOptions {
 /// A field on paper that opens its list when it is tapped. The screen fills in the options.
 Ref<engine::Dropdown> Dropdown(Object parent, const DropdownOptions& options);
 
-/// A thumb on an upright track `length` long, which follows `view`.
-Object ScrollBar(Object parent, Vec2 at, float length, Ref<engine::ScrollView> view);
+/// A thumb on an upright track `length` long, at `share` of the way from its top.
+Object ScrollBar(Object parent, Vec2 at, float length, std::function<float()> share);
 
 }  // namespace game::kit

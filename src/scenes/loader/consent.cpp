@@ -72,8 +72,8 @@ void AddPolicyText(Object sheet, PrivacyPolicy& policy) {
   policy.stopDrag = [scroll] { scroll->StopDrag(); };
   policy.viewHeight = kPolicyView.y;
   policy.paragraphTemplate = PolicyParagraph;
-  policy.scroll =
-      kit::ScrollBar(sheet, {kPolicyView.x / 2 + 10, kPolicyRow}, kPolicyView.y, scroll);
+  policy.scroll = kit::ScrollBar(sheet, {kPolicyView.x / 2 + 10, kPolicyRow}, kPolicyView.y,
+                                 [text = engine::Ref(&policy)] { return text->ShareRead(); });
   policy.scroll->SetActive(false);
 
   policy.progressBar = kit::Group(sheet, "Progress", {0, kPolicyRow});

@@ -49,6 +49,11 @@ void PrivacyPolicy::Close() {
   engine::Destroy(Owner());
 }
 
+float PrivacyPolicy::ShareRead() const {
+  const float passed = std::accumulate(sizes_.begin(), sizes_.begin() + currentMin_, 0.f);
+  return sumHeight_ > viewHeight ? (passed + Scrolled()) / (sumHeight_ - viewHeight) : 0;
+}
+
 engine::Routine PrivacyPolicy::Download() {
   if (!platform::System::IsOnline()) co_return ShowError(textErrorConnection);
   if (!reachabilityUrl.empty()) {
@@ -85,6 +90,7 @@ void PrivacyPolicy::ParseData(const std::string& text) {
     paragraph->SetActive(std::ssize(sizes_) < kFirstParagraphs);
     paragraphsObjs_.push_back(paragraph);
     sizes_.push_back(words->Bounds().Size().y + kParagraphGap);
+    sumHeight_ += sizes_.back();
   }
   currentMax_ = std::min(int(sizes_.size()), kFirstParagraphs) - 1;
   LayOut(0);

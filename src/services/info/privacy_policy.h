@@ -53,6 +53,8 @@ class PrivacyPolicy : public engine::Component {
   void Show();
   void CloseButton() { Close(); }
   void Close();
+  /// How far the whole text has been scrolled, from 0 to 1.
+  float ShareRead() const;
 
  private:
   engine::Routine Download();
@@ -70,6 +72,7 @@ class PrivacyPolicy : public engine::Component {
   std::vector<Object> paragraphsObjs_;
   /// Each with the gap under it.
   std::vector<float> sizes_;
+  float sumHeight_ = 0;
   /// The first and last active paragraph.
   int currentMin_ = 0;
   int currentMax_ = 0;
