@@ -1,28 +1,41 @@
+#include "scenes/levels/dressing.h"
 #include "scenes/levels/places.h"
 #include "scenes/levels/staging/director.h"
+#include "scenes/templates/effects.h"
 
 namespace game::scenes {
 namespace {
 
-void DirectRefinery(const Stage& stage) {
-  const auto script =
-      Direct<IntroOutroMap4>(stage, {.map = 4, .introLineAt = 3.5f, .heroActsAt = 3});
+using engine::Rgb;
+
+void Dress(const Stage& stage) {
+  LightUp(stage);
+  AddWeather(stage, effects::Embers);
+  AddTailLamp(stage, Rgb(0xf4ecff), 0.3f);
+}
+
+void Shoot(const Stage& stage) {
+  const auto script = Direct<IntroOutroMap4>(stage, {.map = 4, .introLineAt = 3.3f, .heroActsAt = 3.4f, .introChase = {.from = -48, .to = -10}});
   script->smoke = EngineSmoke(stage);
-  script->cameraIntro = Film(stage, {{.from = {{-5, 0.8f, -18}}, .lookAt = OnTrain({0, 2.4f, 24})},
-                                     {.at = 3,
-                                      .from = {{6.5f, 1.4f, 38}},
-                                      .dolly = {0, 0.6f, 0},
-                                      .lookAt = OnTrain({0, 2.6f, 25})},
-                                     {.at = 6,
-                                      .from = {{-3, 2.4f, -4.5f}},
-                                      .dolly = {0.8f, 0, 0},
-                                      .lookAt = {{0, 2.2f, 1}},
-                                      .sway = 0.05f}});
-  script->cameraOutro = Film(stage, {{.from = {{-5, 1.6f, -14}}, .lookAt = OnTrain({0, 2, 4})}});
+  script->cameraIntro = Film(stage, {
+      {.from = {{-6, 1, -17}}, .dolly = {0.6f, 0.2f, 0}, .lookAt = {{6, 5.5f, -60}}, .fieldOfView = 38, .sway = 0.4f},
+      {.at = 2.1f, .from = OnTrain({5.2f, 1.2f, 37}), .dolly = {0.6f, 1, -1.5f}, .lookAt = OnTrain({0, 2.8f, 24}), .fieldOfView = 42},
+      {.at = 5.8f, .from = {{2.9f, 2.5f, -4.6f}}, .dolly = {-0.8f, 0, 0}, .lookAt = {{-0.2f, 2.5f, 1}}, .sway = 0.04f, .weather = effects::Embers}});
+  script->cameraOutro = Film(stage, {
+      {.from = {{-6.5f, 2, 40}}, .dolly = {0, 0.5f, 0}, .lookAt = {{1, 3.4f, 18}}, .sway = 0.2f},
+      {.at = 2, .from = OnTrain({0.9f, 3.4f, 4.4f}), .lookAt = OnTrain({0.3f, 2.6f, -20}), .fieldOfView = 42}});
 }
 
 }  // namespace
 
-Level Refinery() { return {.scenery = "places/open_country", .direct = DirectRefinery}; }
+Level Refinery() {
+  return {.scenery = "places/refinery",
+          .lighting = {.towardSun = {0.36f, 0.2f, -0.9f}, .sun = Rgb(0xff7428), .skyAmbient = Rgb(0x54506a), .groundAmbient = Rgb(0x54301e),
+                       .zenith = Rgb(0x0a0812), .horizon = Rgb(0x5a2014), .clouds = 0.75f, .hazeStart = 38, .hazeEnd = 260, .sunGlow = 0.75f, .sunDisc = 0,
+                       .shadowCentre = {0, 0, -5}, .shadowReach = 50},
+          .ambience = "ambience_fire",
+          .dress = Dress,
+          .direct = Shoot};
+}
 
 }  // namespace game::scenes
