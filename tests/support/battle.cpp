@@ -35,7 +35,7 @@ Battle::Battle(const BattleOptions& options) {
   RunFrames(2);
   mission = GameController::instance;
   player = mission->playercontroller;
-  mission->IntroOutro = {};
+  if (!options.cutscenes) mission->IntroOutro = {};
   if (options.prepare) options.prepare(*mission);
   GameController::isPause = false;
   RunFrames(2);

@@ -21,6 +21,8 @@ struct BattleOptions {
   /// Without them the track stays empty but for what the test spawns.
   bool waves = false;
   bool dailyBonus = false;
+  /// Leaves the map its own, so that the first frame may be that of its intro.
+  bool cutscenes = false;
   /// Run on the scene before the loading screen hands it over, for instance to give it cutscenes,
   /// which it otherwise lacks.
   std::function<void(game::GameController&)> prepare;
