@@ -1,3 +1,5 @@
+#include "art/places/built/recipes.h"
+
 #include "art/workshop/shapes/assembly.h"
 #include "art/workshop/shapes/solids.h"
 #include "art/workshop/shelf.h"
@@ -37,6 +39,7 @@ Shape OpenCountry() {
 }  // namespace
 
 void Stock(Shelf& shelf) {
+  places::StockBuiltPlaces(shelf);
   shelf.Add("open_country",
             [](const auto& path) { engine::SaveModel(Rigid(OpenCountry()), path); });
 }

@@ -1,6 +1,7 @@
 #include "art/places/built/masonry.h"
 
 #include "art/places/built/steelwork.h"
+#include "art/places/tools/distance.h"
 
 namespace art::places {
 namespace {
@@ -30,7 +31,8 @@ class Courses {
 
   bool Stands(int column, int row) const {
     if (column < 0 || column >= Columns() || row < 0 || row >= Rows()) return false;
-    const float fallen = Ramp(Rough({Corner(column, 0).x, float(facade_.seed) * 17}, 11), -0.5f, 0.6f);
+    const float fallen =
+        Ramp(Rough({Corner(column, 0).x, float(facade_.seed) * 17}, 11), -0.5f, 0.6f);
     return float(row) < float(Rows()) * (1 - facade_.ruin * fallen);
   }
   bool IsSolid(int column, int row) const { return Stands(column, row) && !IsWindow(column, row); }
@@ -86,7 +88,9 @@ Shape OddBricks(const Facade& facade, vec2 from, vec2 to) {
   const float count = facade.bricks * (to.x - from.x) * (to.y - from.y) + Speckle(to) / 2;
   for (float i = 1; i <= count && room.x > 0; ++i) {
     const vec2 at = from + room * (vec2(Speckle(from + i), Speckle(to + i)) + 1.f) / 2.f;
-    bricks += Patch(at, at + kBrick, 0.012f + 0.004f * i).In(Matte(facade.wall)).Shaded(1 + 0.35f * Speckle(at));
+    bricks += Patch(at, at + kBrick, 0.012f + 0.004f * i)
+                  .In(Matte(facade.wall))
+                  .Shaded(1 + 0.35f * Speckle(at));
   }
   return bricks;
 }
@@ -105,7 +109,8 @@ Shape Wall(const Facade& facade) {
         if (isWhole) details += OddBricks(facade, from, to);
         if (isWhole && row % 3 == 2 && column % 3 == 1) {
           const vec2 left = grid.Corner(column - 1, row + 1);
-          details += Patch(left - vec2(0, 0.2f), left + vec2(facade.bay.x, 0), 0.08f).In(Matte(facade.trim));
+          details += Patch(left - vec2(0, 0.2f), left + vec2(facade.bay.x, 0), 0.08f)
+                         .In(Matte(facade.trim));
         }
       } else if (grid.Stands(column, row) && isWhole) {
         details += Window(facade, from, to);
@@ -114,7 +119,10 @@ Shape Wall(const Facade& facade) {
   }
   const float soot = facade.ruin > 0 ? 0.75f : 0.35f;
   const vec3 shift = kZ * float(facade.seed) * 13.f;
-  return (stone.In(Matte(facade.wall, 1)) + details).At(shift).Mottled(0x24201e, {3.5f, 6, 3.5f}, soot * 0.8f).At(-shift);
+  return (stone.In(Matte(facade.wall, 1)) + details)
+      .At(shift)
+      .Mottled(0x24201e, {3.5f, 6, 3.5f}, soot * 0.8f)
+      .At(-shift);
 }
 
 Shape Walls(const Facade& front, int depth) {
@@ -142,19 +150,32 @@ Shape Roof(vec3 size, uint32_t roof, uint32_t gable) {
   const vec2 half(size.x / 2, size.y);
   const float run = glm::length(half) + kEaves, pitch = glm::degrees(std::atan2(half.x, half.y));
   const Shape sheets = Boarding({size.z + 2 * kEaves, run}, 1.3f, Metal(roof, 0.35f)) +
-                       Patch({-size.z / 2 - kEaves, 0}, {size.z / 2 + kEaves, run}, 0.1f).Turned(0, 180, 0).In(Matte(0x2a2622));
+                       Patch({-size.z / 2 - kEaves, 0}, {size.z / 2 + kEaves, run}, 0.1f)
+                           .Turned(0, 180, 0)
+                           .In(Matte(0x2a2622));
   const Shape slope = sheets.At(0, -run, 0.12f).Turned(-pitch, 90, 0).At(0, size.y, 0);
-  const Shape end = Decal({{-half.x, 0}, {half.x, 0}, {0, size.y}}).In(Matte(gable, 1)).Shaded(0.88f) +
-                    Decal(Circle(size.y * 0.17f, 8)).At(0, size.y * 0.42f, 0.04f).In(kHollow) +
-                    Strut({half.x + 0.3f, -0.15f, kEaves}, {0, size.y + 0.05f, kEaves}, 0.2f).Paired().In(Matte(0x5c564c));
+  const Shape end =
+      Decal({{-half.x, 0}, {half.x, 0}, {0, size.y}}).In(Matte(gable, 1)).Shaded(0.88f) +
+      Decal(Circle(size.y * 0.17f, 8)).At(0, size.y * 0.42f, 0.04f).In(kHollow) +
+      Strut({half.x + 0.3f, -0.15f, kEaves}, {0, size.y + 0.05f, kEaves}, 0.2f)
+          .Paired()
+          .In(Matte(0x5c564c));
   return (slope + end.At(0, 0, size.z / 2)).Around(2, kY);
 }
 
 Shape ChimneyStack(float height, uint32_t brick) {
   const float foot = height * 0.06f, head = height * 0.035f;
-  return Lathe({{0, foot}, {height * 0.6f, foot * 0.75f}, {height - 1, head}, {height - 0.8f, head * 1.25f}, {height, head * 1.2f}, {height, 0}}, {.sides = 8})
+  return Lathe({{0, foot},
+                {height * 0.6f, foot * 0.75f},
+                {height - 1, head},
+                {height - 0.8f, head * 1.25f},
+                {height, head * 1.2f},
+                {height, 0}},
+               {.sides = 8})
       .In(Matte(brick))
-      .Stained(0x1c1a1a, [=](const Vertex& vertex) { return Ramp(vertex.at.y, height * 0.6f, height * 1.1f); });
+      .Stained(0x1c1a1a, [=](const Vertex& vertex) {
+        return Ramp(vertex.at.y, height * 0.6f, height * 1.1f);
+      });
 }
 
 Shape Paving(Area area, vec2 slab, uint32_t colour) {
@@ -162,7 +183,8 @@ Shape Paving(Area area, vec2 slab, uint32_t colour) {
   Shape paving;
   int course = 0;
   for (float z = area.from.y; z < area.to.y; z += slab.y, ++course) {
-    for (float x = area.from.x - float(course % 2) * slab.x / 2; x < area.to.x - 0.1f; x += slab.x) {
+    for (float x = area.from.x - float(course % 2) * slab.x / 2; x < area.to.x - 0.1f;
+         x += slab.x) {
       const vec2 a = glm::max(vec2(x, z), area.from) + kJoint;
       const vec2 b = glm::min(vec2(x, z) + slab, area.to) - kJoint;
       if (Speckle(b) > 0.93f) continue;
@@ -176,18 +198,40 @@ Shape Paving(Area area, vec2 slab, uint32_t colour) {
 }
 
 Shape Puddle(int seed, vec2 radii, uint32_t sky) {
-  constexpr int kSides = 12;
-  Outline shore;
+  constexpr int kSides = 14;
+  constexpr uint32_t kWetEarth = 0x38352f;
+  const auto shore = [&](int side, float share) {
+    const vec3 out = Bearing(360.f * float(side) / kSides);
+    const float reach = share * (1 + 0.4f * Swell(vec2(out.x + float(seed) * 5, out.z), 1.3f));
+    return vec3(out.x * radii.x, 0, out.z * radii.y) * reach + kY * 0.04f;
+  };
+  // It mirrors more of the sky at its far side, and fades into wet earth all round.
+  const auto corner = [&](vec3 at, float depth) {
+    const float shine = depth * (0.72f - 0.28f * at.z / radii.y);
+    return Vertex{.at = at,
+                  .normal = kY,
+                  .colour = glm::mix(Rgb(kWetEarth), Rgb(sky), shine),
+                  .gloss = depth,
+                  .glow = 0.55f * depth,
+                  .grime = 1 - 0.7f * depth,
+                  .finished = true};
+  };
+  std::vector<Vertex> pool;
   for (int i = 0; i < kSides; ++i) {
-    const vec3 out = Bearing(360.f * float(i) / kSides) * (1 + 0.25f * Jitter(seed * kSides + i));
-    shore.push_back({out.x * radii.x, out.z * radii.y});
+    const Vertex a = corner(shore(i, 0.75f), 1), b = corner(shore(i + 1, 0.75f), 1);
+    const Vertex c = corner(shore(i, 1.1f), 0), d = corner(shore(i + 1, 1.1f), 0);
+    pool.insert(pool.end(), {corner(kY * 0.04f, 1), a, b, a, c, d, a, d, b});
   }
-  return Decal(shore).Turned(-90, 0, 0).At(0, 0.04f, 0).In({.colour = sky, .gloss = 1, .glow = 0.5f, .grime = 0.25f});
+  return Shape(std::move(pool));
 }
 
-float Rooftops(vec2 at) {
-  const vec2 plot = glm::floor(at / 16.f);
-  return 13 + 6 * Speckle(plot) + (Speckle(glm::floor(at / 5.f)) > 0.86f ? 12.f : 0.f);
+Shape Rooftops(uint32_t foot, uint32_t crest) {
+  const auto height = [](vec2 at) {
+    const bool isTower = Speckle(glm::floor(at / 2.5f)) > 0.88f;
+    return 11 + 5 * Speckle(glm::floor(at / 9.f)) + (isTower ? 9.f : 0.f);
+  };
+  return Silhouette(
+      {.radius = 250, .height = height, .foot = foot, .crest = crest, .pieces = 1600});
 }
 
 }  // namespace art::places

@@ -43,7 +43,7 @@ shapes::Shape Paving(Area area, glm::vec2 slab, uint32_t colour);
 /// A ragged pool just above y = 0 that shows the colour `sky`.
 shapes::Shape Puddle(int seed, glm::vec2 radii, uint32_t sky);
 
-/// Roofs and towers on the horizon, as a Skyline's height.
-float Rooftops(glm::vec2 at);
+/// Roofs and towers all round the horizon, for a backdrop.
+shapes::Shape Rooftops(uint32_t foot, uint32_t crest);
 
 }  // namespace art::places

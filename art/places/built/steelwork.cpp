@@ -85,7 +85,8 @@ Shape Gallery(float radius) {
   constexpr int kSides = 8;
   std::vector<vec3> rim;
   for (int i = 0; i <= kSides; ++i) rim.push_back(Bearing(360.f * float(i) / kSides) * radius);
-  return Lathe({{-0.3f, 0}, {-0.14f, radius}, {0, radius}, {0, 0}}, {.sides = kSides}) + Railing(rim);
+  return Lathe({{-0.3f, 0}, {-0.14f, radius}, {0, radius}, {0, 0}}, {.sides = kSides}) +
+         Railing(rim);
 }
 
 Shape Rungs(float height) {

@@ -37,7 +37,8 @@ Shape Body(float height, uint32_t paint) {
 }
 
 Shape Cambered(float length, float eaves) {
-  return Prism({{-1.5f, 0}, {1.5f, 0}, {0.8f, 0.36f}, {0, 0.46f}, {-0.8f, 0.36f}}, -length / 2, length / 2)
+  return Prism({{-1.5f, 0}, {1.5f, 0}, {0.8f, 0.36f}, {0, 0.46f}, {-0.8f, 0.36f}}, -length / 2,
+               length / 2)
       .At(0, eaves, 0)
       .In(Metal(0x56585c, 0.5f));
 }
@@ -51,7 +52,14 @@ Shape BoxCar(uint32_t paint) {
 }
 
 Shape TankCar(uint32_t paint) {
-  const Shape barrel = Spindle({{-3.6f, 0}, {-3.45f, 0.7f}, {-3.1f, 1.15f}, {-1, 1.15f}, {1, 1.15f}, {3.1f, 1.15f}, {3.45f, 0.7f}, {3.6f, 0}});
+  const Shape barrel = Spindle({{-3.6f, 0},
+                                {-3.45f, 0.7f},
+                                {-3.1f, 1.15f},
+                                {-1, 1.15f},
+                                {1, 1.15f},
+                                {3.1f, 1.15f},
+                                {3.45f, 0.7f},
+                                {3.6f, 0}});
   const Shape bands = Spindle({{1.9f, 1.18f}, {2.1f, 1.18f}}).Paired(kZ).In(kFrame);
   const Shape dome = Lathe({{1, 0.45f}, {1.55f, 0.45f}, {1.7f, 0}}, {.sides = 8});
   return (Rusted((barrel + dome).In(Paint(paint))) + bands).At(0, kFloor + 1.1f, 0) + Chassis(8) +
@@ -64,12 +72,19 @@ Shape CoalCar(uint32_t paint) {
 }
 
 Shape Carriage(uint32_t paint) {
-  const Facade side{.bays = 10, .storeys = 1, .bay = {1.4f, 2.3f}, .window = {0.95f, 0.9f}, .wall = paint, .trim = 0xa89868};
-  return Walls(side, 2).At(0, kFloor, 1.4f).Turned(0, 90, 0) + Cambered(14.4f, kFloor + 2.3f) + Chassis(15);
+  const Facade side{.bays = 10,
+                    .storeys = 1,
+                    .bay = {1.4f, 2.3f},
+                    .window = {0.95f, 0.9f},
+                    .wall = paint,
+                    .trim = 0xa89868};
+  return Walls(side, 2).At(0, kFloor, 1.4f).Turned(0, 90, 0) + Cambered(14.4f, kFloor + 2.3f) +
+         Chassis(15);
 }
 
 Shape BufferStop() {
-  const Shape leg = Strut({0.75f, 0, 0}, {0.75f, 1.2f, 0}, 0.16f) + Strut({0.75f, 0, -1.6f}, {0.75f, 1.1f, 0}, 0.14f);
+  const Shape leg = Strut({0.75f, 0, 0}, {0.75f, 1.2f, 0}, 0.16f) +
+                    Strut({0.75f, 0, -1.6f}, {0.75f, 1.1f, 0}, 0.14f);
   return leg.Paired().In(kRust) + Box({2.4f, 0.36f, 0.2f}).At(0, 1.05f, 0.15f).In(Paint(0xb8b0a0)) +
          Patch({-1.2f, 0.87f}, {-0.8f, 1.23f}, 0.26f).Repeated(3, kX).In(Paint(0x8a2a1c));
 }
@@ -88,35 +103,53 @@ Shape Sandbags(float length) {
   for (int row = 0; row < 4; ++row) {
     for (float x = float(row) * kBag / 2; x < length - float(row) * kBag / 2; x += kBag) {
       const float luck = Speckle({x, row});
-      wall += Ball({0.42f, 0.17f, 0.3f}, 6).Turned(0, 12 * luck, 0).At(x - length / 2, 0.12f + 0.24f * float(row), 0).In(Matte(0x8e7f5c)).Shaded(1 + 0.12f * luck);
+      wall += Ball({0.42f, 0.17f, 0.3f}, 6)
+                  .Turned(0, 12 * luck, 0)
+                  .At(x - length / 2, 0.12f + 0.24f * float(row), 0)
+                  .In(Matte(0x8e7f5c))
+                  .Shaded(1 + 0.12f * luck);
     }
   }
   return wall;
 }
 
-void PutLampPost(Landscape& land, vec2 at, float heading, uint32_t light) {
+void PutLampPost(LitLandscape& land, vec2 at, float heading, uint32_t light) {
   constexpr vec3 kBulb{0, 4.55f, 1};
-  const Shape post = Tube({{0, 0, 0}, {0, 4.8f, 0}, {0, 5.2f, 0.5f}, {0, 4.9f, 1}}, 0.075f, {.sides = 5, .taper = 0.5f}) +
+  const Shape post = Tube({{0, 0, 0}, {0, 4.8f, 0}, {0, 5.2f, 0.5f}, {0, 4.9f, 1}}, 0.075f,
+                          {.sides = 5, .taper = 0.5f}) +
                      Lathe({{0, 0.16f}, {0.9f, 0.13f}, {1, 0.06f}}, {.sides = 6}) +
                      Lathe({{0.1f, 0}, {0.1f, 0.36f}, {0.36f, 0}}, {.sides = 8}).At(kBulb);
-  land.Put(post.In(Paint(0x2f3834)) + Ball(vec3(0.13f), 5).At(kBulb).In(Glowing(light)), at, heading);
+  land.Put(post.In(Paint(0x2f3834)) + Ball(vec3(0.13f), 5).At(kBulb).In(Glowing(light)), at,
+           heading);
   const vec3 bulb = land.OnGround(at) + Bearing(heading) * kBulb.z + kY * kBulb.y;
   land.AddPoint("Lamp", bulb);
   land.AddLight({bulb, light, 9.5f});
 }
 
-void Kindle(Landscape& land, vec3 at, bool isBlaze) {
+void Kindle(LitLandscape& land, vec3 at, bool isBlaze) {
   land.AddPoint(isBlaze ? "Blaze" : "Fire", at);
   land.AddLight({at + kY * (isBlaze ? 3.f : 1.2f), 0xff8a3a, isBlaze ? 30.f : 7.5f});
 }
 
-void ScatterWaste(Landscape& land, uint32_t weeds, uint32_t litter, float growth) {
+void ScatterWaste(LitLandscape& land, uint32_t weeds, uint32_t litter, float growth) {
   const auto tufts = Several(4, [=](int seed) { return Tuft(seed, {.tip = weeds}); });
-  const auto inClumps = [=](const Spot& spot) { return spot.height < -0.2f ? 0 : Patches(spot.at, 3, growth); };
-  land.Scatter(tufts, {.area = kForeground, .count = 900, .fromLanes = Scattering::kAnywhere, .fromTrack = 1.9f, .chance = inClumps});
-  land.Scatter(tufts, {.area = {{-12, -70}, {12, 60}}, .count = 500, .fromTrack = 1.9f, .chance = inClumps});
+  const auto inClumps = [=](const Spot& spot) {
+    return spot.height < -0.2f ? 0 : Patches(spot.at, 3, growth);
+  };
+  land.Scatter(tufts, {.area = kForeground,
+                       .count = 900,
+                       .fromLanes = Scattering::kAnywhere,
+                       .fromTrack = 1.9f,
+                       .chance = inClumps});
+  land.Scatter(
+      tufts, {.area = {{-12, -70}, {12, 60}}, .count = 500, .fromTrack = 1.9f, .chance = inClumps});
   land.Scatter(Several(5, [=](int seed) { return Pebble(seed, litter); }),
-               {.area = {{-13, -30}, {13, -4}}, .count = 350, .size = {0.6f, 2}, .fromLanes = Scattering::kAnywhere, .fromTrack = 2});
+               {.area = {{-13, -30}, {13, -4}},
+                .count = 350,
+                .size = {0.6f, 2},
+                .fromLanes = Scattering::kAnywhere,
+                .fromTrack = 2,
+                .chance = [](const Spot& spot) { return spot.height < -0.2f ? 0.f : 1.f; }});
 }
 
 }  // namespace art::places

@@ -17,7 +17,8 @@ class Sweep : public engine::Component {
   void Animate() override {
     const engine::Vec3 lamp = Owner()->Position();
     const auto phase = float(engine::time::Now() * (0.3 + 0.004 * lamp.x)) + lamp.z;
-    Owner()->LookAt({9 * std::sin(phase) - lamp.x / 4, 3 + 3 * std::sin(0.6f * phase), lamp.z + 14});
+    Owner()->LookAt(
+        {9 * std::sin(phase) - lamp.x / 4, 3 + 3 * std::sin(0.6f * phase), lamp.z + 14});
   }
 };
 
@@ -30,28 +31,65 @@ void Dress(const Stage& stage) {
     light->Add<Sweep>();
     return light;
   });
-  AddTailLamp(stage, Rgb(0xfff0dc), 0.3f);
+  AddTailLamp(stage, Rgb(0xfff0dc), 0.5f);
 }
 
 void Shoot(const Stage& stage) {
-  const auto script = Direct<IntroOutroMap10>(stage, {.map = 10, .introLineAt = 4.4f, .outroLineAt = 0.8f, .heroActsAt = 5.2f, .introChase = {.from = -58, .to = -10, .furthest = 3.6f}, .outroChase = {.from = -16, .to = 30}});
+  const auto script =
+      Direct<IntroOutroMap10>(stage, {.map = 10,
+                                      .introLineAt = 4.4f,
+                                      .outroLineAt = 0.8f,
+                                      .heroActsAt = 5.2f,
+                                      .introChase = {.from = -58, .to = -10, .furthest = 3.6f},
+                                      .outroChase = {.from = -16, .to = 30}});
   script->smoke = EngineSmoke(stage);
-  script->cameraIntro = Film(stage, {
-      {.from = {{-5.5f, 0.8f, 6}}, .dolly = {0, 0.5f, 1}, .lookAt = OnTrain({0, 3.2f, 25}), .fieldOfView = 38},
-      {.at = 2.3f, .from = {{8.5f, 8.5f, 42}}, .dolly = {-2.5f, -5.5f, -2}, .seconds = 4.5f, .lookAt = OnTrain({0, 2.5f, 23}), .fieldOfView = 40},
-      {.at = 6.8f, .from = {{0.2f, 0.8f, -15}}, .dolly = {0, 0, 1.5f}, .lookAt = {{0, 2.8f, -41}}, .fieldOfView = 32, .sway = 0.25f},
-      {.at = 8.4f, .from = {{2.6f, 2, -3.8f}}, .dolly = {-0.6f, 0.1f, 0.3f}, .lookAt = {{0, 2.5f, 1}}, .sway = 0.04f}});
-  script->cameraOutro = Film(stage, {
-      {.from = OnTrain({-0.9f, 3.3f, 4.2f}), .lookAt = OnTrain({0, 2.4f, -20}), .fieldOfView = 42},
-      {.at = 3.8f, .from = {{4.6f, 1.4f, 62}}, .dolly = {0.5f, 4.5f, 0}, .seconds = 6, .lookAt = OnTrain({0, 3, 22}), .fieldOfView = 38}});
+  script->cameraIntro = Film(stage, {{.from = {{-5.5f, 0.8f, 6}},
+                                      .dolly = {0, 0.5f, 1},
+                                      .lookAt = OnTrain({0, 3.2f, 25}),
+                                      .fieldOfView = 38},
+                                     {.at = 2.3f,
+                                      .from = {{8.5f, 8.5f, 42}},
+                                      .dolly = {-2.5f, -5.5f, -2},
+                                      .seconds = 4.5f,
+                                      .lookAt = OnTrain({0, 2.5f, 23}),
+                                      .fieldOfView = 40},
+                                     {.at = 6.8f,
+                                      .from = {{0.2f, 0.8f, -15}},
+                                      .dolly = {0, 0, 1.5f},
+                                      .lookAt = {{0, 2.8f, -41}},
+                                      .fieldOfView = 32,
+                                      .sway = 0.25f},
+                                     {.at = 8.4f,
+                                      .from = {{2.6f, 2, -3.8f}},
+                                      .dolly = {-0.6f, 0.1f, 0.3f},
+                                      .lookAt = {{0, 2.5f, 1}},
+                                      .sway = 0.04f}});
+  script->cameraOutro = Film(
+      stage,
+      {{.from = OnTrain({-0.9f, 2.9f, 3.6f}), .lookAt = OnTrain({0, 1.2f, -20}), .fieldOfView = 42},
+       {.at = 3.8f,
+        .from = {{4.6f, 1.4f, 72}},
+        .dolly = {0.5f, 3, 0},
+        .seconds = 6,
+        .lookAt = OnTrain({0, 3, 22}),
+        .fieldOfView = 38}});
 }
 
 }  // namespace
 
 Level Camp() {
   return {.scenery = "places/camp",
-          .lighting = {.towardSun = {0.55f, 0.6f, 0.35f}, .sun = Rgb(0x586c84), .skyAmbient = Rgb(0x425870), .groundAmbient = Rgb(0x24302e),
-                       .zenith = Rgb(0x040a16), .horizon = Rgb(0x1e3c48), .clouds = 0.4f, .stars = 0.8f, .hazeStart = 40, .hazeEnd = 260, .sunGlow = 0.3f},
+          .lighting = {.towardSun = {0.55f, 0.6f, 0.35f},
+                       .sun = Rgb(0x586c84),
+                       .skyAmbient = Rgb(0x425870),
+                       .groundAmbient = Rgb(0x24302e),
+                       .zenith = Rgb(0x040a16),
+                       .horizon = Rgb(0x1e3c48),
+                       .clouds = 0.4f,
+                       .stars = 0.8f,
+                       .hazeStart = 40,
+                       .hazeEnd = 260,
+                       .sunGlow = 0.3f},
           .ambience = "ambience_camp",
           .dress = Dress,
           .direct = Shoot};

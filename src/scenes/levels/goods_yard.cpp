@@ -22,6 +22,7 @@ void Dress(const Stage& stage) {
   LightUp(stage);
   HangOnPoints(stage, "Danger", [] { return effects::LampGlow(Rgb(0xff3020), 1.3f); });
   AddWeather(stage, effects::Rain);
+  AddTailLamp(stage, Rgb(0xfff0dc), 0.2f);
   StageSupplyDrop({.over = {0, 16, -70}});
 }
 
@@ -55,30 +56,63 @@ Ref<engine::Animator> AddSemaphore(const Stage& stage) {
 }
 
 void Shoot(const Stage& stage) {
-  const auto script = Direct<IntroOutroMap5>(stage, {.map = 5, .introLineAt = 4, .outroLineAt = 2, .heroActsAt = 5.2f,
-       .introChase = {.from = -52, .to = -9, .nearest = 2.2f, .furthest = 3}, .outroChase = {.from = -22, .to = 8}});
+  const auto script = Direct<IntroOutroMap5>(
+      stage, {.map = 5,
+              .introLineAt = 4,
+              .outroLineAt = 2,
+              .heroActsAt = 5.2f,
+              .introChase = {.from = -52, .to = -9, .nearest = 2.2f, .furthest = 3},
+              .outroChase = {.from = -22, .to = 8}});
   AddWagon(*script);
   script->anim = AddSemaphore(stage);
   const auto rain = effects::Rain;
-  script->cameraIntro = Film(stage, {
-      {.from = {{7, 8, -12}}, .dolly = {-1, -3.5f, 0}, .lookAt = {{-1, 3.5f, -52}}, .sway = 0.2f},
-      {.at = 3.6f, .from = {{-5.2f, 1.5f, 55}}, .dolly = {0, 0.3f, -2}, .lookAt = {{0, 2.3f, 32}}, .fieldOfView = 32, .sway = 0.1f, .weather = rain},
-      {.at = 7.6f, .from = {{-3, 2.3f, -4.8f}}, .dolly = {0.8f, 0, 0}, .lookAt = OnTrain({0, 2.2f, 0.8f}), .weather = rain}});
-  script->cameraOutro = Film(stage, {
-      {.from = {{-8, 4.2f, 62}}, .dolly = {1.5f, -0.6f, 0}, .lookAt = {{-1.5f, 2.8f, 34}}, .sway = 0.15f, .weather = rain},
-      {.at = 3.6f, .from = {{-4.2f, 1.1f, 45}}, .lookAt = OnTrain({0, 2.4f, 26}), .fieldOfView = 44, .weather = rain}});
+  script->cameraIntro = Film(
+      stage,
+      {{.from = {{7, 8, -12}}, .dolly = {-1, -3.5f, 0}, .lookAt = {{-1, 3.5f, -52}}, .sway = 0.2f},
+       {.at = 3.6f,
+        .from = {{-7.5f, 1.5f, 57}},
+        .dolly = {0, 0.3f, -2},
+        .lookAt = {{0, 2.5f, 35}},
+        .fieldOfView = 32,
+        .sway = 0.1f,
+        .weather = rain},
+       {.at = 7.6f,
+        .from = {{-3, 2.3f, -4.8f}},
+        .dolly = {0.8f, 0, 0},
+        .lookAt = OnTrain({0, 2.2f, 0.8f}),
+        .weather = rain}});
+  script->cameraOutro = Film(stage, {{.from = {{-5, 4.2f, 60}},
+                                      .dolly = {1.5f, -0.6f, 0},
+                                      .lookAt = {{-1.5f, 3.2f, 34}},
+                                      .sway = 0.15f,
+                                      .weather = rain},
+                                     {.at = 3.6f,
+                                      .from = {{-4.2f, 1.1f, 45}},
+                                      .lookAt = OnTrain({0, 2.4f, 26}),
+                                      .fieldOfView = 44,
+                                      .weather = rain}});
 }
 
 }  // namespace
 
 Level GoodsYard() {
-  return {.scenery = "places/goods_yard",
-          .lighting = {.towardSun = {-0.4f, 0.6f, 0.35f}, .sun = Rgb(0x808c98), .skyAmbient = Rgb(0x78889c), .groundAmbient = Rgb(0x3c4044),
-                       .zenith = Rgb(0x28323e), .horizon = Rgb(0x84929e), .clouds = 1, .hazeStart = 28, .hazeEnd = 210, .sunGlow = 0.2f, .sunDisc = 0},
-          .ambience = "ambience_rain",
-          .spawnPoints = {{-2.5f, -28}, {6, -30}, {0.3f, -32}, {-6.5f, -29}, {3, -26.5f}, {-4.5f, -32}},
-          .dress = Dress,
-          .direct = Shoot};
+  return {
+      .scenery = "places/goods_yard",
+      .lighting = {.towardSun = {-0.4f, 0.6f, 0.35f},
+                   .sun = Rgb(0x808c98),
+                   .skyAmbient = Rgb(0x78889c),
+                   .groundAmbient = Rgb(0x3c4044),
+                   .zenith = Rgb(0x28323e),
+                   .horizon = Rgb(0x84929e),
+                   .clouds = 1,
+                   .hazeStart = 28,
+                   .hazeEnd = 210,
+                   .sunGlow = 0.2f,
+                   .sunDisc = 0},
+      .ambience = "ambience_rain",
+      .spawnPoints = {{-2.5f, -28}, {6, -30}, {0.3f, -32}, {-6.5f, -29}, {3, -26.5f}, {-4.5f, -32}},
+      .dress = Dress,
+      .direct = Shoot};
 }
 
 }  // namespace game::scenes

@@ -18,12 +18,12 @@ constexpr std::array<Level (*)(), MissionData::MissionScenes.size()> kLevels{
     OpenCountry,
     OpenCountry,
     Refinery,
+    GoodsYard,
     OpenCountry,
+    Station,
+    Harbour,
     OpenCountry,
-    OpenCountry,
-    OpenCountry,
-    OpenCountry,
-    OpenCountry,
+    Camp,
     OpenCountry,
 };
 // clang-format on

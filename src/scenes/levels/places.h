@@ -6,5 +6,9 @@
 namespace game::scenes {
 
 Level Refinery();
+Level GoodsYard();
+Level Station();
+Level Harbour();
+Level Camp();
 
 }  // namespace game::scenes
