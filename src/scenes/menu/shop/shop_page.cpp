@@ -1,5 +1,6 @@
 #include "scenes/menu/shop/shop_page.h"
 
+#include "engine/widgets/clip_rect.h"
 #include "scenes/menu/scroll_mark.h"
 
 namespace game::scenes {
@@ -11,8 +12,7 @@ using kit::Vec2;
 
 constexpr Vec2 kPlateSize{138, 66};
 constexpr float kRowGap = 12;
-constexpr float kListHeight = 496;
-constexpr float kListMiddle = -4;
+constexpr Vec2 kListAt{0, -8};
 
 class Dressing : public engine::Component {
  public:
@@ -28,19 +28,21 @@ class Dressing : public engine::Component {
 
 ShopPage AddShopPage(Object book, float width, const std::string& title, const std::string& motto) {
   const Object root = kit::Group(book, title, {12, 0});
-  kit::Title(root, {.at = {0, 252}, .width = width, .text = title});
+  kit::Title(root, {.at = {0, 247}, .width = width, .text = title});
   kit::Typed(
       root,
-      {.at = {width / 2, 278}, .text = motto, .align = Align::Right, .color = kit::kFadedInk});
-  const Object frame = kit::ListFrame(root, {0, kListMiddle}, {width + 28, kListHeight});
-  return {root, kit::Group(frame, "List"), kit::Group(root, "Foot", {0, -280}), width};
+      {.at = {width / 2, 273}, .text = motto, .align = Align::Right, .color = kit::kFadedInk});
+  const Object frame = kit::Group(root, "List frame", kListAt);
+  return {root, kit::Group(frame, "List"), kit::Group(root, "Foot", {0, -282}), width};
 }
 
 void FitList(const ShopPage& page, kit::Ref<KineticList> list) {
   const ListShape& shape = list->Shape();
-  const Vec2 topSlot(0, shape.spacing * float(shape.shown - 1) / 2);
+  const Vec2 window(page.width + 2 * kit::kShadowRoom, shape.spacing * float(shape.shown));
+  page.list->Parent()->Add<engine::ClipRect>(engine::Rect::Around({0, 0}, window));
+  const Vec2 topSlot(0, (window.y - shape.spacing) / 2);
   page.list->SetLocalPosition({topSlot - Vec2(shape.top), 0});
-  AddScrollMark(page.root, {page.width / 2 + 17, kListMiddle}, kListHeight - 24, list);
+  AddScrollMark(page.root, kListAt + Vec2(page.width / 2 + 17, 0), window.y - kRowGap, list);
 }
 
 Object ShopRow(const ShopPage& page, float spacing) {
