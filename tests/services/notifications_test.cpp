@@ -2,6 +2,7 @@
 
 #include "engine/frame.h"
 #include "platform/files.h"
+#include "services/notifications/notification_button.h"
 #include "tests/support/frames.h"
 #include "tests/support/reminders.h"
 
@@ -55,6 +56,18 @@ TEST_F(Reminders, AreNotDoubledByQuittingWhilePaused) {
   EXPECT_EQ(reminder["content"], R"(SAY "YES" AND KILL ALL ZOMBIES!)");
   EXPECT_EQ(reminder["millisToRepeat"], 0);
   EXPECT_TRUE(stored["channels"].contains(reminder["channelId"].get<std::string>()));
+}
+
+TEST_F(Reminders, AreNotScheduledWhileSwitchedOff) {
+  const auto button = engine::GameObject::Create("Switch")->Add<NotificationButton>();
+  button->Clicked();
+  engine::NotifyPause();
+  EXPECT_THAT(ReminderTimes(), IsEmpty());
+
+  engine::NotifyResume();
+  button->Clicked();
+  engine::NotifyPause();
+  EXPECT_EQ(ReminderTimes().size(), 4);
 }
 
 TEST_F(Reminders, SpareTheNightAndTheNextFewMinutes) {
