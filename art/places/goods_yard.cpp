@@ -26,9 +26,9 @@ void LaySidings(LitLandscape& land) {
   };
   for (const float side : {-1.f, 1.f}) {
     const float points = side > 0 ? -9 : -5;
-    lay(-116, points + 4,
+    lay(-96, points + 4,
         [=](float z) { return side * kTrackPitch * Ramp(z, points + 4, points - 32); });
-    lay(-100, side > 0 ? 70 : -21, [=](float) { return side * 2.3f * kTrackPitch; });
+    lay(-72, side > 0 ? 70 : -21, [=](float) { return side * 2.3f * kTrackPitch; });
   }
   lay(2, 42, [](float z) { return (z - 44) * 0.3f; });
   land.Put(BufferStop(), {-12.6f, 2}, 17);
@@ -132,9 +132,17 @@ void BuildSheds(LitLandscape& land) {
   land.AddBackdrop(Rooftops(0x6c7884, 0x3c4854));
 }
 
+void Enclose(LitLandscape& land) {
+  const Shape wall = Boarding({230, 3.2f}, 4, Matte(0x5a4038, 1)) + Box({0.7f, 3.7f, 0.5f}).At(-112, 1.85f, 0).Repeated(29, kX * 8.f).In(Matte(0x6a625a));
+  land.AddBackdrop(wall.Turned(0, -90, 0).At(44, 0, -10).Paired());
+  const Shape coal = Ball({5, 2.8f, 7}, 10).Dented(0.5f, 2).In(Metal(0x202024, 0.45f));
+  for (const vec2 at : {vec2(-21, -20), {-34, -16}, {35, -2}}) land.Put(coal, at, at.y * 5);
+  RunTelegraph(land, {{16, 80}, {16, -20}});
+}
+
 void Furnish(LitLandscape& land) {
   for (const vec2 at :
-       {vec2(8.3f, -24), {-8.2f, -27}, {7.8f, -58}, {-7.8f, -66}, {5.5f, 3}, {5.5f, 41}, {-10, 27}})
+       {vec2(-11, -8), {8.3f, -24}, {-8.2f, -27}, {7.8f, -58}, {-7.8f, -66}, {5.5f, 3}, {5.5f, 41}, {-10, 27}})
     PutLampPost(land, at, at.x > 0 ? -90 : 90);
   land.Put(Stores(2), {7.6f, -15}, -20);
   land.Put(SleeperStack(), {-7.6f, -14.5f}, 15);
@@ -162,8 +170,9 @@ engine::Model GoodsYard() {
   LaySidings(land);
   Marshal(land, {2.3f * kTrackPitch, -24}, "BC");
   Marshal(land, {2.3f * kTrackPitch, 58}, "BTBCB");
-  Marshal(land, {-2.3f * kTrackPitch, -26}, "TBCB");
-  Marshal(land, {kTrackPitch, -62}, "BBC");
+  Marshal(land, {-2.3f * kTrackPitch, -26}, "TBC");
+  Marshal(land, {kTrackPitch, -62}, "BB");
+  Marshal(land, {2.3f * kTrackPitch, -2}, "C");
   Marshal(land, {-kTrackPitch, -48}, "CB");
   PutSignalGantry(land, -39);
   land.Put(
@@ -174,6 +183,7 @@ engine::Model GoodsYard() {
   land.Put(Strut(vec3(0), kY * 6.f, 0.2f).In(Paint(0xb8b8b0)), {2.8f, 47});
   land.AddPoint("Semaphore", {2.8f, 5.4f, 47.2f});
   BuildSheds(land);
+  Enclose(land);
   Furnish(land);
   return land.BuildLit();
 }

@@ -228,6 +228,9 @@ engine::Model Harbour() {
   land.Add(Freighter().Turned(0, 24, 5).At(33, kSeaLevel, -88));
   land.Add(Freighter().Turned(-4, 170, -4).At(28, kSeaLevel, 34));
   land.Add(Tug().Turned(-13, 50, 14).At(16.5f, kSeaLevel - 0.3f, -35));
+  land.AddBackdrop(Freighter().Turned(-17, 20, 12).At(120, kSeaLevel - 5, -62));
+  land.AddBackdrop(Hull({1.6f, 0.6f, 4.5f}, 0x3a6a8a).Turned(0, 15, 3).At(13, kSeaLevel, -7));
+  land.AddBackdrop(Beam({24, -0.6f, -146}, {170, -0.6f, -120}, {5, 3}).Divided(30).In(Matte(kGranite)));
   land.Add(Lighthouse().At(19, 0, -140));
   land.Add((Lathe({{-0.3f, 0.6f}, {0.3f, 0.6f}, {0.4f, 0}}, {.sides = 8}) +
             Pylon(1.7f, 0.7f, 0.15f, 0.07f))

@@ -98,7 +98,7 @@ Shape PipeRack(float length, float height) {
   Shape bay = trestle.In(kRust);
   for (int i = 0; i < 3; ++i) {
     const float radius = i == 1 ? 0.3f : 0.19f;
-    bay += (Spindle({{0, radius}, {kSpan, radius}}, {.sides = 6}) +
+    bay += (Spindle({{0, 0}, {0, radius}, {kSpan, radius}, {kSpan, 0}}, {.sides = 6}) +
             Spindle({{1.1f, radius * 1.35f}, {1.25f, radius * 1.35f}, {1.25f, 0}}, {.sides = 6}))
                .At(0.6f * float(i - 1), height + radius - 0.2f, 0)
                .In(Paint(kPipeColours[i]));
@@ -147,9 +147,9 @@ void BuildPlant(LitLandscape& land) {
   PutColumn(land, {13, 46}, 1.5f, 17);
   land.Put(GasSphere(4.6f), {-26, -54});
   land.Put(GasSphere(4.6f), {-37, -50});
-  land.Put(Pylon(22, 3.4f, 1, 0.25f).In(kScaffold) + Rod(vec3(0), kY * 24.f, 0.35f).In(kRust),
+  land.Put(Pylon(19, 3.4f, 1, 0.25f).In(kScaffold) + Rod(vec3(0), kY * 21.5f, 0.35f).In(kRust),
            {9, -135});
-  Kindle(land, {9, 23, -135}, true);
+  land.AddPoint("Flare", {9, 20.5f, -135});
 
   land.Put(Gabled({.bays = 3,
                    .storeys = 1,
@@ -194,18 +194,33 @@ void BuildTankFarm(LitLandscape& land) {
   land.AddBackdrop(Rooftops(0x6a2a14, 0x241216));
 }
 
+/// What is seen to either side of the wagon.
+void FillFlanks(LitLandscape& land) {
+  PutColumn(land, {42, -34}, 1.6f, 17);
+  PutColumn(land, {-52, -24}, 1.6f, 18);
+  PutColumn(land, {-46, -2}, 1.2f, 13);
+  land.Put(PipeRack(48, 4.2f), {-16, -39}, -80);
+  land.Put(PipeRack(42, 4.2f), {22, -27}, 95);
+  land.Put(TankCar(0x35363a).Turned(0, 0, 80).At(1.8f, 1, 0), {17, -12}, -25);
+  land.Put(Valve(), {-9, -8.5f}, 60);
+  land.Put(Stores(5), {11.5f, -7}, -60);
+  for (const vec2 at : {vec2(-14, -11), {-14.8f, -11.4f}, {-14.3f, -10.2f}, {-15.5f, -9}}) land.Put(Drum(0x5a4030), at);
+  for (const vec3 at : {vec3(15, 0, -9.5f), {15.6f, 0, -12}, {-16.5f, 0, -13.5f}}) Kindle(land, at);
+  Kindle(land, {-42, 0, -38}, true);
+}
+
 void StrewWreckage(LitLandscape& land) {
-  land.Put(TankCar(0x77746c).Turned(0, 0, 24).At(0, -0.2f, 0), {-12.3f, -28}, 32);
-  Kindle(land, {-11.6f, 2.6f, -27.5f});
+  land.Put(TankCar(0x77746c).Turned(0, 0, 24).At(0, -0.2f, 0), {-12.6f, -28}, 48);
+  Kindle(land, {-12.6f, 2.8f, -27.5f});
   Kindle(land, {-10.2f, 0, -24.5f});
   for (const float z : {-53.f, -61.f}) land.Put(TankCar(0x35363a), {-4.8f, z});
   LayTrack(land, {.from = -98, .to = -8, .ballast = 0, .course = [](float z) {
                     return -4.8f * Ramp(z, -8, -48);
                   }});
   land.Put(Valve(), {7.2f, -14.5f}, 20);
-  land.Put(Stores(1), {-8.6f, -17}, 30);
+  land.Put(Stores(1), {-10.6f, -16}, 30);
   land.Put(WreckedLorry(), {7.5f, -50}, 60);
-  for (const vec2 at : {vec2(7.3f, -23), {7.5f, 24}, {-5.5f, 7}}) {
+  for (const vec2 at : {vec2(-6.9f, -16.5f), {7.5f, 24}, {-5.5f, 7}}) {
     land.Put(Drum(0x3a302a), at);
     Kindle(land, {at.x, 0.6f, at.y});
   }
@@ -224,6 +239,7 @@ engine::Model Refinery() {
   LayTrack(land, {.ballast = 0x625c58});
   BuildPlant(land);
   BuildTankFarm(land);
+  FillFlanks(land);
   StrewWreckage(land);
   return land.BuildLit();
 }

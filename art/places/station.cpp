@@ -167,8 +167,7 @@ void BuildCity(LitLandscape& land) {
                         {-40, -66},
                         {30, -34},
                         {-31, -30},
-                        {29, 10},
-                        {-30, 14},
+                        {29, 10}, {-30, 14}, {33, -12}, {-34, -10},
                         {18, 58},
                         {-19, 62},
                         {-16, 96},
@@ -186,8 +185,8 @@ void BuildCity(LitLandscape& land) {
     ++flank.seed;
     const float back = facing == 0 ? -6 : 6;
     land.Put(Wall(house), at, facing);
-    land.Put(Wall(flank), at + vec2(side * 7.5f, back), side * 90);
-    land.Put(Rubble(seed, {13, 3.2f, 10}, 12, 1.4f, house.wall), at + vec2(side * 3, -back * 0.3f));
+    if (std::abs(at.y) < 80) land.Put(Wall(flank), at + vec2(side * 7.5f, back), side * 90);
+    land.Put(Rubble(seed, {13, 3.2f, 10}, 6, 1.8f, house.wall), at + vec2(side * 3, -back * 0.3f));
   }
   land.Put(Dome().Scaled(0.8f), {15, -150});
   for (const vec3 at : {vec3(-19, 6, -82), {34, 8, -96}, {-22, 5, 68}}) land.AddPoint("Smoke", at);
@@ -198,9 +197,10 @@ void StrewWreckage(LitLandscape& land) {
   land.Put(Carriage(0x7a2c26).Turned(0, 0, 7), {-6.2f, -45}, 9);
   land.Put(Carriage(0x35503e), {5.6f, -68});
   Kindle(land, {-5.5f, 3.4f, -41});
-  land.Put(Rubble(1, {4.5f, 1.5f, 5}, 45, 0.5f, kSandstone), {9, -17.5f});
-  land.Put(Rubble(2, {4, 1.3f, 5}, 40, 0.45f, 0x8e5440), {-9, -20});
-  land.Put(Rubble(3, {7, 2.2f, 6}, 35, 0.8f, kSandstone), {8.5f, -40});
+  land.Add(Sandbags(3.6f).Turned(0, 70, 0).At(-10, kPlatformHeight, -8) + Stores(9).Turned(0, -60, 0).At(11.5f, kPlatformHeight, -9));
+  land.Put(Rubble(1, {4.5f, 1.5f, 5}, 32, 0.5f, kSandstone), {9, -17.5f});
+  land.Put(Rubble(2, {4, 1.3f, 5}, 30, 0.45f, 0x8e5440), {-9, -20});
+  land.Put(Rubble(3, {7, 2.2f, 6}, 20, 1, kSandstone), {8.5f, -40});
   for (const vec2 at : {vec2(6.4f, -12.5f), {-8, -33}}) land.Put(TankTrap(), at, 30);
   int seed = 0;
   for (const vec2 at :
@@ -221,7 +221,7 @@ engine::Model Station() {
   LitLandscape land({.height = [](vec2) { return 0.f; }, .paint = Dust});
   LayTrack(land);
   for (const float x : {-5.6f, 5.6f})
-    LayTrack(land, {.from = -95, .to = 45, .ballast = 0, .course = [x](float) { return x; }});
+    LayTrack(land, {.from = -78, .to = 45, .ballast = 0, .course = [x](float) { return x; }});
   BuildShed(land);
   BuildPlatforms(land);
   BuildCity(land);

@@ -5,10 +5,13 @@
 #include "engine/core/screen.h"
 #include "engine/render/model_renderer.h"
 #include "tools/playtest/driver/command.h"
+#include "tools/playtest/driver/empty_track.h"
 
 namespace {
 
 using namespace engine;
+
+constexpr int kMaps = 11;
 
 double ThreadMilliseconds() {
   timespec now{};
@@ -44,17 +47,39 @@ void MeasureDrawing(benchmark::State& state, playtest::Session& session) {
   state.counters["draw calls"] = stats.drawCalls;
 }
 
+/// Without its cutscenes and waves.
+void Visit(int64_t map) {
+  playtest::StartOnEmptyTrack(game::GameModeEnum::KillMode, 1, fmt::format("Level_{:02}", map));
+}
+
 void DrawBattle(benchmark::State& state) {
   playtest::Session session(playtest::DefaultOptions());
-  for (const char* line : {"pref PrimaryWeapon 2", "mission 8 kill easy",
-                           "until text \"Tap to continue\"", "back", "wait 1"}) {
-    playtest::RunLine(session, line);
-  }
+  playtest::RunLine(session, "menu");
+  Visit(state.range(0));
+  playtest::RunLine(session, "wait 1");
   AddCrowd();
   session.Step();
   MeasureDrawing(state, session);
 }
-BENCHMARK(DrawBattle)->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBattle)->DenseRange(1, kMaps)->Iterations(100)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// Up to a map's first picture, once another map has had the shaders compiled. Models are kept, so
+/// run it for one map at a time.
+void LoadMap(benchmark::State& state) {
+  playtest::Session session(playtest::DefaultOptions());
+  const auto draw = [&] {
+    session.Graphics().Draw(screen::Width(), screen::Height());
+    session.Graphics().Finish();
+  };
+  playtest::RunLine(session, "menu");
+  Visit(state.range(0) % kMaps + 1);
+  draw();
+  for (auto _ : state) {
+    Visit(state.range(0));
+    draw();
+  }
+}
+BENCHMARK(LoadMap)->DenseRange(1, kMaps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void DrawMenu(benchmark::State& state) {
   playtest::Session session(playtest::DefaultOptions());

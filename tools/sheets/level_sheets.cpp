@@ -5,6 +5,9 @@
 #include "foundation/tables/mission_data.h"
 #include "mission/cutscenes/cutscene.h"
 #include "mission/game_controller.h"
+#include "mission/player/player_controller.h"
+#include "engine/render/camera.h"
+#include "enemies/supply_drop/plane.h"
 #include "tools/playtest/driver/empty_track.h"
 #include "tools/sheets/sheet.h"
 
@@ -35,11 +38,23 @@ engine::Image PlayersView(int map, glm::ivec2 size) {
   return Screenshot(size);
 }
 
-void FilmFor(float seconds, int frames, const char* cutscene, std::vector<Tile>& tiles) {
+/// To the limits of the player's turn.
+engine::Image LookAround(int map) {
+  const auto camera = Visit(map)->playercontroller->PlayerCamera->Owner();
+  std::vector<Tile> tiles;
+  for (const engine::Vec2 turn : {engine::Vec2(-60, -4), {-30, -4}, {-25, 22}, {60, -4}, {30, -4}, {25, 22}}) {
+    camera->SetLocalEuler({-turn.y, turn.x, 0});
+    Run(0.1f);
+    tiles.push_back({fmt::format("{} right, {} up", turn.x, turn.y), Screenshot({640, 360})});
+  }
+  return art::studio::Grid(tiles, 3);
+}
+
+void FilmFor(float seconds, int frames, const std::string& label, std::vector<Tile>& tiles) {
   const float step = seconds / float(frames);
   for (int frame = 0; frame < frames; ++frame) {
     Run(step / 2);
-    tiles.push_back({fmt::format("{} {:.1f} s", cutscene, (float(frame) + 0.5f) * step),
+    tiles.push_back({fmt::format("{} {:.1f} s", label, (float(frame) + 0.5f) * step),
                      Screenshot({480, 270})});
     Run(step / 2);
   }
@@ -69,12 +84,25 @@ const sheets::Sheet kViews("levels_side_by_side", [] {
   return art::studio::Grid(tiles, 3);
 });
 
+const sheets::Sheet kDrops("levels_supply_drop", [] {
+  std::vector<Tile> tiles;
+  for (int map = 1; map <= kMaps; ++map) {
+    Visit(map);
+    const auto drop = engine::Find<DropController>();
+    if (!drop) continue;
+    Run(drop->TimeBetweenDrop);
+    FilmFor(16, 8, SceneOf(map), tiles);
+  }
+  return art::studio::Grid(tiles, 4);
+});
+
 const std::vector<sheets::Sheet> kOfEachMap = [] {
   std::vector<sheets::Sheet> all;
   for (int map = 1; map <= kMaps; ++map) {
     all.emplace_back(fmt::format("level_{:02}_view", map), [map] {
       return PlayersView(map, {1280, 720});
     });
+    all.emplace_back(fmt::format("level_{:02}_around", map), [map] { return LookAround(map); });
     if (map == kMaps) break;
     all.emplace_back(fmt::format("level_{:02}_film", map), [map] { return FilmStrip(map); });
   }

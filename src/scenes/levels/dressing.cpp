@@ -27,7 +27,7 @@ void LightUp(const Stage& stage, engine::Color lamps) {
   };
   HangOnPoints(stage, "Lamp", [=] { return effects::LampGlow(lamps); });
   HangOnPoints(stage, "Fire", flames, 1.1f);
-  HangOnPoints(stage, "Blaze", flames, 5.5f);
+  HangOnPoints(stage, "Blaze", effects::Blaze);
   HangOnPoints(stage, "Smoke", effects::SmokeColumn, 1.5f);
 }
 

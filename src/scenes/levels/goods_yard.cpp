@@ -23,7 +23,7 @@ void Dress(const Stage& stage) {
   HangOnPoints(stage, "Danger", [] { return effects::LampGlow(Rgb(0xff3020), 1.3f); });
   AddWeather(stage, effects::Rain);
   AddTailLamp(stage, Rgb(0xfff0dc), 0.2f);
-  StageSupplyDrop({.over = {0, 16, -70}});
+  StageSupplyDrop({.over = {2.3f, 14, -61}, .heading = 0});
 }
 
 /// The wagon stands askew on the points, and is hauled down the siding.

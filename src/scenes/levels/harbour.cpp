@@ -15,7 +15,7 @@ using engine::Rgb;
 void Dress(const Stage& stage) {
   LightUp(stage);
   HangOnPoints(stage, "Beacon", [] { return effects::LampGlow(Rgb(0xfff0c0), 12); });
-  StageSupplyDrop({.over = {-4, 18, -80}, .heading = -75});
+  StageSupplyDrop({.over = {-8, 16, -72}, .heading = -4});
 }
 
 Ref<GameObject> Loaded(Ref<GameObject> place) {

@@ -10,6 +10,7 @@ using engine::Rgb;
 
 void Dress(const Stage& stage) {
   LightUp(stage);
+  HangOnPoints(stage, "Flare", effects::Fire, 3);
   AddWeather(stage, effects::Embers);
   AddTailLamp(stage, Rgb(0xf4ecff), 0.5f);
 }

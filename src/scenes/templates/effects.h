@@ -45,6 +45,8 @@ Effect SmokeColumn();
 Effect Steam();
 /// About a metre wide, with a flickering light.
 Effect Fire();
+/// An oil fire some 6 m wide, for the distance. It gives no light.
+Effect Blaze();
 Effect FuseSparks();
 /// Flame and smoke behind something that flies along its z.
 Effect RocketTrail();

@@ -139,6 +139,33 @@ Effect Fire() {
   return fire;
 }
 
+Effect Blaze() {
+  Emitter smoke = RisingSmoke(3.4f, 1.1f, 6);
+  smoke.offset = {0, 5, 0};
+  smoke.growth = 2.8f;
+  smoke.color = Rgb(0x1c1412, 0.9f);
+  smoke.endColor = Rgb(0x181416, 0.7f);
+  smoke.fadeIn = 0.15f;
+  const Emitter flames{.sprites = AnyOf("flame"),
+                       .rate = 8,
+                       .life = {0.9f, 1.5f},
+                       .offset = {0, 2.6f, 0},
+                       .box = {4.5f, 0.5f, 3},
+                       .spread = 8,
+                       .speed = {1.2f, 2.8f},
+                       .acceleration = {0.6f, 3, 0},
+                       .facing = Facing::Upright,
+                       .size = {3.2f, 5},
+                       .growth = 0.75f,
+                       .stretch = 1.8f,
+                       .color = Rgb(0xffd8b0),
+                       .endColor = Rgb(0xe03810),
+                       .glow = 0.4f,
+                       .fadeIn = 0.2f,
+                       .fadeOut = 0.55f};
+  return UnderWay("Blaze", {smoke, flames, RisingEmbers(6, {5, 9, 4}, 0.22f)});
+}
+
 Effect FuseSparks() {
   Emitter sparks = SparkShower(0, 2.6f, 0.028f);
   sparks.rate = 45;
