@@ -167,14 +167,29 @@ void BuildLaboratory(LitLandscape& land) {
 }
 
 void Furnish(LitLandscape& land) {
-  for (const vec2 at :
-       {vec2(-17, -26), {18, -22}, {-19, -12}, {17, -7}, {-15, 2}, {15, 10}, {-15, 26}, {15, 32}, {-15, 50}, {15, 56}})
+  for (const vec2 at : {vec2(-17, -26),
+                        {18, -22},
+                        {-19, -12},
+                        {17, -7},
+                        {-15, 2},
+                        {15, 10},
+                        {-15, 26},
+                        {15, 32},
+                        {-15, 50},
+                        {15, 56}})
     land.Put(Hut(), at, at.x < 0 ? 70 : -70);
-  for (const vec2 at :
-       {vec2(9.2f, -22), {-9.8f, -28}, {11, -9}, {-12, -7}, {6.5f, 8}, {-6.5f, 28}, {6.5f, 48}, {-6, -58}})
+  for (const vec2 at : {vec2(9.2f, -22),
+                        {-9.8f, -28},
+                        {11, -9},
+                        {-12, -7},
+                        {6.5f, 8},
+                        {-6.5f, 28},
+                        {6.5f, 48},
+                        {-6, -58}})
     PutLampPost(land, at, at.x > 0 ? -90 : 90, kArcLight);
   PutVat(land, {-7.6f, -16.5f}, 2.3f);
-  for (const float z : {-7.f, 14.f, 36.f}) land.Add(FlaskSign().Scaled(0.4f).Turned(0, -90, 0).At(7.9f, 1.9f, z).Paired());
+  for (const float z : {-7.f, 14.f, 36.f})
+    land.Add(FlaskSign().Scaled(0.4f).Turned(0, -90, 0).At(7.9f, 1.9f, z).Paired());
   land.AddBackdrop(Puddle(1, {1.1f, 1.5f}, 0x4ce070).At(-6.3f, 0, -18) +
                    Puddle(2, {0.7f, 1.2f}, 0x4a6070).At(3.4f, 0, -10) +
                    Puddle(3, {0.9f, 1.6f}, 0x4a6070).At(4.2f, 0, -20));

@@ -133,7 +133,9 @@ void BuildSheds(LitLandscape& land) {
 }
 
 void Enclose(LitLandscape& land) {
-  const Shape wall = Boarding({230, 3.2f}, 4, Matte(0x5a4038, 1)) + Box({0.7f, 3.7f, 0.5f}).At(-112, 1.85f, 0).Repeated(29, kX * 8.f).In(Matte(0x6a625a));
+  const Shape wall =
+      Boarding({230, 3.2f}, 4, Matte(0x5a4038, 1)) +
+      Box({0.7f, 3.7f, 0.5f}).At(-112, 1.85f, 0).Repeated(29, kX * 8.f).In(Matte(0x6a625a));
   land.AddBackdrop(wall.Turned(0, -90, 0).At(44, 0, -10).Paired());
   const Shape coal = Ball({5, 2.8f, 7}, 10).Dented(0.5f, 2).In(Metal(0x202024, 0.45f));
   for (const vec2 at : {vec2(-21, -20), {-34, -16}, {35, -2}}) land.Put(coal, at, at.y * 5);
@@ -141,8 +143,14 @@ void Enclose(LitLandscape& land) {
 }
 
 void Furnish(LitLandscape& land) {
-  for (const vec2 at :
-       {vec2(-11, -8), {8.3f, -24}, {-8.2f, -27}, {7.8f, -58}, {-7.8f, -66}, {5.5f, 3}, {5.5f, 41}, {-10, 27}})
+  for (const vec2 at : {vec2(-11, -8),
+                        {8.3f, -24},
+                        {-8.2f, -27},
+                        {7.8f, -58},
+                        {-7.8f, -66},
+                        {5.5f, 3},
+                        {5.5f, 41},
+                        {-10, 27}})
     PutLampPost(land, at, at.x > 0 ? -90 : 90);
   land.Put(Stores(2), {7.6f, -15}, -20);
   land.Put(SleeperStack(), {-7.6f, -14.5f}, 15);

@@ -163,7 +163,8 @@ Shape PortalCrane(float slew) {
 void BuildWarehouses(LitLandscape& land) {
   constexpr uint32_t kWalls[] = {0x82442f, 0xa88c5c, 0x683c30, 0x5c7274};
   int seed = 0;
-  for (const float z : {-90.f, -76.f, -62.f, -50.f, -38.f, -22.f, -4.f, 14.f, 32.f, 50.f, 70.f}) {
+  for (const float z : {-90.f, -76.f, -62.f, -50.f, -38.f, -22.f, -4.f, 14.f, 32.f, 50.f, 70.f,
+                        84.f, 98.f, 114.f, 132.f}) {
     const bool isInView = z > -55 && z < -10;
     const Facade front{.bays = 3,
                        .storeys = z > -30 ? 2 : 3,
@@ -226,11 +227,12 @@ engine::Model Harbour() {
   land.Add(PortalCrane(75).At(0, 0, -50) + PortalCrane(120).At(0, 0, -92) +
            PortalCrane(100).At(0, 0, 44));
   land.Add(Freighter().Turned(0, 24, 5).At(33, kSeaLevel, -88));
-  land.Add(Freighter().Turned(-4, 170, -4).At(28, kSeaLevel, 34));
+  land.Add(Freighter().Turned(-4, 170, -4).At(33, kSeaLevel, 62));
   land.Add(Tug().Turned(-13, 50, 14).At(16.5f, kSeaLevel - 0.3f, -35));
   land.AddBackdrop(Freighter().Turned(-17, 20, 12).At(120, kSeaLevel - 5, -62));
   land.AddBackdrop(Hull({1.6f, 0.6f, 4.5f}, 0x3a6a8a).Turned(0, 15, 3).At(13, kSeaLevel, -7));
-  land.AddBackdrop(Beam({24, -0.6f, -146}, {170, -0.6f, -120}, {5, 3}).Divided(30).In(Matte(kGranite)));
+  land.AddBackdrop(
+      Beam({24, -0.6f, -146}, {170, -0.6f, -120}, {5, 3}).Divided(30).In(Matte(kGranite)));
   land.Add(Lighthouse().At(19, 0, -140));
   land.Add((Lathe({{-0.3f, 0.6f}, {0.3f, 0.6f}, {0.4f, 0}}, {.sides = 8}) +
             Pylon(1.7f, 0.7f, 0.15f, 0.07f))

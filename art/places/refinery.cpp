@@ -204,7 +204,8 @@ void FillFlanks(LitLandscape& land) {
   land.Put(TankCar(0x35363a).Turned(0, 0, 80).At(1.8f, 1, 0), {17, -12}, -25);
   land.Put(Valve(), {-9, -8.5f}, 60);
   land.Put(Stores(5), {11.5f, -7}, -60);
-  for (const vec2 at : {vec2(-14, -11), {-14.8f, -11.4f}, {-14.3f, -10.2f}, {-15.5f, -9}}) land.Put(Drum(0x5a4030), at);
+  for (const vec2 at : {vec2(-14, -11), {-14.8f, -11.4f}, {-14.3f, -10.2f}, {-15.5f, -9}})
+    land.Put(Drum(0x5a4030), at);
   for (const vec3 at : {vec3(15, 0, -9.5f), {15.6f, 0, -12}, {-16.5f, 0, -13.5f}}) Kindle(land, at);
   Kindle(land, {-42, 0, -38}, true);
 }

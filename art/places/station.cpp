@@ -167,7 +167,10 @@ void BuildCity(LitLandscape& land) {
                         {-40, -66},
                         {30, -34},
                         {-31, -30},
-                        {29, 10}, {-30, 14}, {33, -12}, {-34, -10},
+                        {29, 10},
+                        {-30, 14},
+                        {33, -12},
+                        {-34, -10},
                         {18, 58},
                         {-19, 62},
                         {-16, 96},
@@ -197,7 +200,8 @@ void StrewWreckage(LitLandscape& land) {
   land.Put(Carriage(0x7a2c26).Turned(0, 0, 7), {-6.2f, -45}, 9);
   land.Put(Carriage(0x35503e), {5.6f, -68});
   Kindle(land, {-5.5f, 3.4f, -41});
-  land.Add(Sandbags(3.6f).Turned(0, 70, 0).At(-10, kPlatformHeight, -8) + Stores(9).Turned(0, -60, 0).At(11.5f, kPlatformHeight, -9));
+  land.Add(Sandbags(3.6f).Turned(0, 70, 0).At(-10, kPlatformHeight, -8) +
+           Stores(9).Turned(0, -60, 0).At(11.5f, kPlatformHeight, -9));
   land.Put(Rubble(1, {4.5f, 1.5f, 5}, 32, 0.5f, kSandstone), {9, -17.5f});
   land.Put(Rubble(2, {4, 1.3f, 5}, 30, 0.45f, 0x8e5440), {-9, -20});
   land.Put(Rubble(3, {7, 2.2f, 6}, 20, 1, kSandstone), {8.5f, -40});

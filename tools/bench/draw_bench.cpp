@@ -61,7 +61,11 @@ void DrawBattle(benchmark::State& state) {
   session.Step();
   MeasureDrawing(state, session);
 }
-BENCHMARK(DrawBattle)->DenseRange(1, kMaps)->Iterations(100)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBattle)
+    ->DenseRange(1, kMaps)
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Up to a map's first picture, once another map has had the shaders compiled. Models are kept, so
 /// run it for one map at a time.

@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
+#include "enemies/supply_drop/plane.h"
 #include "enemies/waves/wave_manager.h"
 #include "enemies/zombies/enemy_controller.h"
+#include "engine/render/camera.h"
 #include "foundation/tables/mission_data.h"
 #include "mission/cutscenes/cutscene.h"
 #include "mission/game_controller.h"
 #include "mission/player/player_controller.h"
-#include "engine/render/camera.h"
-#include "enemies/supply_drop/plane.h"
 #include "tools/playtest/driver/empty_track.h"
 #include "tools/sheets/sheet.h"
 
@@ -42,7 +42,8 @@ engine::Image PlayersView(int map, glm::ivec2 size) {
 engine::Image LookAround(int map) {
   const auto camera = Visit(map)->playercontroller->PlayerCamera->Owner();
   std::vector<Tile> tiles;
-  for (const engine::Vec2 turn : {engine::Vec2(-60, -4), {-30, -4}, {-25, 22}, {60, -4}, {30, -4}, {25, 22}}) {
+  for (const engine::Vec2 turn :
+       {engine::Vec2(-60, -4), {-30, -4}, {-25, 22}, {60, -4}, {30, -4}, {25, 22}}) {
     camera->SetLocalEuler({-turn.y, turn.x, 0});
     Run(0.1f);
     tiles.push_back({fmt::format("{} right, {} up", turn.x, turn.y), Screenshot({640, 360})});
@@ -54,8 +55,8 @@ void FilmFor(float seconds, int frames, const std::string& label, std::vector<Ti
   const float step = seconds / float(frames);
   for (int frame = 0; frame < frames; ++frame) {
     Run(step / 2);
-    tiles.push_back({fmt::format("{} {:.1f} s", label, (float(frame) + 0.5f) * step),
-                     Screenshot({480, 270})});
+    tiles.push_back(
+        {fmt::format("{} {:.1f} s", label, (float(frame) + 0.5f) * step), Screenshot({480, 270})});
     Run(step / 2);
   }
 }

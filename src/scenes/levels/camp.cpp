@@ -34,6 +34,50 @@ void Dress(const Stage& stage) {
   AddTailLamp(stage, Rgb(0xfff0dc), 0.5f);
 }
 
+std::vector<Shot> IntroShots() {
+  return {
+      // Through the gates.
+      {.from = {{-5.5f, 0.8f, 6}},
+       .dolly = {0, 0.5f, 1},
+       .lookAt = OnTrain({0, 3.2f, 25}),
+       .fieldOfView = 38},
+      // Down past a watchtower as the engine fails.
+      {.at = 2.3f,
+       .from = {{8.5f, 8.5f, 42}},
+       .dolly = {-2.5f, -5.5f, -2},
+       .seconds = 4.5f,
+       .lookAt = OnTrain({0, 2.5f, 23}),
+       .fieldOfView = 40},
+      // The dead pour out after it.
+      {.at = 6.8f,
+       .from = {{0.2f, 0.8f, -15}},
+       .dolly = {0, 0, 1.5f},
+       .lookAt = {{0, 2.8f, -41}},
+       .fieldOfView = 32,
+       .sway = 0.25f},
+      // The hero takes his stand.
+      {.at = 8.4f,
+       .from = {{2.6f, 2, -3.8f}},
+       .dolly = {-0.6f, 0.1f, 0.3f},
+       .lookAt = {{0, 2.5f, 1}},
+       .sway = 0.04f},
+  };
+}
+
+std::vector<Shot> OutroShots() {
+  return {
+      // Over the hero's shoulder.
+      {.from = OnTrain({-0.9f, 2.9f, 3.6f}), .lookAt = OnTrain({0, 1.2f, -20}), .fieldOfView = 42},
+      // Out between the searchlights.
+      {.at = 3.8f,
+       .from = {{4.6f, 1.4f, 72}},
+       .dolly = {0.5f, 3, 0},
+       .seconds = 6,
+       .lookAt = OnTrain({0, 3, 22}),
+       .fieldOfView = 38},
+  };
+}
+
 void Shoot(const Stage& stage) {
   const auto script =
       Direct<IntroOutroMap10>(stage, {.map = 10,
@@ -43,36 +87,8 @@ void Shoot(const Stage& stage) {
                                       .introChase = {.from = -58, .to = -10, .furthest = 3.6f},
                                       .outroChase = {.from = -16, .to = 30}});
   script->smoke = EngineSmoke(stage);
-  script->cameraIntro = Film(stage, {{.from = {{-5.5f, 0.8f, 6}},
-                                      .dolly = {0, 0.5f, 1},
-                                      .lookAt = OnTrain({0, 3.2f, 25}),
-                                      .fieldOfView = 38},
-                                     {.at = 2.3f,
-                                      .from = {{8.5f, 8.5f, 42}},
-                                      .dolly = {-2.5f, -5.5f, -2},
-                                      .seconds = 4.5f,
-                                      .lookAt = OnTrain({0, 2.5f, 23}),
-                                      .fieldOfView = 40},
-                                     {.at = 6.8f,
-                                      .from = {{0.2f, 0.8f, -15}},
-                                      .dolly = {0, 0, 1.5f},
-                                      .lookAt = {{0, 2.8f, -41}},
-                                      .fieldOfView = 32,
-                                      .sway = 0.25f},
-                                     {.at = 8.4f,
-                                      .from = {{2.6f, 2, -3.8f}},
-                                      .dolly = {-0.6f, 0.1f, 0.3f},
-                                      .lookAt = {{0, 2.5f, 1}},
-                                      .sway = 0.04f}});
-  script->cameraOutro = Film(
-      stage,
-      {{.from = OnTrain({-0.9f, 2.9f, 3.6f}), .lookAt = OnTrain({0, 1.2f, -20}), .fieldOfView = 42},
-       {.at = 3.8f,
-        .from = {{4.6f, 1.4f, 72}},
-        .dolly = {0.5f, 3, 0},
-        .seconds = 6,
-        .lookAt = OnTrain({0, 3, 22}),
-        .fieldOfView = 38}});
+  script->cameraIntro = Film(stage, IntroShots());
+  script->cameraOutro = Film(stage, OutroShots());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void Dress(const Stage& stage) {
   HangOnPoints(stage, "Danger", [] { return effects::LampGlow(Rgb(0xff3020), 1.3f); });
   AddWeather(stage, effects::Rain);
   AddTailLamp(stage, Rgb(0xfff0dc), 0.2f);
-  StageSupplyDrop({.over = {2.3f, 14, -61}, .heading = 0});
+  StageSupplyDrop({.over = {2.3f, 20, -102}, .heading = 0});
 }
 
 /// The wagon stands askew on the points, and is hauled down the siding.
@@ -55,6 +55,44 @@ Ref<engine::Animator> AddSemaphore(const Stage& stage) {
   return animator;
 }
 
+std::vector<Shot> IntroShots() {
+  return {
+      // Down from above the signals.
+      {.from = {{7, 8, -12}}, .dolly = {-1, -3.5f, 0}, .lookAt = {{-1, 3.5f, -52}}, .sway = 0.2f},
+      // The train bears down on the wagon.
+      {.at = 3.6f,
+       .from = {{-7.5f, 1.5f, 57}},
+       .dolly = {0, 0.3f, -2},
+       .lookAt = {{0, 2.5f, 35}},
+       .fieldOfView = 32,
+       .sway = 0.1f,
+       .weather = effects::Rain},
+      // The hero takes his stand.
+      {.at = 7.6f,
+       .from = {{-3, 2.3f, -4.8f}},
+       .dolly = {0.8f, 0, 0},
+       .lookAt = OnTrain({0, 2.2f, 0.8f}),
+       .weather = effects::Rain},
+  };
+}
+
+std::vector<Shot> OutroShots() {
+  return {
+      // The wagon rolls clear and the signal rises.
+      {.from = {{-5, 4.2f, 60}},
+       .dolly = {1.5f, -0.6f, 0},
+       .lookAt = {{-1.5f, 3.2f, 34}},
+       .sway = 0.15f,
+       .weather = effects::Rain},
+      // The engine passes close by.
+      {.at = 3.6f,
+       .from = {{-4.2f, 1.1f, 45}},
+       .lookAt = OnTrain({0, 2.4f, 26}),
+       .fieldOfView = 44,
+       .weather = effects::Rain},
+  };
+}
+
 void Shoot(const Stage& stage) {
   const auto script = Direct<IntroOutroMap5>(
       stage, {.map = 5,
@@ -65,32 +103,9 @@ void Shoot(const Stage& stage) {
               .outroChase = {.from = -22, .to = 8}});
   AddWagon(*script);
   script->anim = AddSemaphore(stage);
-  const auto rain = effects::Rain;
-  script->cameraIntro = Film(
-      stage,
-      {{.from = {{7, 8, -12}}, .dolly = {-1, -3.5f, 0}, .lookAt = {{-1, 3.5f, -52}}, .sway = 0.2f},
-       {.at = 3.6f,
-        .from = {{-7.5f, 1.5f, 57}},
-        .dolly = {0, 0.3f, -2},
-        .lookAt = {{0, 2.5f, 35}},
-        .fieldOfView = 32,
-        .sway = 0.1f,
-        .weather = rain},
-       {.at = 7.6f,
-        .from = {{-3, 2.3f, -4.8f}},
-        .dolly = {0.8f, 0, 0},
-        .lookAt = OnTrain({0, 2.2f, 0.8f}),
-        .weather = rain}});
-  script->cameraOutro = Film(stage, {{.from = {{-5, 4.2f, 60}},
-                                      .dolly = {1.5f, -0.6f, 0},
-                                      .lookAt = {{-1.5f, 3.2f, 34}},
-                                      .sway = 0.15f,
-                                      .weather = rain},
-                                     {.at = 3.6f,
-                                      .from = {{-4.2f, 1.1f, 45}},
-                                      .lookAt = OnTrain({0, 2.4f, 26}),
-                                      .fieldOfView = 44,
-                                      .weather = rain}});
+
+  script->cameraIntro = Film(stage, IntroShots());
+  script->cameraOutro = Film(stage, OutroShots());
 }
 
 }  // namespace

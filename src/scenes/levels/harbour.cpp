@@ -15,12 +15,55 @@ using engine::Rgb;
 void Dress(const Stage& stage) {
   LightUp(stage);
   HangOnPoints(stage, "Beacon", [] { return effects::LampGlow(Rgb(0xfff0c0), 12); });
-  StageSupplyDrop({.over = {-8, 16, -72}, .heading = -4});
+  StageSupplyDrop({.over = {-13, 24, -128}, .heading = 6});
 }
 
 Ref<GameObject> Loaded(Ref<GameObject> place) {
   engine::AddModel(place, "places/medicine_crates");
   return place;
+}
+
+std::vector<Shot> IntroShots() {
+  return {
+      // From the water.
+      {.from = {{27, 0.2f, -6}},
+       .dolly = {-2, 0.5f, 3},
+       .lookAt = OnTrain({0, 3.5f, 20}),
+       .fieldOfView = 34},
+      // From a warehouse, out to sea.
+      {.at = 3.2f,
+       .from = {{-9, 6.5f, 34}},
+       .dolly = {1, -2, 0},
+       .lookAt = OnTrain({2, 2, 18}),
+       .fieldOfView = 40},
+      // The medicine.
+      {.at = 6.2f,
+       .from = {{7.5f, 1.6f, 11}},
+       .dolly = {-0.6f, 0.3f, -1.5f},
+       .lookAt = {{1.6f, 0.5f, 0}},
+       .sway = 0.05f},
+      // The hero looks back along the quay.
+      {.at = 8.4f,
+       .from = {{-3.4f, 1.3f, -5.5f}},
+       .dolly = {0.6f, 0, 0},
+       .lookAt = OnTrain({0.4f, 2.3f, 0.8f})},
+  };
+}
+
+std::vector<Shot> OutroShots() {
+  return {
+      // The load is aboard.
+      {.from = OnTrain({-4.2f, 3.4f, -2.6f}),
+       .dolly = {0, 0, 1.5f},
+       .lookAt = OnTrain({0, 1.8f, 2.2f})},
+      // From the water, until the train is under the crane.
+      {.at = 3.4f,
+       .from = {{16, 0.3f, -10}},
+       .dolly = {-2, 4, 0},
+       .seconds = 7,
+       .lookAt = OnTrain({0, 3, 6}),
+       .fieldOfView = 32},
+  };
 }
 
 void Shoot(const Stage& stage) {
@@ -34,29 +77,8 @@ void Shoot(const Stage& stage) {
   script->CratesOnTrain =
       Loaded(engine::AddPoint(stage.train->Get<engine::ModelRenderer>(), "Cargo"));
   script->CratesOnTrain->SetActive(false);
-  script->cameraIntro = Film(stage, {{.from = {{27, 0.2f, -6}},
-                                      .dolly = {-2, 0.5f, 3},
-                                      .lookAt = OnTrain({0, 3.5f, 20}),
-                                      .fieldOfView = 34},
-                                     {.at = 3.2f,
-                                      .from = {{-9, 6.5f, 34}},
-                                      .dolly = {1, -2, 0},
-                                      .lookAt = OnTrain({2, 2, 18}),
-                                      .fieldOfView = 40},
-                                     {.at = 6.2f,
-                                      .from = {{7.5f, 1.6f, 11}},
-                                      .dolly = {-0.6f, 0.9f, -1.5f},
-                                      .lookAt = {{1.6f, 0.9f, 0}},
-                                      .sway = 0.05f}});
-  script->cameraOutro = Film(stage, {{.from = OnTrain({-4.2f, 3.4f, -2.6f}),
-                                      .dolly = {0, 0, 1.5f},
-                                      .lookAt = OnTrain({0, 1.8f, 2.2f})},
-                                     {.at = 3.4f,
-                                      .from = {{16, 0.3f, -10}},
-                                      .dolly = {-2, 4, 0},
-                                      .seconds = 7,
-                                      .lookAt = OnTrain({0, 3, 6}),
-                                      .fieldOfView = 32}});
+  script->cameraIntro = Film(stage, IntroShots());
+  script->cameraOutro = Film(stage, OutroShots());
 }
 
 }  // namespace

@@ -15,6 +15,42 @@ void Dress(const Stage& stage) {
   AddTailLamp(stage, Rgb(0xf4ecff), 0.5f);
 }
 
+std::vector<Shot> IntroShots() {
+  return {
+      // The train runs in under the pipe bridge, past the burning tank.
+      {.from = {{-6, 1, -26}},
+       .dolly = {0.6f, 0.2f, 0},
+       .lookAt = {{6, 7, -60}},
+       .fieldOfView = 42,
+       .sway = 0.4f},
+      // Alongside the engine as its boiler gives way.
+      {.at = 1.9f,
+       .from = OnTrain({5.2f, 1.2f, 37}),
+       .dolly = {0.6f, 1, -1.5f},
+       .lookAt = OnTrain({0, 2.8f, 24}),
+       .fieldOfView = 42},
+      // The hero takes his stand.
+      {.at = 5.8f,
+       .from = {{2.9f, 2.5f, -4.6f}},
+       .dolly = {-0.8f, 0, 0},
+       .lookAt = {{-0.2f, 2.5f, 1}},
+       .sway = 0.04f,
+       .weather = effects::Embers},
+  };
+}
+
+std::vector<Shot> OutroShots() {
+  return {
+      // The smoke clears.
+      {.from = {{-6.5f, 2, 40}}, .dolly = {0, 0.5f, 0}, .lookAt = {{1, 3.4f, 18}}, .sway = 0.2f},
+      // Over the hero's shoulder.
+      {.at = 2,
+       .from = OnTrain({0.9f, 2.9f, 3.8f}),
+       .lookAt = OnTrain({0.3f, 1.2f, -20}),
+       .fieldOfView = 44},
+  };
+}
+
 void Shoot(const Stage& stage) {
   const auto script = Direct<IntroOutroMap4>(stage, {.map = 4,
                                                      .introLineAt = 3.3f,
@@ -22,29 +58,8 @@ void Shoot(const Stage& stage) {
                                                      .introChase = {.from = -48, .to = -10},
                                                      .outroChase = {.from = -19, .to = 22}});
   script->smoke = EngineSmoke(stage);
-  script->cameraIntro = Film(stage, {{.from = {{-6, 1, -17}},
-                                      .dolly = {0.6f, 0.2f, 0},
-                                      .lookAt = {{6, 5.5f, -60}},
-                                      .fieldOfView = 38,
-                                      .sway = 0.4f},
-                                     {.at = 2.1f,
-                                      .from = OnTrain({5.2f, 1.2f, 37}),
-                                      .dolly = {0.6f, 1, -1.5f},
-                                      .lookAt = OnTrain({0, 2.8f, 24}),
-                                      .fieldOfView = 42},
-                                     {.at = 5.8f,
-                                      .from = {{2.9f, 2.5f, -4.6f}},
-                                      .dolly = {-0.8f, 0, 0},
-                                      .lookAt = {{-0.2f, 2.5f, 1}},
-                                      .sway = 0.04f,
-                                      .weather = effects::Embers}});
-  script->cameraOutro = Film(
-      stage,
-      {{.from = {{-6.5f, 2, 40}}, .dolly = {0, 0.5f, 0}, .lookAt = {{1, 3.4f, 18}}, .sway = 0.2f},
-       {.at = 2,
-        .from = OnTrain({0.9f, 2.9f, 3.8f}),
-        .lookAt = OnTrain({0.3f, 1.2f, -20}),
-        .fieldOfView = 44}});
+  script->cameraIntro = Film(stage, IntroShots());
+  script->cameraOutro = Film(stage, OutroShots());
 }
 
 }  // namespace
