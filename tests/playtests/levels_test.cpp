@@ -112,7 +112,7 @@ TEST_P(StoryMap, SkippingItsIntroAtAnyMomentLeavesTheFightRunning) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, StoryMap, testing::Values(4, 5, 7, 8, 10));
+INSTANTIATE_TEST_SUITE_P(, StoryMap, testing::Range(1, kStoryMaps + 1));
 
 bool SceneryHides(Vec3 eye, Vec3 point) {
   const auto scenery = engine::Find<engine::Lighting>()->Owner();

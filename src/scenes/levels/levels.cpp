@@ -10,23 +10,9 @@
 namespace game::scenes {
 namespace {
 
-Level OpenCountry() { return {.scenery = "places/open_country"}; }
-
-// clang-format off
 constexpr std::array<Level (*)(), MissionData::MissionScenes.size()> kLevels{
-    OpenCountry,
-    OpenCountry,
-    OpenCountry,
-    Refinery,
-    GoodsYard,
-    OpenCountry,
-    Station,
-    Harbour,
-    OpenCountry,
-    Camp,
-    OpenCountry,
-};
-// clang-format on
+    Cutting, Gorge,   Village,     Refinery, GoodsYard, Forest,
+    Station, Harbour, WheatFields, Camp,     Marsh};
 
 }  // namespace
 

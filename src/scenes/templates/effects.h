@@ -47,6 +47,8 @@ Effect Steam();
 Effect Fire();
 /// An oil fire some 6 m wide, for the distance. It gives no light.
 Effect Blaze();
+/// White water that falls some 18 m from a lip facing along its z.
+Effect Cascade();
 Effect FuseSparks();
 /// Flame and smoke behind something that flies along its z.
 Effect RocketTrail();

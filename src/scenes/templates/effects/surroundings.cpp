@@ -245,6 +245,25 @@ Effect Mist() {
                             .fadeOut = 0.4f}});
 }
 
+Effect Cascade() {
+  return UnderWay("Cascade", {{.sprites = AnyOf("smoke"),
+                               .rate = 14,
+                               .life = {2.4f, 3},
+                               .box = {4, 0, 0},
+                               .direction = kForward,
+                               .spread = 8,
+                               .speed = {2.5f, 3.5f},
+                               .acceleration = {0, -4.5f, 0},
+                               .facing = Facing::Upright,
+                               .size = {1.4f, 2},
+                               .growth = 1.8f,
+                               .stretch = 2,
+                               .color = kWhite.WithAlpha(0.7f),
+                               .glow = 0.2f,
+                               .fadeIn = 0.1f,
+                               .fadeOut = 0.25f}});
+}
+
 Effect Embers() { return UnderWay("Embers", {RisingEmbers(120, {28, 5, 30}, 0.055f)}); }
 
 Effect Searchlight(float length) {
