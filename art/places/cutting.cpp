@@ -9,10 +9,11 @@ using namespace shapes;
 using glm::vec2;
 using glm::vec3;
 
-constexpr uint32_t kRock = 0x978878, kMoss = 0x6c7840;
+constexpr uint32_t kRock = 0x74665e, kMoss = 0x6c7840;
 /// The mouths of the tunnel that the train has left, and of the one that is blocked.
 constexpr float kRearPortal = -60, kBlockedPortal = 46;
 constexpr float kBoreLength = 5;
+constexpr vec2 kSignal{6.6f, -41};
 
 float Spur(vec2 at) {
   const float inside = std::max(kRearPortal - at.y, at.y - kBlockedPortal);
@@ -25,7 +26,7 @@ float Height(vec2 at) {
   const float out = std::min(FromLanes(at), std::abs(at.x) - 6) + 1.2f * Swell(at, 9);
   const float uphill = 7 * Ramp(out, 4, 9) + 26 * Ramp(out, 9, 90);
   const float downhill = 1.3f * Ramp(out, 1, 6) - 26 * Ramp(out, 14, 90);
-  const float peaks = Ramp(glm::length(at), 170, 400) * (22 + 84 * Crests(at, 170));
+  const float peaks = Ramp(glm::length(at), 170, 400) * (14 + 72 * Crests(at, 150));
   const float spur = Spur(at), side = at.x > 0 ? uphill : downhill;
   return glm::mix(side, std::max(side, spur), Ramp(spur, 0, 2)) + peaks +
          Wild(at, 4) * 0.4f * Rough(at, 5);
@@ -33,20 +34,21 @@ float Height(vec2 at) {
 
 Soil Colour(const Spot& spot) {
   const vec2 at = spot.at;
-  return Soil(0x5c6c38)
-      .Coat(0x948c4a, Patches(at, 6))
-      .Coat(0x7c6a52, Patches(at, 3.5f, 0.3f))
-      .Coat(0x80746a, Verge(at))
+  return Soil(0x4c5c30)
+      .Coat(0x827a40, Patches(at, 6))
+      .Coat(0x665440, Patches(at, 3.5f, 0.3f))
+      .Coat(0x665a50, Verge(at))
       .Coat(0x2f4432, Ramp(glm::length(at), 80, 150))
-      .Coat(0x70686a, std::max(Ramp(spot.slope, 0.55f, 1), Ramp(spot.height, 22, 40)))
-      .Coat(Matte(0xfff4f0, 0.2f), Ramp(spot.height + 16 * Swell(at, 23), 46, 56))
+      .Coat(0x544a46, Ramp(spot.slope, 0.55f, 1))
+      .Coat(0x3c4668, Ramp(glm::length(at), 150, 240) * Ramp(spot.height, -5, 20))
+      .Coat(Matte(0xfff4f0, 0.2f), Ramp(spot.height + 15 * Swell(at, 19), 36, 42))
       .Shade(1 + 0.08f * Speckle(at));
 }
 
 /// Dressed stone round a horseshoe arch, facing +z.
 Shape Portal() {
   constexpr float kRadius = 2.9f, kSpring = 3.5f, kHalfWidth = 6.6f, kTop = 8.4f;
-  constexpr Finish kAshlar = Matte(0xa59680, 1);
+  constexpr Finish kAshlar = Matte(0x8c7c68, 0.7f);
   Shape stones;
   int seed = 0;
   const auto lay = [&](const Shape& stone) {
@@ -71,7 +73,7 @@ Shape Portal() {
     lay(Block({-0.37f, kRadius - 0.05f, 0}, {0.37f, kRadius + depth, 0.3f})
             .Turned(0, 0, 15.f * float(i))
             .At(0, kSpring, 0)
-            .In(Matte(0xcdbfa4, 1)));
+            .In(Matte(0xc4b498, 0.6f)));
   }
   wall.insert(wall.end(),
               {{kRadius, -1}, {kHalfWidth, -1}, {kHalfWidth, kTop}, {-kHalfWidth, kTop}});
@@ -97,8 +99,11 @@ Shape Portal() {
 Shape PlatelayersHut() {
   return Boarded({3.2f, 2.3f, 3.6f}, 0.3f, Matte(0x7a3f2c, 1)) +
          Roof({3.2f, 1.1f, 3.6f}, 0x555a5e, 0x6a3828).At(0, 2.3f, 0) +
-         Patch({-1.2f, 0}, {-0.3f, 1.9f}, 1.85f).In(kHollow) +
-         Patch({0.3f, 1.1f}, {1.1f, 1.8f}, 1.85f).In(Glowing(0xffc266)) +
+         Patch({-1.2f, 0}, {-0.3f, 1.9f}, 1.85f).In(Matte(0x2c3a30)) +
+         Patch({0.3f, 1.1f}, {0.67f, 1.42f}, 1.85f)
+             .Repeated(2, kX * 0.43f)
+             .Repeated(2, kY * 0.38f)
+             .In(Glowing(0xffc266)) +
          Rod({0.9f, 2.5f, -0.6f}, {0.9f, 4.1f, -0.6f}, 0.11f).In(kRust);
 }
 
@@ -111,8 +116,8 @@ void Furnish(Landscape& land) {
   }
   land.Put(PlatelayersHut(), {-12.5f, -40}, 25);
   land.Reserve({-12.5f, -39}, 4.5f);
-  land.Put(Signal(), {4.2f, -42});
-  land.AddPoint("Signal", land.OnGround({4.2f, -42}) + kSignalLamp);
+  land.Put(Signal(), kSignal);
+  land.AddPoint("Signal", land.OnGround(kSignal) + kSignalLamp);
   land.Put(WreckedLorry(), {12.6f, -29}, -38);
   land.Reserve({12.6f, -29}, 4);
   land.Put(SleeperStack(), {-9.6f, -22}, 20);
@@ -179,8 +184,9 @@ engine::Model Cutting() {
 }
 
 engine::Model Rockfall() {
-  const Shape charge =
-      PackingCase({0.8f, 0.5f, 0.5f}, 0x9a3322).Repeated(2, {0.9f, 0, 0.2f}).At(-0.6f, 0.1f, -4.4f);
+  const Shape charge = PackingCase({0.8f, 0.5f, 0.5f}, 0x9a3322)
+                           .Repeated(2, {0.9f, 0, 0.2f})
+                           .At(-0.45f, 0.1f, -5.9f);
   return Rigid(Rubble(3, {9, 5, 7}, 46, 1.9f, kRock) + charge, {.reach = 1.5f});
 }
 

@@ -66,7 +66,7 @@ Prop Stump() {
       0.8f);
 }
 
-void Furnish(LitLandscape& land) {
+void Furnish(Landscape& land) {
   land.Put(Lookout(), {-8.5f, -54}, 20);
   land.Put(LogCabin(), {14.5f, -38}, -20);
   land.AddPoint("Chimney", land.OnGround({15.7f, -38}) + kY * 5.f);
@@ -75,11 +75,12 @@ void Furnish(LitLandscape& land) {
   land.Put(Snowy(LogPile(4, 6)), {8, 12});
   land.Put(Snowy(WreckedLorry(0x6a705c)), {-13, -39}, 55);
   land.Put(Snowy(Signal()), {3.9f, -46});
-  Kindle(land, land.OnGround({11.6f, -31}));
+  land.AddPoint("Lamp", land.OnGround({12.6f, -35}) + kY * 2.2f);
   for (const vec2 at : {vec2(-8.5f, -54),
                         {-8.5f, -47},
                         {14.5f, -38},
-                        {13, -31},
+                        {15, -30},
+                        {13, -24},
                         {-11.5f, -25},
                         {-13, -39},
                         {8, 12}})
@@ -98,7 +99,7 @@ void Plant(Landscape& land) {
                          .fromLanes = 5,
                          .fromTrack = 10.5f});
   land.Scatter(spruces, {.area = {{-85, -190}, {85, 130}},
-                         .count = 850,
+                         .count = 700,
                          .size = {1, 1.9f},
                          .fromLanes = 30,
                          .fromTrack = 10});
@@ -114,11 +115,11 @@ void Plant(Landscape& land) {
 }  // namespace
 
 engine::Model Forest() {
-  LitLandscape land({.height = Height, .paint = Colour});
+  Landscape land({.height = Height, .paint = Colour});
   LayTrack(land, {.ballast = 0xd4dce8, .sleepers = 0x5c5450});
   Furnish(land);
   Plant(land);
-  return land.BuildLit();
+  return land.Build();
 }
 
 }  // namespace art::places

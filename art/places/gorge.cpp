@@ -9,7 +9,7 @@ using namespace shapes;
 using glm::vec2;
 using glm::vec3;
 
-constexpr uint32_t kRock = 0x737c7c, kMoss = 0x4a6c3a;
+constexpr uint32_t kRock = 0x535c5e, kMoss = 0x445a36;
 constexpr float kWaterLevel = -1.2f;
 constexpr float kFixedBridge = -61, kSwingBridge = 54;
 constexpr float kHalfSpan = 15;
@@ -39,11 +39,11 @@ float Height(vec2 at) {
 
 Soil Colour(const Spot& spot) {
   const vec2 at = spot.at;
-  return Soil(0x3f6238)
-      .Coat(0x66844a, Patches(at, 5))
-      .Coat(0x565044, Patches(at, 3, 0.28f))
-      .Coat(0x767870, std::max(Verge(at), Ramp(spot.height, -0.15f, -0.5f)))
-      .Coat(0x505a5c, Ramp(spot.slope, 0.6f, 1.1f))
+  return Soil(0x364a32)
+      .Coat(0x566640, Patches(at, 5))
+      .Coat(0x484236, Patches(at, 3, 0.28f))
+      .Coat(0x585a54, std::max(Verge(at), Ramp(spot.height, -0.15f, -0.5f)))
+      .Coat(0x3c4446, Ramp(spot.slope, 0.6f, 1.1f))
       .Shade(1 + 0.09f * Speckle(at));
 }
 
@@ -68,18 +68,19 @@ Shape Span(uint32_t paint) {
 
 Shape GateTower() {
   const Shape shaft =
-      Lathe({{-4, 1.9f}, {6.4f, 1.5f}, {6.8f, 1.9f}, {7.8f, 1.9f}}, {.sides = 8}).Divided(2.5f);
-  return shaft.In(Matte(0x8c8e84, 1)).Mottled(kMoss, {1.5f, 3, 1.5f}, 0.6f) +
+      Lathe({{-4, 1.9f}, {6.4f, 1.5f}, {6.8f, 1.9f}, {7.8f, 1.9f}}, {.sides = 10}).Divided(2.5f);
+  return shaft.In(Matte(0x686a62, 0.8f)).Mottled(kMoss, {1.5f, 3, 1.5f}, 0.6f) +
          Lathe({{7.8f, 2.2f}, {10.4f, 0}}, {.sides = 8}).In(Paint(0x39464a)) +
-         Patch({-0.2f, 4}, {0.2f, 5.2f}, 1.66f).In(Glowing(0xffc873)).Around(4, kY);
+         Patch({-0.15f, 4}, {0.15f, 5}, 1.66f).In(Glowing(0xffc873));
 }
 
 /// Streaks of white water that hang down the cliff.
 Shape Falls(const Landscape& land) {
   const auto corner = [&](int column, int row) {
-    const vec2 at = kFalls + vec2(float(column) * 0.7f - 2.8f, 9 - float(row) * 1.5f);
-    const vec3 colour =
-        glm::mix(Rgb(0x9cc0c8), vec3(1), 0.65f + 0.35f * Jitter(column) + 0.2f * Speckle(at));
+    const vec2 at =
+        kFalls + vec2(float(column - 4) * (0.8f - 0.035f * float(row)), 9 - float(row) * 1.5f);
+    const vec3 colour = glm::mix(Rgb(0x48686e), Rgb(0xe0ecf0),
+                                 float(column % 2) * 0.55f + 0.25f + 0.2f * Speckle(at));
     return Sketch::Corner{land.OnGround(at) + vec3(0, 0.9f, 0.9f), kY + kZ * 0.4f, colour};
   };
   Sketch sheet(0.5f);
@@ -110,9 +111,10 @@ void Furnish(Landscape& land) {
   RunFence(land, {{-5.6f, -8}, {-11.6f, -34}, {-7, -43}}, Fencing::Rails, 0x7a7464);
   land.AddBackdrop(Falls(land));
   land.AddPoint("Falls", land.OnGround(kFalls - vec2(0, 3)) + vec3(0, 0, 3));
+  land.AddPoint("Mist", kBehindTheDead);
   land.AddPoint("Spray", {kFalls.x, kWaterLevel, kFalls.y + 10});
   for (const float back : {-7.f, 0.f, 7.f}) land.Reserve(kFalls + vec2(0, back), 5.5f);
-  land.AddBackdrop(Water({-50, -100}, {110, 90}, 4, 0x2c5c60, 0x8cc0c0).At(0, kWaterLevel, 0));
+  land.AddBackdrop(Water({-50, -100}, {110, 90}, 4, 0x24464a, 0x5c8888).At(0, kWaterLevel, 0));
 }
 
 void Plant(Landscape& land) {
@@ -138,7 +140,7 @@ void Plant(Landscape& land) {
                                               .fromTrack = 8});
   land.Scatter({Bush(0), Bush(1)},
                {.area = {{-14, -44}, {20, 36}}, .count = 70, .fromTrack = 7, .chance = dry});
-  Carpet(land, Tufts({.tip = 0x80a458, .width = 0.04f}), 700, dry);
+  Carpet(land, Tufts({.tip = 0x748858, .width = 0.04f}), 700, dry);
   Carpet(land, Several(5, [](int seed) { return Pebble(seed, 0x8a9090); }), 300, dry);
 }
 
@@ -148,7 +150,7 @@ engine::Model Gorge() {
   Landscape land({.height = Height, .paint = Colour});
   LayTrack(land, {.to = kFixedBridge - kHalfSpan});
   LayTrack(land,
-           {.from = kFixedBridge + kHalfSpan, .to = kSwingBridge - kHalfSpan, .ballast = 0x6c706c});
+           {.from = kFixedBridge + kHalfSpan, .to = kSwingBridge - kHalfSpan, .ballast = 0x585c58});
   LayTrack(land, {.from = kSwingBridge + kHalfSpan});
   Furnish(land);
   Plant(land);

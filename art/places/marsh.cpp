@@ -61,7 +61,7 @@ Shape Vault() {
                      Rod({1.35f, 0.2f, 1.8f}, {1.35f, 2.6f, 1.8f}, 0.19f).Paired() +
                      Cross(1.1f).At(0, 3.8f, 1.8f);
   return Aged(body.Divided(1.4f)) +
-         Patch({-0.55f, 0.25f}, {0.55f, 2.1f}, 1.24f).In(Glowing(0x70f0a0));
+         Patch({-0.55f, 0.25f}, {0.55f, 2.1f}, 1.24f).In(Glowing(0x38a868));
 }
 
 Shape Railings(int bars) {
@@ -92,25 +92,27 @@ void Furnish(LitLandscape& land) {
     land.Put(Vault(), vec2(site), site.z);
     land.Reserve(vec2(site), 3.6f);
     const vec3 door = land.OnGround(vec2(site)) + Bearing(site.z) * 2.6f + kY * 1.2f;
-    land.AddLight({door, 0x60f0a0, 8});
+    land.AddLight({door, 0x2c7850, 7});
     land.AddPoint("Lamp", door);
   }
   land.Put(Railings(20).Turned(6, 0, 0), {-11, -41}, 8);
   land.Put(Railings(18).Turned(-8, 0, 0), {4.5f, -40}, -6);
   land.Put(Railings(16).Turned(10, 0, 0), {7.4f, -14}, 72);
-  land.Put(BrokenCart(), {-9.4f, -21}, 40);
+  land.Put(Aged(Cross(3) + Ring(0.5f, 0.09f).At(0, 2.16f, 0)).Turned(0, 0, -7), {-9.2f, -21.5f},
+           15);
   for (const vec2 at : {vec2(-6, -52), {-19, -55}, {6, -47}, {-9.5f, -26}})
     land.AddPoint("Lamp", {at.x, 1.3f, at.y});
-  land.AddBackdrop(Water({-130, -170}, {130, 50}, 6, 0x24404c, 0x7098b0).At(0, kWaterLevel, 0));
+  land.AddPoint("Mist", kBehindTheDead);
+  land.AddBackdrop(Water({-130, -170}, {130, 50}, 6, 0x101e26, 0x48687c).At(0, kWaterLevel, 0));
 }
 
 void Plant(Landscape& land) {
   const auto graves = Graves();
-  for (const vec2 row : Paced({{0, -10}, {0, -64}}, 3)) {
+  for (const vec2 row : Paced({{0, -4}, {0, -58}}, 3)) {
     for (const vec2 plot : Paced({{-28, row.y}, {28, row.y}}, 2.1f)) {
       const vec2 at = plot + 0.5f * vec2(Speckle(plot), Speckle(plot + 1.f));
-      if (FromLanes(at) < 0.6f || std::abs(at.x) < 4 || std::abs(at.x) > -0.8f * at.y ||
-          Speckle(at) > 0.1f)
+      if (FromLanes(at) < 0.6f || std::abs(at.x) < 4 || std::abs(at.x) > 8 - 0.8f * at.y ||
+          Speckle(at) > 0.45f)
         continue;
       land.Put(graves[int(4 + 3.9f * Speckle(at + 2.f))], at, 25 * Speckle(at + 3.f), 0.85f);
     }

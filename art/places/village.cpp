@@ -19,10 +19,10 @@ float Height(vec2 at) {
 Soil Colour(const Spot& spot) {
   const vec2 at = spot.at;
   const float lane = Ramp(std::abs(at.x + 2 - 0.2f * at.y + Swell(at, 5)), 2.4f, 1.2f);
-  return Soil(0x586234)
-      .Coat(0x8a7c42, Patches(at, 6))
-      .Coat(0x94582a, Patches(at, 2.5f, 0.22f))
-      .Coat(0x857058, std::max({Verge(at), lane, Ramp(std::abs(at.y - kCrossing), 3.5f, 2)}))
+  return Soil(0x404c2c)
+      .Coat(0x666034, Patches(at, 6))
+      .Coat(0x744624, Patches(at, 2.5f, 0.22f))
+      .Coat(0x5c4e40, std::max({Verge(at), lane, Ramp(std::abs(at.y - kCrossing), 3.5f, 2)}))
       .Shade(1 + 0.09f * Speckle(at));
 }
 
@@ -106,7 +106,7 @@ void Furnish(LitLandscape& land) {
                 .wall = 0xb0a08c,
                 .lit = 1},
                4, 0x6a3828),
-        {15, -86}, 80);
+        {15, -86}, -100);
   int seed = 0;
   for (const vec3 site : {vec3(-16, -33, 40),
                           {-19, -48, 25},
@@ -127,7 +127,7 @@ void Furnish(LitLandscape& land) {
   }
   land.Put(CrossingGate(), {-3.6f, kCrossing}, 180);
   land.Put(CrossingGate(), {3.6f, kCrossing - 3});
-  land.Put(Signal(), {3.8f, 37}, 180);
+  land.Put(Signal(), {-3.6f, 40}, 180);
   land.Put(BrokenCart(), {-9.8f, -21}, 50);
   land.Put(Stores(3), {9.6f, -19});
   land.Put(WreckedLorry(), {-23, -41}, 70);
@@ -147,8 +147,8 @@ void Plant(Landscape& land) {
                        .size = {0.7f, 1.1f},
                        .fromLanes = 16,
                        .fromTrack = 19});
-  land.Put(trees[0], {-15, -24}, 0, 0.75f);
-  land.Put(trees[2], {7.5f, -68}, 0, 0.8f);
+  land.Put(trees[0], {-19, -23}, 0, 0.75f);
+  land.Put(trees[2], {22, -74}, 0, 0.9f);
   land.Scatter({Bush(0), Bush(1, {0x4a2412, 0xa85a24})},
                {.count = 170, .fromLanes = 2, .fromTrack = 8});
   Carpet(land, Tufts({.tip = 0xb09c58}), 750,
@@ -167,7 +167,7 @@ void Plant(Landscape& land) {
 
 engine::Model Village() {
   LitLandscape land({.height = Height, .paint = Colour});
-  LayTrack(land);
+  LayTrack(land, {.ballast = 0x5c5650});
   Furnish(land);
   Plant(land);
   land.AddBackdrop(Silhouette({.radius = 420,

@@ -9,7 +9,7 @@ using namespace shapes;
 using glm::vec2;
 using glm::vec3;
 
-constexpr uint32_t kStraw = 0xd6b256;
+constexpr uint32_t kStraw = 0xc8a24c;
 constexpr vec2 kMill{-17, -74}, kFarm{24, -78};
 constexpr float kMillHeading = 15;
 
@@ -27,12 +27,12 @@ float Height(vec2 at) {
 Soil Colour(const Spot& spot) {
   constexpr uint32_t kFarFields[] = {kStraw, 0x7c9440, 0xc49a40, 0x8a6c44, 0xe0c878};
   const vec2 at = spot.at, plot = glm::floor(vec2(at.x + 0.3f * at.y, at.y) / 55.f);
-  return Soil(0xb49c5c)
-      .Coat(0x86703f, 0.5f + 0.5f * std::sin(at.x * 3.4f))
-      .Coat(0x74883c, std::max(Patches(at, 5, 0.22f), Ramp(std::abs(at.x), 4.4f, 3)))
+  return Soil(0x9c844c)
+      .Coat(0x6e5a34, 0.5f + 0.5f * std::sin(at.x * 3.4f))
+      .Coat(0x646c34, 0.7f * std::max(Patches(at, 5, 0.12f), Ramp(std::abs(at.x), 3.8f, 2.6f)))
       .Coat(0x9a8868, Verge(at) * 0.7f)
       .Coat(kStraw, Crop(at))
-      .Coat(0xb88c38, Crop(at) * Patches(at, 9) * 0.7f)
+      .Coat(0xa47a30, Crop(at) * Patches(at, 9) * 0.7f)
       .Coat(kFarFields[int(2.5f + 2.49f * Speckle(plot))], Ramp(glm::length(at), 105, 125))
       .Shade(1 + 0.06f * Speckle(at));
 }
@@ -88,12 +88,12 @@ void Furnish(Landscape& land) {
   land.Put(Barn(), kFarm, -25);
   land.Put(Gabled({.bays = 2, .storeys = 1, .wall = 0xe0d8c0}, 3, 0x9a4a2c), kFarm + vec2(-10, -10),
            10);
-  for (const vec2 at : {vec2(8, -44), {12.5f, -49}, {-6.8f, -52}, {-14, 20}})
+  for (const vec2 at : {vec2(8, -44), {6.4f, -57}, {-6.8f, -52}, {-14, 20}})
     land.Put(Haystack(), at, at.x * 30);
   land.Put(Bales(), {-9.6f, -22}, 25);
   land.Put(BrokenCart(), {9.4f, -20}, -50);
   land.Put(WreckedLorry(), {-14.5f, -38}, 60);
-  RunTelegraph(land, {{5.5f, 130}, {6.5f, -4}, {11.5f, -30}, {5, -56}, {5, -210}});
+  RunTelegraph(land, {{5.5f, 130}, {6.5f, 14}, {7.5f, -12}, {11.5f, -30}, {5, -56}, {5, -210}});
   RunFence(land, {{-7.5f, 60}, {-7.5f, -12}}, Fencing::Wire);
   RunFence(land, {{-5, -58}, {-5, -110}}, Fencing::Rails, 0x9a8a70);
 }
@@ -105,7 +105,7 @@ void Plant(Landscape& land) {
   const std::vector oaks{Oak(0, kSummer), Oak(1, kSummer)};
   land.Put(oaks[0], {22, -47});
   land.Scatter(oaks, {.area = {{-220, -280}, {220, 200}},
-                      .count = 230,
+                      .count = 170,
                       .fromLanes = 70,
                       .fromTrack = 14,
                       .chance = [](const Spot& spot) { return Patches(spot.at, 40, 0.35f); }});
@@ -119,11 +119,11 @@ void Plant(Landscape& land) {
   const Chance atItsEdge = [](const Spot& spot) {
     return Crop(spot.at) > 0.03f ? Ramp(FromLanes(spot.at), 16, 4) : 0;
   };
-  land.Scatter(wheat, {.area = {{-24, -48}, {24, -8}}, .count = 1900, .chance = atItsEdge});
-  land.Scatter(wheat, {.area = {{-12, -66}, {12, 44}}, .count = 1100, .fromTrack = 7.6f});
+  land.Scatter(wheat, {.area = {{-24, -48}, {24, -8}}, .count = 1450, .chance = atItsEdge});
+  land.Scatter(wheat, {.area = {{-12, -66}, {12, 44}}, .count = 750, .fromTrack = 7.6f});
   Carpet(land,
          Tufts({.tip = 0xe0c880, .height = 0.2f, .count = 5, .width = 0.018f, .spread = 0.25f}),
-         480);
+         400);
   Carpet(land,
          Tufts({.tip = 0x6c8c3c,
                 .height = 0.36f,

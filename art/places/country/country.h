@@ -8,6 +8,9 @@ namespace art::places {
 
 using Chance = std::function<float(const Spot&)>;
 
+/// Where a bank of mist lies without veiling the lanes.
+inline constexpr glm::vec3 kBehindTheDead{0, 0, -47};
+
 /// Ankle-high things, thick in front of the player and thinner along the line.
 void Carpet(Landscape& land, const std::vector<Prop>& kinds, int count, const Chance& chance = {});
 std::vector<Prop> Tufts(const Blades& blades);

@@ -78,7 +78,7 @@ void AddClump(Sketch& crown, Random& random, const Clump& clump, int leaves, flo
     return glm::mix(Rgb(foliage.inner), Rgb(foliage.outer), light * (0.65f + 0.35f * out.y));
   };
   const auto heart = [&](vec3 out) {
-    return Sketch::Corner{clump.at + out * clump.radii * 0.88f, out, colour(out, 0.5f)};
+    return Sketch::Corner{clump.at + out * clump.radii * 0.8f, out, colour(out, 0.5f)};
   };
   constexpr int kSides = 5;
   for (int i = 0; i < kSides; ++i) {
@@ -108,7 +108,8 @@ Prop Leafy(int seed, const Shape& wood, const std::vector<Clump>& clumps, int le
     for (const Clump& clump : clumps) AddClump(sketch, random, clump, count, size, foliage);
     return sketch.Done();
   };
-  return {.fine = wood + crown(leaves, leafSize), .coarse = wood + crown(leaves / 5, leafSize * 2)};
+  return {.fine = wood + crown(leaves, leafSize),
+          .coarse = wood + crown(leaves / 5, leafSize * 2.1f)};
 }
 
 void Grow(Prop& tree, Random& random, vec3 from, vec3 way, float length, float radius, int depth,
@@ -159,7 +160,7 @@ Prop Oak(int seed, Foliage leaves) {
     clumps.push_back({at, vec3(1.8f, 1.35f, 1.8f) * random.Range(0.85f, 1.15f)});
     if (i % 2) wood += Limb(fork - kY * 0.6f, at, {0.18f, 0.07f}, 3, kBark);
   }
-  Prop oak = Leafy(seed, wood, clumps, 34, 0.5f, leaves);
+  Prop oak = Leafy(seed, wood, clumps, 55, 0.4f, leaves);
   oak.shade = 4.5f;
   return oak;
 }
@@ -168,8 +169,8 @@ Prop Poplar(int seed, Foliage leaves) {
   Random random(seed + 200);
   std::vector<Clump> clumps;
   for (const auto& [height, radius] :
-       {std::pair(4.2f, 1.45f), {7.f, 1.5f}, {9.6f, 1.15f}, {12.f, 0.7f}}) {
-    clumps.push_back({kY * height + random.InsideUnitSphere() * 0.25f, {radius, 2.6f, radius}});
+       {std::pair(4.2f, 1.6f), {6.2f, 1.8f}, {8.2f, 1.5f}, {10.2f, 1.05f}}) {
+    clumps.push_back({kY * height + random.InsideUnitSphere() * 0.25f, {radius, 3.4f, radius}});
   }
   Prop poplar =
       Leafy(seed, Limb(-kY, kY * 4.f, {0.3f, 0.18f}, 4, kBark), clumps, 36, 0.42f, leaves);
@@ -189,7 +190,7 @@ Prop Bush(int seed, Foliage leaves) {
   Random random(seed + 400);
   const vec3 aside = Bearing(random.Range(0.f, 360.f)) * 0.55f;
   Prop bush =
-      Leafy(seed, {}, {{kY * 0.45f, {0.7f, 0.62f, 0.7f}}, {aside + kY * 0.25f, vec3(0.48f)}}, 22,
+      Leafy(seed, {}, {{kY * 0.45f, {0.7f, 0.62f, 0.7f}}, {aside + kY * 0.25f, vec3(0.48f)}}, 34,
             0.15f, leaves);
   bush.shade = 1.4f;
   return bush;

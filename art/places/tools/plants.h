@@ -15,7 +15,7 @@ struct Foliage {
 Prop Spruce(int seed, Foliage needles = {0x16241c, 0x3f5c3a}, float snow = 0);
 /// A round-headed tree some 9 m tall.
 Prop Oak(int seed, Foliage leaves = {});
-/// A narrow tree some 14 m tall.
+/// A narrow tree some 13 m tall.
 Prop Poplar(int seed, Foliage leaves = {});
 /// Bare and crooked, some 7 m tall.
 Prop DeadTree(int seed, uint32_t bark = 0x3d3229);

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "art/places/tools/patterns.h"
+
 namespace art::places {
 namespace {
 
 using glm::vec2;
 using glm::vec3;
+
+/// Further off, the grime is too fine to be anything but speckles.
+constexpr float kGrimeReach = 170;
 
 /// A right-angled triangle. Halving them by a length that changes slowly over the land leaves no
 /// cracks between large and small ones.
@@ -68,7 +73,7 @@ shapes::Vertex Painted(const Terrain& terrain, vec2 at) {
           .normal = glm::normalize(vec3(-gradient.x, 1, -gradient.y)),
           .colour = soil.colour,
           .gloss = soil.gloss,
-          .grime = soil.grime,
+          .grime = soil.grime * Ramp(glm::length(at), kGrimeReach, 0.4f * kGrimeReach),
           .finished = true};
 }
 

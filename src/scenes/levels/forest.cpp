@@ -19,7 +19,7 @@ void Shoot(const Stage& stage) {
       stage,
       {.map = 6, .heroActsAt = 5.2f, .introChase = {.from = -55, .to = -12, .furthest = 3.4f}});
   script->smoke = EngineSmoke(stage);
-  script->cameraIntro = Film(stage, {// From the lookout, over the treetops.
+  script->cameraIntro = Film(stage, {// Down from beside the lookout.
                                      {.from = {{-5, 11, -30}},
                                       .dolly = {0, -2, 0},
                                       .lookAt = OnTrain({0, 2, 22}),
@@ -36,7 +36,7 @@ void Shoot(const Stage& stage) {
                                       .dolly = {0.9f, 0.1f, 0.6f},
                                       .lookAt = OnTrain({0, 2.4f, 1}),
                                       .weather = effects::Snow}});
-  script->cameraOutro = Film(stage, {{.from = {{-4.6f, 1.5f, -9}},
+  script->cameraOutro = Film(stage, {{.from = {{-5.8f, 2.4f, -8}},
                                       .dolly = {0.6f, 1.2f, 0},
                                       .lookAt = OnTrain({0, 2.4f, 3}),
                                       .weather = effects::Snow}});

@@ -10,7 +10,8 @@ namespace {
 using engine::Rgb;
 
 void Dress(const Stage& stage) {
-  AddWeather(stage, effects::Mist);
+  HangOnPoints(stage, "Mist", effects::Mist);
+  AddTailLamp(stage, Rgb(0xfff0dc), 0.25f);
   HangOnPoints(stage, "Falls", effects::Cascade);
   HangOnPoints(stage, "Spray", effects::Mist, 1.8f);
 }
@@ -31,8 +32,7 @@ void Shoot(const Stage& stage) {
 
   // Over the first bridge, seen from the water; the hero; the second bridge, open.
   script->cameraIntro = Film(
-      stage,
-      {{.from = {{-25, 0.6f, -40}}, .dolly = {2, 1, -1}, .lookAt = {{0, 4, -56}}, .sway = 0.3f}});
+      stage, {{.from = {{-25, 0.6f, -40}}, .dolly = {2, 1, -1}, .lookAt = OnTrain({0, 3.5f, 14})}});
   script->cameraIntro2 = Film(stage, {{.from = OnTrain({2.2f, 2.5f, -4.2f}),
                                        .dolly = {-1, 0, 0.4f},
                                        .lookAt = OnTrain({0, 2.4f, 1})}});
@@ -61,7 +61,7 @@ Level Gorge() {
                        .horizon = Rgb(0xc4d8d4),
                        .clouds = 0.6f,
                        .hazeStart = 33,
-                       .hazeEnd = 210,
+                       .hazeEnd = 170,
                        .sunDisc = 0,
                        .shadowCentre = {0, 0, -10},
                        .shadowReach = 70},

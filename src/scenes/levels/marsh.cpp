@@ -9,8 +9,8 @@ using engine::Rgb;
 
 void Dress(const Stage& stage) {
   LightUp(stage, Rgb(0x60ffa8));
-  AddWeather(stage, effects::Mist);
-  AddTailLamp(stage, Rgb(0xfff0dc), 0.42f);
+  HangOnPoints(stage, "Mist", effects::Mist);
+  AddTailLamp(stage, Rgb(0xfff0dc), 0.55f);
 }
 
 }  // namespace

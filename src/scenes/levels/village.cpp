@@ -11,7 +11,7 @@ using engine::Rgb;
 
 void Dress(const Stage& stage) {
   LightUp(stage);
-  AddTailLamp(stage, Rgb(0xffe8d0), 0.3f);
+  AddTailLamp(stage, Rgb(0xfff4e4), 0.42f);
   StageSupplyDrop();
 }
 
@@ -19,7 +19,7 @@ void Shoot(const Stage& stage) {
   const auto script = Direct<IntroOutroMap3>(
       stage, {.map = 3, .heroActsAt = 3, .introChase = {.from = -48, .to = -12, .furthest = 3.2f}});
   // Out of the sunset and past the halt; then down from the roofs to the hero.
-  script->cameraIntro = Film(stage, {{.from = {{-5.5f, 1.4f, -8}},
+  script->cameraIntro = Film(stage, {{.from = {{-5.2f, 1.5f, -14}},
                                       .dolly = {0.5f, 0.5f, 0},
                                       .lookAt = {{4, 4, -50}},
                                       .sway = 0.3f}});
@@ -40,13 +40,13 @@ void Shoot(const Stage& stage) {
 
 Level Village() {
   return {.scenery = "places/village",
-          .lighting = {.towardSun = {-0.06f, 0.1f, -1},
-                       .sun = Rgb(0xff9848),
-                       .skyAmbient = Rgb(0x7a6c8c),
+          .lighting = {.towardSun = {-0.01f, 0.085f, -1},
+                       .sun = Rgb(0xffa850),
+                       .skyAmbient = Rgb(0x5e5676),
                        .groundAmbient = Rgb(0x58403a),
                        .zenith = Rgb(0x2c2860),
                        .horizon = Rgb(0xd87468),
-                       .clouds = 0.42f,
+                       .clouds = 0.33f,
                        .hazeStart = 45,
                        .hazeEnd = 420,
                        .sunDisc = 3},

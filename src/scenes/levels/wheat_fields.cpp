@@ -40,19 +40,20 @@ void Shoot(const Stage& stage) {
   script->BalesOnTrain =
       WithBales(engine::AddPoint(stage.train->Get<engine::ModelRenderer>(), "Cargo"));
   script->BalesOnTrain->SetActive(false);
-  script->cameraIntro = Film(
-      stage, {// Rising out of the wheat, with the mill behind the train.
-              {.from = {{13, 1.6f, 6}}, .dolly = {0, 3, 0}, .lookAt = {{-5, 4, -34}}, .sway = 0.3f},
-              {.at = 3.2f,
-               .from = OnTrain({0.9f, 2.9f, 3.8f}),
-               .lookAt = OnTrain({0, 1.6f, -20}),
-               .fieldOfView = 44},
-              // The bales wait by the line.
-              {.at = 6,
-               .from = {{-6.4f, 2, -7}},
-               .dolly = {0.8f, 0.4f, 1},
-               .lookAt = {{-1.8f, 1.8f, 2}},
-               .sway = 0.05f}});
+  script->cameraIntro =
+      Film(stage,
+           {// Rising out of the wheat, with the mill behind the train.
+            {.from = {{10, 1.6f, -12}}, .dolly = {0, 3, 0}, .lookAt = {{-6, 4, -40}}, .sway = 0.3f},
+            {.at = 3.2f,
+             .from = OnTrain({0.9f, 2.9f, 3.8f}),
+             .lookAt = OnTrain({0, 1.6f, -20}),
+             .fieldOfView = 44},
+            // The bales wait by the line.
+            {.at = 6,
+             .from = {{-6.4f, 2, -7}},
+             .dolly = {0.8f, 0.4f, 1},
+             .lookAt = {{-1.8f, 1.8f, 2}},
+             .sway = 0.05f}});
   script->cameraOutro = Film(
       stage,
       {{.from = OnTrain({-4.5f, 3.6f, -2.5f}),
