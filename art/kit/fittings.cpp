@@ -107,6 +107,7 @@ Drawings Plates() {
           Plate("plate_danger", 0x9a2316),
           Plate("plate_brass", 0xe0ae34),
           Plate("plate_steel", 0x4d555a),
+          Plate("plate_pale", 0xc4c4c4),
           Disc("disc", 0x454c38),
           Disc("disc_red", kRed),
           Tile(),

@@ -124,6 +124,7 @@ Drawings Signs() {
       Path("M-6-18H6L3.5 14H-3.5Z").Fill(kSoot) + Circle(5.5f).At(0, 26).Fill(kSoot);
   return {
       Icon("star", FacetedStar(50, kBrightGold).At(0, 4), 80),
+      Icon("star_pale", FacetedStar(50, 0xf0f0f0).At(0, 4), 120),
       {"star_empty",
        {80, 80},
        (emptyStar.Fill(kInk.Faded(0.16f)) + emptyStar.Stroke(kKhaki.Darker(0.3f), 3.5f))

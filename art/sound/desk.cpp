@@ -31,6 +31,17 @@ Track Book() {
          (Thump(0.16f, 140, 70) + Snap(0.05f, 450, 5).At(0.5f)).At(0.7f).Late(0.32f);
 }
 
+Track Typewriter() {
+  constexpr int kStrokes = 13;
+  engine::Random random(7);
+  Track keys = Noise(1.2f, 2).BandPass(240, 3).At(0.02f).Seamless(0.2f);
+  for (int i = 0; i < kStrokes; ++i) {
+    const Track stroke = Clack(random.Range(1900.f, 2700.f), i) + Thump(0.04f, 260, 140).At(0.5f);
+    keys.Add(stroke.At(random.Range(0.6f, 1.f)), (float(i) + random.Range(0.f, 0.45f)) / kStrokes);
+  }
+  return keys.Wrapped(1);
+}
+
 Track Ratchet() {
   constexpr int kTeeth = 14;
   Track wheel = Noise(1.2f, 1).BandPass(320, 3).At(0.12f).Seamless(0.2f);
@@ -59,6 +70,7 @@ void StockDesk(Shelf& shelf) {
   AddSound(shelf, "medal", {.peak = 0.8f}, [] {
     return Stamp().At(0.8f) + Ring(1.4f, {1175, 1770, 2960, 4130}).At(0.5f);
   });
+  AddSound(shelf, "typewriter", {.peak = 0.35f, .loops = true}, Typewriter);
   AddSound(shelf, "slot_spin", {.peak = 0.35f, .loops = true}, Ratchet);
   AddSound(shelf, "slot_stop", {.peak = 0.7f},
            [] { return Clack(620, 1) + Thump(0.15f, 170, 80); });

@@ -9,6 +9,7 @@
 #include "menus/shop/shop_controller.h"
 #include "mission/input/clicker.h"
 #include "mission/tutorial/tutorial_controller.h"
+#include "progression/loadout/mission_armory.h"
 #include "services/glue/standart_app_rater.h"
 
 namespace game {
@@ -68,6 +69,10 @@ void MenuController::HideCurrent() {
 
 void MenuController::GoBack() {
   if (!Global::RunBackAction()) HideCurrent();
+}
+
+int MenuController::GetBoostCount(BoostEnum boost) const {
+  return MissionArmory->Get<game::MissionArmory>()->GetBoost(boost)->GetCount();
 }
 
 void MenuController::Request(Object pane) {

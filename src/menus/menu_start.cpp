@@ -11,6 +11,7 @@
 #include "menus/mercenary/mercenary_button.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "menus/weapons/weapon_controller.h"
 #include "mission/game_controller.h"
 #include "platform/preferences.h"
 #include "progression/achievements/achievement_progress.h"
@@ -94,8 +95,8 @@ void MenuController::RewardNextLevel() {
 engine::Action MenuController::LevelCheckIt(int level) {
   const int gun = LevelUP::GunOfLevel(level);
   if (gun == 0) return {};
-  return [this] {
-    ShowWeaponPane();
+  return [this, gun] {
+    weaponController->GoToWeapon(gun);
     ShowWeaponPaneButton::SetShowNewIco(true);
   };
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace game {
+
+/// A gun's five stats and its heat, as bars with a piece for each unit.
+class WeaponStatisticsController : public engine::Component {
+ public:
+  /// What a gun has when bought, and then what each upgrade has added.
+  using Steps = std::vector<int>;
+
+  static constexpr float kSkillPitch = 10;
+  static constexpr float kHeatPitch = 8;
+  static constexpr int kFullHeatPieces = 30;
+
+  engine::Template SkillBarTemplate, OverheatBarTemplate;
+  /// Where each bar begins.
+  engine::Ref<engine::GameObject> Damage, Accuracy, Frate, Reload, Fatal, Overheat;
+  /// The colour of each of the Steps.
+  std::vector<engine::Color> Upgrade;
+
+  void SetStats(int ID);
+  void SetStats(const Steps& damage, const Steps& accuracy, const Steps& frate, const Steps& reload,
+                const Steps& fatal, int overheat);
+  void CleanStats();
+
+ private:
+  engine::Ref<engine::GameObject> AddBar(engine::Ref<engine::GameObject> anchor);
+  void AddSkillBar(engine::Ref<engine::GameObject> anchor, const Steps& steps);
+
+  std::vector<engine::Ref<engine::GameObject>> bars_;
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#include "progression/loadout/loadout_buttons.h"
+
+#include "engine/core/time.h"
+#include "foundation/global.h"
+#include "foundation/tables/boost_data.h"
+#include "menus/menu_controller.h"
+#include "menus/popups/popup_controller.h"
+#include "menus/upper_barcontroller.h"
+#include "progression/loadout/mission_armory.h"
+
+namespace game {
+namespace {
+
+using enum CurrencyEnum;
+
+constexpr float kDoubleTapSeconds = 0.3f;
+constexpr int kFirstSlotPrice = 5;
+constexpr int kGrenadePrice = 4;
+constexpr int kMedkitPrice = 3;
+constexpr int kFirstMissionPage = 14;
+
+bool HasArmor() { return Global::Lvl() >= MissionArmory::kArmorLevel; }
+
+}  // namespace
+
+void BoostButton::Update() { DoubleClick_ = std::max(0.f, DoubleClick_ - engine::time::Delta()); }
+
+void BoostButton::Act(MissionArmory& armory) {
+  if (DoubleClick_ > 0) return armory.BoostDoubleClick();
+  DoubleClick_ = kDoubleTapSeconds;
+  armory.SetBoost(boostenum, texture);
+}
+
+void EquipBoostButton::Act(MissionArmory& armory) { armory.EquipBoost(); }
+
+void BuyBoostButton::Act(MissionArmory& armory) { armory.BuyBoost(); }
+
+int UnequipBoost::UnlockPrice() const { return (kFirstSlotPrice << slot) / 2; }
+
+void UnequipBoost::Act(MissionArmory& armory) {
+  if (BoostData::GetBoostSlotUnlocked(slot)) return armory.UnequipBoost(slot);
+  armory.popupcontroller->Offer({GoldCoins, UnlockPrice(),
+                                 WhileAlive(&UnequipBoost::UnlockBoostSlot),
+                                 "Unlock extra boost slot?"});
+}
+
+void UnequipBoost::UnlockBoostSlot() {
+  BoostData::BoostSlotUnlock(slot);
+  Global::DebitBalance(GoldCoins, UnlockPrice());
+  missionArmory->BoostSlotUpdate();
+  missionArmory->upperBarcontroller->UpdateStats();
+}
+
+void SupplyButton::Act(MissionArmory& armory) {
+  armory.popupcontroller->Offer({GoldCoins, price, WhileAlive([this] { Buy(); }), question_});
+}
+
+void SupplyButton::Buy() {
+  Global::DebitBalance(GoldCoins, price);
+  stock_(1);
+  missionArmory->upperBarcontroller->UpdateStats();
+  missionArmory->BoostUpdate();
+}
+
+BuyOneGrenade::BuyOneGrenade()
+    : SupplyButton(kGrenadePrice, "Are you sure you\n want buy Grenade?\n It will cost",
+                   Global::AddGrenades) {}
+
+BuyOneMedKit::BuyOneMedKit()
+    : SupplyButton(kMedkitPrice, "Are you sure you\n want buy Medkit?\n It will cost",
+                   Global::AddMedkits) {}
+
+void ArmorRepair::Act(MissionArmory& armory) {
+  if (HasArmor()) armory.ArmorRepair();
+}
+
+void ArmorUpgrade::Act(MissionArmory& armory) {
+  if (HasArmor()) armory.ArmorUpgrade();
+}
+
+void EquipWeapon::Act(MissionArmory& armory) { armory.ChangeGun(weaponenum); }
+
+void PlayMission::Act(MissionArmory& armory) {
+  if (!MenuController::CanPlayMission) return;
+  MenuController::TurnTutorialTo(kFirstMissionPage);
+  armory.PlayMission();
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "foundation/enums.h"
+#include "mission/input/clickable.h"
+
+namespace engine {
+class SpriteRenderer;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class MenuController;
+class MissionController;
+
+/// A mission's marker. Its mode is rolled at every visit to the map, its difficulty only once.
+class MissionOnMapv2 : public engine::Component, public IClickable {
+ public:
+  /// All hidden in the template.
+  engine::Ref<engine::GameObject> PinYellow, PinOrange, PinDarkOrange, PinRed;
+  engine::Ref<engine::Text> MissionNo;
+  engine::Ref<engine::SpriteRenderer> MissionNoBg;
+
+  engine::Ref<MissionController> missionontroller;
+  engine::Ref<MenuController> menucontroller;
+  /// The row in the tables, and the number that the player sees.
+  int Nr = 0;
+  int NrTxt = 0;
+  /// Only the boss's marker has these two before Init.
+  GameModeEnum GameMode = GameModeEnum::Nope;
+  GameDifficultyEnum Difficulty = GameDifficultyEnum::Nope;
+
+  std::string MissionName;
+  std::string Desc;
+  int RewardsNormalCoinss = 0;
+  int RewardsGoldCoins = 0;
+
+  static GameModeEnum RandMissionMode(int row);
+  static GameDifficultyEnum RandGameDifficulty(int row);
+
+  void Init();
+  float Clicked() override;
+
+ private:
+  template <class Table>
+  void ReadBriefing();
+  template <class Table>
+  void ReadRewards();
+  void SettleDifficulty();
+  void Dress();
+};
+
+}  // namespace game
