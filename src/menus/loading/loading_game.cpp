@@ -1,8 +1,11 @@
 #include "menus/loading/loading_game.h"
 
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "foundation/tables/mission_data.h"
+#include "menus/loading/zombie_descriptions.h"
 #include "menus/menu_controller.h"
 #include "mission/game_controller.h"
 
@@ -10,15 +13,50 @@ namespace game {
 namespace {
 
 constexpr float kReadingSeconds = 2;
+constexpr float kSecondsPerDot = 0.5f;
+constexpr int kMostDots = 3;
+
+/// By EnemyColorEnum.
+constexpr std::array<engine::Color, kEnemyColorCount> kTints = {
+    {engine::kWhite, {0.15f, 1, 0}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}}};
 
 }  // namespace
 
-void LoadingGame::OnCreate() { engine::KeepAcrossScenes(Owner()); }
+void LoadingGame::OnCreate() {
+  engine::KeepAcrossScenes(Owner());
+  StartRoutine(&LoadingGame::AnimateLabel);
+}
 
 void LoadingGame::Start() {
+  const int mission = MissionData::MissionToRun;
+  if (MissionData::IsBossFight()) {
+    Title->text = "BOSS FIGHT";
+    Bosses[mission % Bosses.size()]->SetActive(true);
+    ZombieDesc2->text = "BOSS IS VULNERABLE WHEN IT TURNS RED";
+  } else {
+    Title->text = "NEW ZOMBIE";
+    ShowZombie(MissionData::GetZombieIDinLoader(mission));
+  }
   GameController::isPause = true;
   Button->SetActive(false);
+  Loading->Owner()->SetActive(true);
   StartRoutine(&LoadingGame::Load);
+}
+
+void LoadingGame::ShowZombie(int enemyID) {
+  const int index = enemyID - 1;
+  if (index < 0 || index >= std::ssize(zombiedesc)) return;
+  const auto figure = Zombies[index / kEnemyColorCount];
+  figure->material.tint = kTints[index % kEnemyColorCount];
+  figure->Owner()->SetActive(true);
+  ZombieDesc->text = zombiedesc[index];
+}
+
+engine::Routine LoadingGame::AnimateLabel() {
+  for (int dots = 0;; dots = (dots + 1) % (kMostDots + 1)) {
+    Loading->text = "Loading" + std::string(dots, '.');
+    co_await engine::Seconds(kSecondsPerDot);
+  }
 }
 
 engine::Routine LoadingGame::Load() {
@@ -26,6 +64,7 @@ engine::Routine LoadingGame::Load() {
       MenuController::IsTutorial ? "Level_01" : MissionData::GetMissionScene());
   while (!load->isDone) co_await engine::NextFrame();
   co_await engine::Seconds(kReadingSeconds);
+  Loading->Owner()->SetActive(false);
   Button->SetActive(true);
   Global::BackAction = WhileAlive(&LoadingGame::CloseLoader);
 }

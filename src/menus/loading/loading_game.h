@@ -1,21 +1,40 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/game_object.h"
+#include "foundation/enums.h"
+
+namespace engine {
+class ModelRenderer;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-/// The loading screen. It stays over the mission's scene, and holds the mission until a tap.
+/// The loading screen, with a card for the mission's new zombie or its boss. It stays over the
+/// mission's scene, and holds the mission until a tap.
 class LoadingGame : public engine::Component {
  public:
+  engine::Ref<engine::Text> Loading;
   /// The continue control.
   engine::Ref<engine::GameObject> Button;
+  engine::Ref<engine::Text> Title, ZombieDesc;
+  /// The hint for a boss.
+  engine::Ref<engine::Text> ZombieDesc2;
+  /// By type. All the figures are hidden to begin with.
+  std::array<engine::Ref<engine::ModelRenderer>, kEnemyTypeCount> Zombies;
+  /// For the even boss missions, and for the odd.
+  std::array<engine::Ref<engine::GameObject>, 2> Bosses;
 
   void OnCreate() override;
   void Start() override;
   void CloseLoader();
 
  private:
+  void ShowZombie(int enemyID);
   engine::Routine Load();
+  engine::Routine AnimateLabel();
 };
 
 }  // namespace game

@@ -1,30 +1,111 @@
 #include "scenes/loader/loading_screen.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "engine/render/model_renderer.h"
 #include "menus/loading/loading_game.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/motion.h"
+#include "scenes/menu/stage.h"
+#include "scenes/templates/creature_parts.h"
 
 namespace game::scenes {
 namespace {
 
-constexpr int kCameraOrder = 20;
+using kit::Object;
+using kit::Ref;
+using kit::Vec2;
 
-class ContinueControl : public engine::Component {
+constexpr int kCameraOrder = 20;
+/// The figure stands between the paper and the camera, and needs room for its depth.
+constexpr float kPaperDepth = 500;
+constexpr float kFigureDepth = 200;
+constexpr Vec2 kPrintAt{-270, 30};
+constexpr Vec2 kPrintSize{360, 500};
+constexpr float kFeetY = -180;
+/// Units to a metre.
+constexpr float kZombieScale = 185;
+constexpr float kBossScale = 100;
+constexpr float kFooterY = -326;
+
+/// Turns a figure slowly from side to side, to be looked at.
+class Swaying : public engine::Component {
  public:
-  void OnReleaseOver() override { Owner()->GetInParents<LoadingGame>()->CloseLoader(); }
+  void Animate() override {
+    Owner()->SetLocalEuler({0, 165 + 22 * float(std::sin(engine::time::RealNow() * 0.7)), 0});
+  }
 };
+
+Ref<engine::ModelRenderer> AddHiddenFigure(Object stand, const std::string& model, float scale) {
+  const auto figure = AddFigure(stand, model);
+  figure->Owner()->SetLocalScale(engine::Vec3(scale));
+  figure->Owner()->SetActive(false);
+  return figure;
+}
+
+void AddFigures(Object screen, LoadingGame& loading) {
+  const Object stand = kit::Group(screen, "Stand", {kPrintAt.x, kFeetY}, kFigureDepth);
+  stand->Add<Swaying>();
+  for (int type = 0; type < kEnemyTypeCount; ++type) {
+    loading.Zombies[type] =
+        AddHiddenFigure(stand, fmt::format("cast/zombie_t{}", type + 1), kZombieScale);
+  }
+  loading.Bosses = {AddHiddenFigure(stand, "cast/boss_2", kBossScale)->Owner(),
+                    AddHiddenFigure(stand, "cast/boss_1", kBossScale)->Owner()};
+}
+
+void AddDossier(Object desk, LoadingGame& loading) {
+  const Object page = kit::Book(desk, {.at = {0, 36}, .size = {990, 620}}, kit::Binding::None);
+  const Object print = kit::Photograph(desk, {.at = kPrintAt, .size = kPrintSize, .tilt = 1.5f});
+  kit::Picture(print, {.at = {0, kFeetY - kPrintAt.y + 4},
+                       .size = Vec2(260),
+                       .sprite = "kit/glow",
+                       .color = kit::kSoot})
+      ->Owner()
+      ->SetLocalScale({1, 0.2f, 1});
+
+  constexpr float kColumn = 190;
+  constexpr float kWidth = 480;
+  kit::Typed(page, {.at = {kColumn - kWidth / 2, 236},
+                    .text = "Field intelligence report",
+                    .align = kit::Align::Left,
+                    .color = kit::kFadedInk});
+  loading.Title = kit::Title(page, {.at = {kColumn, 146}, .width = kWidth, .color = kit::kRed});
+  const kit::ParagraphOptions body = {.at = {kColumn, -16}, .box = {kWidth, 270}, .size = 26};
+  loading.ZombieDesc = kit::Paragraph(page, body);
+  loading.ZombieDesc2 = kit::Paragraph(page, body);
+  kit::Stamp(page, {.at = {kColumn + 100, -206}, .size = {260, 76}, .text = "Top secret"});
+}
 
 }  // namespace
 
 void BuildLoadingScreen() {
-  const kit::Object screen = kit::Canvas("Loading screen", 0, kOverlayLayer);
+  const Object screen = kit::Canvas("Loading screen", 0, kOverlayLayer);
   const auto camera = kit::InterfaceCamera(kOverlayLayer, kCameraOrder);
   camera->clear = engine::Camera::Clear::Color;
   camera->Owner()->SetParent(screen);
-
   const auto loading = screen->Add<LoadingGame>();
-  loading->Button = kit::Tappable(kit::Group(screen, "Continue"), kit::ScreenSize());
-  loading->Button->Add<ContinueControl>();
-  kit::Heading(loading->Button, {.text = "Tap to continue", .color = kit::kPaper});
+
+  const Object desk = kit::Group(screen, "Desk", {}, kPaperDepth);
+  kit::CampaignMap(desk, {-kit::kMapOffset, 0});
+  kit::Dimmer(desk);
+  AddDossier(desk, *loading);
+  AddFigures(screen, *loading);
+
+  loading->Loading = kit::Heading(screen, {.at = {-62, kFooterY},
+                                           .size = 48,
+                                           .align = kit::Align::Left,
+                                           .color = kit::kPaper,
+                                           .outlined = true});
+  // The whole screen takes the tap.
+  loading->Button =
+      kit::Tappable(kit::Group(screen, "Continue", {0, kFooterY}), 2.f * kit::ScreenSize());
+  const Object plate = kit::Group(loading->Button, "Plate");
+  plate->Add<kit::Bobbing>(Vec2(0, 5));
+  kit::Surface(plate, "kit/plate_go", {.size = {380, 72}});
+  kit::Heading(plate, {.text = "Tap to continue", .color = kit::kCream});
+  Bind(loading->Button, loading, &LoadingGame::CloseLoader);
 }
 
 }  // namespace game::scenes

@@ -38,6 +38,10 @@ MenuStage SetStage() {
 void BuildMenu() {
   AddCamera();
   const MenuStage stage = SetStage();
+  AddBriefing(stage);
+  AddMap(stage);
+  AddLoadout(stage);
+  AddDailyReward(stage);
   AddShop(stage);
   AddMercenaries(stage);
   AddOfferwall(stage);

@@ -15,6 +15,12 @@ kit::Object AddBarArrow(kit::Object corner, const std::string& label);
 void AddShop(const MenuStage& stage);
 void AddMercenaries(const MenuStage& stage);
 
+void AddBriefing(const MenuStage& stage);
+/// After the briefing, which its markers open.
+void AddMap(const MenuStage& stage);
+void AddLoadout(const MenuStage& stage);
+void AddDailyReward(const MenuStage& stage);
+
 void AddRaterPopup(const MenuStage& stage);
 /// The free-gold tile, and the page that it leads to.
 void AddOfferwall(const MenuStage& stage);

@@ -1,0 +1,90 @@
+#include <fmt/format.h>
+
+#include "foundation/tables/boost_data.h"
+#include "progression/loadout/loadout_buttons.h"
+#include "scenes/menu/goods.h"
+#include "scenes/menu/loadout_page.h"
+
+namespace game::scenes {
+namespace {
+
+using kit::Object;
+using kit::Vec2;
+
+constexpr int kOfferColumns = 4;
+constexpr float kOfferSize = 84;
+
+/// The middle of one of `count` equal columns.
+float ColumnX(const LoadoutPage& page, int column, int count) {
+  return page.width * ((column + 0.5f) / count - 0.5f);
+}
+
+void AddSlots(const LoadoutPage& page) {
+  const Object rack = kit::Well(page.sheet, {.at = {0, 194}, .size = {page.width, 96}});
+  for (int i = 0; i < BoostData::kSlotCount; ++i) {
+    const Object control =
+        kit::Pressable(rack, {ColumnX(page, i, BoostData::kSlotCount), 0}, Vec2(80));
+    page.Wire<UnequipBoost>(control)->slot = i;
+    page.armory->BoostSlots.push_back(
+        {.BoostTexture = kit::Picture(kit::FaceOf(control), {.size = Vec2(80)})});
+  }
+}
+
+void AddOffer(const LoadoutPage& page, int index) {
+  const BoostInfo& info = kBoosts[index];
+  const Vec2 at(ColumnX(page, index % kOfferColumns, kOfferColumns),
+                index < kOfferColumns ? 94 : 4);
+  const Object control = kit::Pressable(page.sheet, at, Vec2(kOfferSize));
+  control->name = info.name;
+  const auto button = page.Wire<BoostButton>(control);
+  button->boostenum = info.boost;
+  button->texture = BoostSprite(info.boost);
+
+  const Object face = kit::FaceOf(control);
+  const auto image = kit::Picture(face, {.size = Vec2(kOfferSize), .sprite = button->texture});
+  const Object count = kit::Well(face, {.at = {24, -28}, .size = {52, 28}});
+  kit::Number(count, {.text = "Owned", .size = 22, .width = 46, .color = kit::kCream});
+  page.armory->Boosts.push_back({.name = fmt::format("{}\n{}", info.name, info.effect),
+                                 .BoostEnum = info.boost,
+                                 .BoostTexture = button->texture,
+                                 .Count = count,
+                                 .Image = image,
+                                 .PriceGold = info.priceGold,
+                                 .LvToUnlock = info.level});
+}
+
+void AddSelection(const LoadoutPage& page) {
+  MissionArmory& armory = *page.armory;
+  const Boost& first = armory.Boosts.front();
+  const Object box = kit::Inset(page.sheet, {.at = {0, -122}, .size = {page.width, 152}});
+  const float left = -page.width / 2;
+  armory.BoostPlaceHolder =
+      kit::Picture(box, {.at = {left + 56, 0}, .size = Vec2(96), .sprite = first.BoostTexture});
+
+  const float room = page.width - 122;
+  const float middle = left + 110 + room / 2;
+  armory.BoostDesc =
+      kit::Paragraph(box, {.at = {middle, 38}, .box = {room, 56}, .text = first.name});
+  const Vec2 size(room / 2 - 6, 68);
+  const Object buttons = kit::Lineup(box, {middle, -33}, {size.x + 10, 0});
+  armory.BuyButton = kit::Button(buttons, {.size = size, .label = "Buy", .coin = kit::Coin::Gold});
+  armory.BoostPrice = kit::PriceOf(armory.BuyButton)->amount;
+  page.Wire<BuyBoostButton>(armory.BuyButton);
+  page.Wire<EquipBoostButton>(
+      kit::Button(buttons, {.size = size, .label = "Equip", .tone = kit::Go}));
+}
+
+}  // namespace
+
+void AddBoosts(const LoadoutPage& page) {
+  page.Section(272, "Boosts");
+  AddSlots(page);
+  for (int i = 0; i < std::ssize(kBoosts); ++i) AddOffer(page, i);
+  for (const BoostEnum blank : {BoostEnum::NOPE, BoostEnum::LOCK}) {
+    page.armory->Boosts.push_back({.BoostEnum = blank, .BoostTexture = BoostSprite(blank)});
+  }
+  page.armory->Nope = BoostSprite(BoostEnum::NOPE);
+  AddSelection(page);
+}
+
+}  // namespace game::scenes
