@@ -1,31 +1,56 @@
 #include "progression/slots/slot_button.h"
 
-#include <algorithm>
-#include <array>
+#include <fmt/format.h>
 
-#include "foundation/stored_value.h"
-#include "platform/calendar.h"
-#include "platform/preferences.h"
+#include "engine/widgets/text.h"
+#include "foundation/global.h"
+#include "menus/menu_controller.h"
+#include "menus/popups/popup_controller.h"
+#include "menus/upper_barcontroller.h"
+#include "mission/input/clicker.h"
+#include "progression/slots/drum_controller.h"
+#include "progression/slots/wheel.h"
 
 namespace game {
 namespace {
 
-const auto kShowNewIco = StoredValue::Local("SlotShowNewIco");
-constexpr std::array kFreeSpinStamps = {"Drum1", "Drum2", "Drum3"};
+constexpr float kSpinLock = 5;
 
 }  // namespace
 
-bool SlotButton::ShowNewIco() { return kShowNewIco.IsSet(); }
+void SlotButton::RefreshNewIco() { SetShowNewIco(Wheel::AnyFreeSpin()); }
 
-void SlotButton::SetShowNewIco(bool show) {
-  kShowNewIco.Set(show);
-  ShowNewIcoAction.Fire();
+float SlotButton::Clicked() {
+  menuController->ShowSlotPane();
+  return 0;
 }
 
-void SlotButton::RefreshNewIco() {
-  SetShowNewIco(std::ranges::any_of(kFreeSpinStamps, [](const char* key) {
-    return platform::Preferences::GetString(key) != platform::Calendar::TodayStamp();
-  }));
+void SpinButton::OnCreate() { Price->text = fmt::format("Spin cost: {}", Gold); }
+
+float SpinButton::Clicked() {
+  if (Global::GetCurency(CurrencyEnum::GoldCoins) < Gold) {
+    popupController->ShowBuyItemNoEnoughtGoldPopup(
+        Gold, [popups = popupController] { popups->GoToShop(); }, {});
+  } else if (!drumController->spinBlocked()) {
+    drumController->Spin();
+    Global::DebitBalance(CurrencyEnum::GoldCoins, Gold);
+    upperBarcontroller->UpdateStats();
+  }
+  return kSpinLock;
+}
+
+void FreeSpinButton::Refresh() {
+  const bool available = Wheel(drumController->Weel).HasFreeSpin();
+  Owner()->SetActive(available);
+  Spent->SetActive(!available);
+}
+
+void FreeSpinButton::OnReleaseOver() {
+  if (Clicker::touchLock || drumController->spinBlocked()) return;
+  drumController->FreeSpin();
+  SlotButton::RefreshNewIco();
+  Refresh();
+  Clicker::lockTime = kSpinLock;
 }
 
 }  // namespace game
