@@ -18,6 +18,7 @@
 #include "progression/daily/daily_reward_controller.h"
 #include "progression/profile/level_up.h"
 #include "progression/slots/slot_button.h"
+#include "progression/slots/wheel.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ engine::Routine MenuController::Begin() {
   IsTutorial = PrepareTutorial();
   // Starting over erases the first run's grant, without which the first gun is out of reach.
   Global::Init();
+  Wheel::PayAllOwed();
   SlotButton::RefreshNewIco();
   engine::time::SetScale(1);
   Greet();

@@ -2,6 +2,7 @@
 
 #include "menus/gallery/gallery_controller.h"
 #include "menus/gallery/gallery_swipe.h"
+#include "scenes/menu/album.h"
 #include "scenes/menu/panes.h"
 #include "scenes/menu/scroll_mark.h"
 #include "scenes/sounds.h"
@@ -14,7 +15,6 @@ using kit::Ref;
 using kit::Vec2;
 
 constexpr ListShape kShape = GallerySwipe::kShape;
-constexpr float kListScale = 1.1f;
 constexpr Vec2 kThumbnailSize{448, 280};
 constexpr float kAspect = kThumbnailSize.x / kThumbnailSize.y;
 constexpr float kTallestPrint = 456;
@@ -25,8 +25,16 @@ struct Plate {
   const char* caption;
 };
 
-constexpr std::array<Plate, 1> kPlates = {{
-    {"kit/title_art", "The last train", "They heard the whistle too."},
+constexpr std::array<Plate, 9> kPlates = {{
+    {"gallery/last_train", "The last train", "Oskel Halt. They heard the whistle too."},
+    {"gallery/rear_guard", "Rear guard", "Harrow Cut. One man, and the whole tunnel."},
+    {"gallery/furnace", "Out of the furnace", "Tarnmoor. The fire only made it angry."},
+    {"gallery/rush_hour", "Rush hour", "Corbask. Not one of them has a ticket."},
+    {"gallery/hired_guns", "Hired guns", "Port Sarn. Paid in advance."},
+    {"gallery/white_silence", "White silence", "Ildenwood. Old Morrow lets them come close."},
+    {"gallery/crossing", "Room for no more", "Velm Gorge. Stand clear of the doors."},
+    {"gallery/experiment", "The experiment", "Camp Drossel. It was called a success."},
+    {"gallery/mirewick", "End of the line", "Mirewick. Nobody here stays buried."},
 }};
 
 Object MakeThumbnail() {
@@ -46,10 +54,11 @@ Object MakeThumbnail() {
 
 Ref<GallerySwipe> AddThumbnails(Object cover, float width) {
   constexpr float kHeight = 616;
+  const float scale = Widening(0.9f, 1.15f);
   const Object frame = kit::ListFrame(cover, {}, {width, kHeight});
-  const float top = kHeight / 2 - (kShape.top.y + kShape.spacing * 0.6f) * kListScale;
+  const float top = kHeight / 2 - (kShape.top.y + kShape.spacing * 0.6f) * scale;
   const Object list = kit::Group(frame, "Thumbnails", {-4, top});
-  list->SetLocalScale({Vec2(kListScale), 1});
+  list->SetLocalScale({Vec2(scale), 1});
   // The frame cuts this down to what is seen.
   kit::CatchTaps(list, kit::ScreenSize());
 
@@ -93,12 +102,10 @@ void AddGallery(const MenuStage& stage) {
   gallery->ShowHideSound = AddSound(pane, "book");
   gallery->Fade = AddFade(pane);
 
-  const float listWidth = Widening(290, 310);
-  const OpenAlbum album = AddAlbum(pane, GalleryController::kLeftSlide, listWidth,
-                                   GalleryController::kRightSlide, Widening(728, 920));
+  const Album album = AddAlbum(pane, GalleryController::kLeftSlide, GalleryController::kRightSlide);
   gallery->LeftBook = album.leftBook;
   gallery->RightBook = album.rightBook;
-  const auto swipe = AddThumbnails(album.cover, listWidth - 30);
+  const auto swipe = AddThumbnails(album.cover, album.coverWidth + 20);
   swipe->galleryController = gallery;
   gallery->SpritePlaceHolder = AddPrint(album.page, album.pageWidth, swipe);
   stage.start.gallery.button->Add<GalleryButton>()->menuController = stage.menu;

@@ -44,6 +44,10 @@ void BuildMenu() {
   AddDailyReward(stage);
   AddShop(stage);
   AddMercenaries(stage);
+  AddDailyTasks(stage);
+  AddProfile(stage);
+  AddSlotMachine(stage);
+  AddGallery(stage);
   AddOfferwall(stage);
   AddVideoButton(stage);
   AddLevelUp(stage);

@@ -20,6 +20,10 @@ void AddBriefing(const MenuStage& stage);
 void AddMap(const MenuStage& stage);
 void AddLoadout(const MenuStage& stage);
 void AddDailyReward(const MenuStage& stage);
+void AddDailyTasks(const MenuStage& stage);
+void AddProfile(const MenuStage& stage);
+void AddSlotMachine(const MenuStage& stage);
+void AddGallery(const MenuStage& stage);
 
 void AddRaterPopup(const MenuStage& stage);
 /// The free-gold tile, and the page that it leads to.

@@ -1,5 +1,6 @@
 #include "progression/profile/profil_controller.h"
 #include "scenes/menu/achievements_tab.h"
+#include "scenes/menu/album.h"
 #include "scenes/menu/panes.h"
 #include "scenes/sounds.h"
 
@@ -125,8 +126,7 @@ void AddProfile(const MenuStage& stage) {
   profile->ShowHideAudio = AddSound(pane, "book");
   profile->Fade = AddFade(pane);
 
-  const OpenAlbum album = AddAlbum(pane, Profile::kLeftSlide, Widening(236, 280),
-                                   Profile::kRightSlide, Widening(780, 1000));
+  const Album album = AddAlbum(pane, Profile::kLeftSlide, Profile::kRightSlide);
   profile->LeftBook = album.leftBook;
   profile->RightBook = album.rightBook;
   AddTabs(album.cover, profile);

@@ -62,6 +62,14 @@ float Widening(float narrow, float wide);
 /// A dimmer that comes and goes as `book` slides in and out, for a rule that has none to switch.
 void AddFollowingDimmer(kit::Object pane, kit::Object book, const BookSlide& slide);
 
+/// Makes `tile` a badged button of that class.
+template <class Opener>
+void AddOpener(const MenuStage& stage, const MenuTile& tile) {
+  const auto opener = tile.button->Add<Opener>();
+  opener->menuController = stage.menu;
+  opener->NewIco = tile.badge;
+}
+
 /// Makes `control` call `method` of `target`, with a click.
 void Bind(kit::Object control, kit::Ref<engine::Component> target, engine::Task method);
 

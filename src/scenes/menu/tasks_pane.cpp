@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "progression/daily/daily_task_contoller.h"
 #include "scenes/menu/panes.h"
+#include "scenes/menu/share_popups.h"
 #include "scenes/menu/task_row.h"
 #include "scenes/sounds.h"
 
@@ -80,6 +81,7 @@ void AddDailyTasks(const MenuStage& stage) {
   const SlidingBook book = AddBook(pane, DailyTaskContoller::kSlide, kBookSize.x);
   tasks->Book = book.book;
   AddOrders(book.content, tasks);
+  tasks->sharePopupMenu = AddDailySharePopup(stage.root, tasks);
   AddOpener<ShowDailyTask>(stage, stage.start.tasks);
 }
 
