@@ -72,13 +72,13 @@ const Look kOvercast{.towardSun = {-0.5f, 0.5f, 0.6f},
 
 Image LastTrain() {
   const Set set("village", kSundown);
-  const auto train = set.Train(-44);
+  const auto train = set.Train(-47);
   Set::Mount(effects::LampGlow(Rgb(0xffe2a8), 4), train, "Headlamp");
   Set::Mount(effects::SmokeColumn(), train, "Chimney", 0.5f);
   for (const char* side : {"SteamLeft", "SteamRight"}) Set::Mount(effects::Steam(), train, side);
   Set::Light({-4, 3, -9}, Rgb(0xffc890), 1.4f, 24);
   Set::Settle();
-  return set.Photograph({-5, 0.8f, -6.5f}, {-1.2f, 3, -24}, 38, 3);
+  return set.Photograph({-5, 0.8f, -6.5f}, {0.4f, 3.4f, -24}, 38, 3);
 }
 
 Image RearGuard() {
@@ -134,16 +134,17 @@ Image WhiteSilence() {
 }
 
 Image Crossing() {
-  const Set set("gorge", kOvercast);
-  HangOnPoints(set.Stage(), "Falls", effects::Cascade);
+  const Set set("gorge", kMorning);
   HangOnPoints(set.Stage(), "Mist", effects::Mist);
   set.Train(-10);
   set.Cast("hero", {0, -10}, {.state = "Aim", .facing = 180, .height = 1.35f});
   set.Cast("zombie_t2", {0.2f, -12.8f}, {.state = "Attack", .time = 0.4f});
-  set.Horde(16, {0.5f, -19}, {7, 10}, "Run22");
+  set.Cast("zombie_t1", {1.7f, -13.4f}, {.state = "Run22", .time = 0.3f, .facing = -20});
+  set.Cast("zombie_t3", {-0.8f, -14.2f}, {.state = "Run22", .facing = 10});
+  set.Cast("zombie_t6", {2.2f, -11}, {.state = "Run22", .facing = -70, .height = 1.6f});
   Set::Light({-1, 3, -13}, Rgb(0xffd8a0), 1.2f, 12);
   Set::Settle();
-  return set.Photograph({-3.6f, 1.2f, -17.5f}, {-0.2f, 2, -10.5f}, 38, 3);
+  return set.Photograph({-4, 2.3f, -16.6f}, {0, 1.9f, -10.8f}, 36, 3);
 }
 
 Image Experiment() {
@@ -164,7 +165,7 @@ Image Mirewick() {
   set.Horde(10, {0, -26}, {17, 7}, "SlowWalk");
   Set::Light({1, 1.5f, -14}, Rgb(0xffd8a0), 1.4f, 14);
   Set::Settle();
-  return set.Photograph({-0.4f, 0.7f, -10.6f}, {-0.2f, 2.3f, -19}, 44);
+  return set.Photograph({-0.4f, 0.7f, -10.6f}, {-0.3f, 1.9f, -19}, 38);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/global.h"
 #include "foundation/tables/slots_data.h"
+#include "menus/menu_controller.h"
 #include "platform/calendar.h"
 #include "progression/slots/slot_button.h"
 #include "progression/slots/wheel.h"
@@ -70,6 +71,7 @@ TEST(SlotMachine, LeavingWhileAWheelRollsPaysItOnce) {
   const auto before = Supplies();
   player.Do(kOpen);
   player.Do("tap SpinButton\nwait 1");
+  // The spin's tap lock outlasts the roll, so no finger can do this.
   MenuController::instance->HideCurrent();
   player.Do("wait 0.5");
   const auto after = Supplies();
@@ -84,7 +86,7 @@ TEST(SlotMachine, QuittingWhileAWheelRollsPaysItOnceAtTheNextStart) {
   const std::string arguments = "--data-dir " + data.Path().string();
   const auto owed = support::PlayInNewProcess(
       arguments,
-      "pref TutorialDone 1\nmenu\nwait 1.5\nuntil has SlotButton\nback\nwait 1.5\nCLOSE"
+      "pref TutorialDone 1\npref LastTakenDailyReward \"2026-03-02 00:00:00\"\nmenu\nwait 0.2\n"
       "tap SlotButton\nwait 0.5\ntap SpinButton\nwait 1\npref DrumPrize1");
   const int slot = owed["value"];
 

@@ -85,9 +85,11 @@ void AddList(const MenuStage& stage, Ref<Tabs> tabs, const Kind& kind, float wid
 }
 
 void AddTab(Ref<Tabs> tabs, const Kind& kind, Vec2 at, float width) {
-  const Object tab = (*tabs).*kind.button = kit::Button(
-      tabs->Owner(),
-      {.at = at, .size = {width, 62}, .label = kind.label, .tone = kit::Steel, .icon = kind.icon});
+  const Object tab = (*tabs).*kind.button = kit::Button(tabs->Owner(), {.at = at,
+                                                                        .size = {width, 62},
+                                                                        .label = kind.label,
+                                                                        .tone = kit::Steel,
+                                                                        .icon = kind.icon});
   const auto button = tab->Add<AchievementsEnumButton>();
   button->achievementsController = tabs;
   button->achievementsEnum = kind.kind;

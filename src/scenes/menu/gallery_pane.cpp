@@ -82,8 +82,8 @@ Ref<engine::SpriteRenderer> AddPrint(Object page, float width, Ref<GallerySwipe>
   }
 
   const auto title = kit::Title(page, {.at = {0, 244}, .width = width});
-  const auto number =
-      kit::Typed(page, {.at = {width / 2, 268}, .align = kit::Align::Right, .color = kit::kFadedInk});
+  const auto number = kit::Typed(
+      page, {.at = {width / 2, 268}, .align = kit::Align::Right, .color = kit::kFadedInk});
   const auto caption = kit::Typed(page, {.at = {0, -56 - height / 2}, .width = width});
   kit::EveryFrame(page, [=] {
     const int focus = swipe->GalleryFocus();

@@ -63,11 +63,11 @@ void AddRank(Object page, Ref<Profile> profile, float left, float right) {
   kit::Picture(page, {.at = {left + 30, 186}, .size = Vec2(64), .sprite = "kit/star_level"});
   profile->Lv = kit::Heading(page, {.at = {left + 72, 186}, .size = 52, .align = Align::Left});
   profile->Exp = kit::Typed(page, {.at = {right, 176}, .align = Align::Right});
-  profile->LvlBar =
-      kit::Bar(page, {.at = {(left + right) / 2, 136},
-                      .size = {right - left, 28},
-                      .color = kit::kGold,
-                      .travel = {{Profile::kBarEmpty.x, Profile::kBarFull.x, Profile::kBarFull.y}}});
+  profile->LvlBar = kit::Bar(
+      page, {.at = {(left + right) / 2, 136},
+             .size = {right - left, 28},
+             .color = kit::kGold,
+             .travel = {{Profile::kBarEmpty.x, Profile::kBarFull.x, Profile::kBarFull.y}}});
 }
 
 void AddTallies(Object page, Ref<Profile> profile, float left, float right) {
@@ -83,8 +83,8 @@ void AddTallies(Object page, Ref<Profile> profile, float left, float right) {
 }
 
 void AddGrades(Object page, Ref<Profile> profile, float width) {
-  kit::Heading(
-      page, {.at = {-width / 2, -76}, .text = "Missions won", .size = 36, .align = Align::Left});
+  kit::Heading(page,
+               {.at = {-width / 2, -76}, .text = "Missions won", .size = 36, .align = Align::Left});
   profile->Missions = kit::Number(
       page, {.at = {178 - width / 2, -76}, .size = 36, .align = Align::Left, .color = kit::kRed});
 
@@ -106,8 +106,8 @@ void AddGrades(Object page, Ref<Profile> profile, float width) {
 Object AddRecord(Object book, Ref<Profile> profile, float width) {
   const Object page = kit::Group(book, "Service record");
   kit::Title(page, {.at = {0, 238}, .width = width, .text = "Service record"});
-  const Object print = kit::Photograph(
-      page, {.at = {108 - width / 2, 86}, .size = kPortraitSize + 20.f, .tilt = 2});
+  const Object print =
+      kit::Photograph(page, {.at = {108 - width / 2, 86}, .size = kPortraitSize + 20.f, .tilt = 2});
   kit::Picture(print, {.size = kPortraitSize, .sprite = "pictures/portrait_hero"});
   kit::Picture(print, {.at = {-70, 106}, .sprite = "kit/paper_clip", .tilt = -8});
 

@@ -32,7 +32,8 @@ struct WheelLook {
 };
 
 /// The gold wheel gives back less than it takes, in the long run.
-constexpr std::array<WheelLook, 3> kWheels = {{{1, "Supplies", 4}, {2, "Gold", 8}, {3, "Boosts", 10}}};
+constexpr std::array<WheelLook, 3> kWheels = {
+    {{1, "Supplies", 4}, {2, "Gold", 8}, {3, "Boosts", 10}}};
 
 std::string PrizeName(int slot) {
   constexpr std::array kGoods = {"Silver", "Gold", "Medkit", "Grenade"};
@@ -52,9 +53,9 @@ Object MakeItem() {
   item->Amount = kit::Number(root, {.at = {0, -62}, .size = 46});
   item->Infini =
       kit::Picture(root, {.at = {0, -62}, .size = Vec2(62), .sprite = "kit/infinity"})->Owner();
-  item->Separator =
-      kit::Picture(root, {.at = {0, DrumController::kItemPitch / 2}, .sprite = "kit/slot_separator"})
-          ->Owner();
+  item->Separator = kit::Picture(root, {.at = {0, DrumController::kItemPitch / 2},
+                                        .sprite = "kit/slot_separator"})
+                        ->Owner();
   return root;
 }
 
@@ -93,11 +94,12 @@ Ref<DrumController> AddReel(Object column, const WheelLook& look) {
   const auto veil = kit::Stretched(window, {.size = kWindowSize, .sprite = "kit/slot_reel"});
   veil->opacity = 0.45f;
   drum->SpinFade = veil->Owner();
-  kit::Stretched(column, {.at = {0, kWindowY}, .size = kWindowSize, .sprite = "kit/slot_reel_shade"});
+  kit::Stretched(column,
+                 {.at = {0, kWindowY}, .size = kWindowSize, .sprite = "kit/slot_reel_shade"});
   for (const float side : {-1.f, 1.f}) {
-    kit::Picture(column, {.at = {side * kWindowSize.x / 2, kWindowY},
-                          .size = Vec2(38),
-                          .sprite = "kit/slot_marker"})
+    kit::Picture(
+        column,
+        {.at = {side * kWindowSize.x / 2, kWindowY}, .size = Vec2(38), .sprite = "kit/slot_marker"})
         ->Owner()
         ->SetLocalScale({-side, 1, 1});
   }
@@ -106,7 +108,8 @@ Ref<DrumController> AddReel(Object column, const WheelLook& look) {
 }
 
 void AddButtons(const MenuStage& stage, Object column, Ref<DrumController> drum, int priceGold) {
-  const Object paid = kit::Button(column, {.at = {0, -150}, .size = kButtonSize, .tone = kit::Brass});
+  const Object paid =
+      kit::Button(column, {.at = {0, -150}, .size = kButtonSize, .tone = kit::Brass});
   const auto spin = paid->Add<SpinButton>();
   spin->drumController = drum;
   spin->upperBarcontroller = stage.upperBar;
@@ -121,7 +124,8 @@ void AddButtons(const MenuStage& stage, Object column, Ref<DrumController> drum,
   const Object spent = kit::Well(column, {.at = kFreeAt, .size = kButtonSize - 8.f});
   kit::Number(spent, {.text = "Free again tomorrow", .size = 24, .color = kit::kPaper});
   const auto gift =
-      kit::Button(column, {.at = kFreeAt, .size = kButtonSize, .label = "Free spin", .tone = kit::Go})
+      kit::Button(column,
+                  {.at = kFreeAt, .size = kButtonSize, .label = "Free spin", .tone = kit::Go})
           ->Add<FreeSpinButton>();
   gift->drumController = drum;
   gift->Spent = spent;
