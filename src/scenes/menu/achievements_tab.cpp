@@ -85,11 +85,12 @@ void AddList(const MenuStage& stage, Ref<Tabs> tabs, const Kind& kind, float wid
 }
 
 void AddTab(Ref<Tabs> tabs, const Kind& kind, Vec2 at, float width) {
-  const Object tab = (*tabs).*kind.button = kit::Button(tabs->Owner(), {.at = at,
-                                                                        .size = {width, 62},
-                                                                        .label = kind.label,
-                                                                        .tone = kit::Steel,
-                                                                        .icon = kind.icon});
+  // A tab that is not chosen fades, and its wording needs something dark to show against.
+  kit::Well(tabs->Owner(), {.at = at, .size = {width - 4, 58}});
+  const Object tab =
+      (*tabs).*kind.button = kit::Button(
+          tabs->Owner(),
+          {.at = at, .size = {width, 62}, .label = kind.label, .tone = kit::Go, .icon = kind.icon});
   const auto button = tab->Add<AchievementsEnumButton>();
   button->achievementsController = tabs;
   button->achievementsEnum = kind.kind;

@@ -54,7 +54,7 @@ Object MakeThumbnail() {
 
 Ref<GallerySwipe> AddThumbnails(Object cover, float width) {
   constexpr float kHeight = 616;
-  const float scale = Widening(0.9f, 1.15f);
+  const float scale = Widening(0.84f, 1.15f);
   const Object frame = kit::ListFrame(cover, {}, {width, kHeight});
   const float top = kHeight / 2 - (kShape.top.y + kShape.spacing * 0.6f) * scale;
   const Object list = kit::Group(frame, "Thumbnails", {-4, top});

@@ -1,5 +1,6 @@
 #include "menus/bank/bank_items_controller.h"
 #include "menus/shop/shop_buttons.h"
+#include "scenes/menu/album.h"
 #include "scenes/menu/panes.h"
 #include "scenes/menu/shop/packs.h"
 #include "scenes/menu/shop/shop_page.h"
@@ -12,15 +13,10 @@ using kit::Object;
 using kit::Ref;
 using kit::Vec2;
 
-/// How far the left-hand cover runs off the screen.
-constexpr float kBleed = 40;
-/// Of the screen's width.
-constexpr float kPagesShare = 0.755f;
-
-Object AddTab(Ref<ShopController> shop, const SlidingBook& book, ShopEnum tab, const char* name,
+Object AddTab(Ref<ShopController> shop, const Album& album, ShopEnum tab, const char* name,
               const engine::Sprite& icon) {
-  const Vec2 size(book.size.x - 62, 184);
-  const Object control = kit::Pressable(book.content, {-10, 204 - 204 * int(tab)}, size);
+  const Vec2 size(album.coverWidth - 14, 184);
+  const Object control = kit::Pressable(album.cover, {0, 204 - 204 * int(tab)}, size);
   control->name = name;
   const auto button = control->Add<ShopEnumButton>();
   button->shopcontroller = shop;
@@ -35,21 +31,15 @@ Object AddTab(Ref<ShopController> shop, const SlidingBook& book, ShopEnum tab, c
   return emblem;
 }
 
-void AddTabs(Ref<ShopController> shop) {
-  const SlidingBook book = AddBook(shop->Owner(), ShopController::kLeftSlide, Widening(244, 310));
-  shop->LeftBook = book.book;
-  kit::Cover(book.content, {.at = {-kBleed / 2 - 4, 0}, .size = book.size + Vec2(kBleed - 8, -24)});
-  shop->ItemIco = AddTab(shop, book, ShopEnum::ITEMS, "Items", "kit/menu_shop");
-  shop->BoostIco = AddTab(shop, book, ShopEnum::BOOSTS, "Boosts", "kit/boost_power_up");
-  shop->BankIco = AddTab(shop, book, ShopEnum::BANK, "Bank", "kit/menu_bank");
+void AddTabs(Ref<ShopController> shop, const Album& album) {
+  shop->ItemIco = AddTab(shop, album, ShopEnum::ITEMS, "Items", "kit/menu_shop");
+  shop->BoostIco = AddTab(shop, album, ShopEnum::BOOSTS, "Boosts", "kit/boost_power_up");
+  shop->BankIco = AddTab(shop, album, ShopEnum::BANK, "Bank", "kit/menu_bank");
 }
 
-void AddPages(const MenuStage& stage, Ref<ShopController> shop) {
-  const SlidingBook right =
-      AddBook(shop->Owner(), ShopController::kRightSlide, kit::ScreenSize().x * kPagesShare);
-  shop->RightBook = right.book;
-  const Object book = kit::Book(right.content, {.size = right.size - Vec2(12, 24)});
-  const float width = right.size.x - 148;
+void AddPages(const MenuStage& stage, Ref<ShopController> shop, const Album& album) {
+  const Object book = album.page->Parent();
+  const float width = album.pageWidth;
   AddItemsTab(stage, shop, AddShopPage(book, width, "Items", "Quartermaster's stores"));
   AddBoostsTab(stage, shop, AddShopPage(book, width, "Boosts", "Equip them before a mission"));
   AddBankTab(stage, shop, AddShopPage(book, width, "Bank", "Paymaster's office"));
@@ -74,8 +64,11 @@ void AddShop(const MenuStage& stage) {
   shop->menuController = stage.menu;
   shop->Fade = AddFade(pane);
   shop->ShowHideSound = AddSound(pane, "book");
-  AddTabs(shop);
-  AddPages(stage, shop);
+  const Album album = AddAlbum(pane, ShopController::kLeftSlide, ShopController::kRightSlide);
+  shop->LeftBook = album.leftBook;
+  shop->RightBook = album.rightBook;
+  AddTabs(shop, album);
+  AddPages(stage, shop, album);
   shop->FirstPurchaseBonus = AddBonusPanel(shop);
 
   LeadToShop(stage, stage.start.shop.button)->note = true;
