@@ -6,6 +6,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Unloaded, what its globals hold would be reported as leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
