@@ -68,8 +68,7 @@ void Add(Shelf& shelf, const std::string& kind, const std::string& who,
 void StockPortraits(Shelf& shelf) {
   Add(shelf, "portrait", "hero", Portrait);
   for (int i = 1; i <= 5; ++i) Add(shelf, "portrait", fmt::format("mercenary_{}", i), Portrait);
-  for (int i = 1; i <= 9; ++i) Add(shelf, "card", fmt::format("zombie_t{}", i), Card);
-  for (int i = 1; i <= 2; ++i) Add(shelf, "card", fmt::format("boss_{}", i), Card);
+  Add(shelf, "card", "boss_1", Card);
 }
 
 }  // namespace art::pictures

@@ -5,8 +5,7 @@
 namespace art::pictures {
 
 /// Head and shoulders against a photographer's backdrop: "portrait_hero", "portrait_mercenary_1"
-/// and on. Whole figures on a clear ground: "card_zombie_t1" and on, "card_boss_1" and
-/// "card_boss_2".
+/// and on. A whole figure on a clear ground: "card_boss_1".
 void StockPortraits(Shelf& shelf);
 
 }  // namespace art::pictures

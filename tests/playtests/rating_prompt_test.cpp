@@ -7,6 +7,7 @@
 #include "mission/game_controller.h"
 #include "platform/preferences.h"
 #include "platform/system.h"
+#include "progression/map/mission_popup.h"
 #include "services/rater/rater_window.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/playthrough.h"
@@ -58,19 +59,18 @@ class PlayedPrompt : public testing::Test {
     FAIL() << "no such button is showing";
   }
 
-  void AskForTheLoadout() {
-    MenuController::instance->ShowMissionArmory();
+  void PlayFromTheBriefing() {
+    TapButtonFor(&MissionPopup::Play);
     game->Do("wait 2");
   }
 
   void OpenBeforeTheLoadout(const std::string& kind) {
     Begin("show_apprater_3", kind);
     Global::SetLastGameStatus(LastGame::WIN);
-    // Any pane will do as the one that the prompt holds back.
-    MenuController::instance->MissionArmory = MenuController::instance->shopController;
-    AskForTheLoadout();
+    game->Do("tap ButtonPlay\ntap MissionOnMapv2\nwait 1.5");
+    PlayFromTheBriefing();
     ASSERT_TRUE(IsOpen());
-    ASSERT_FALSE(MenuController::instance->Currentpane());
+    ASSERT_EQ(MenuController::instance->Currentpane(), MenuController::instance->MissionPopup);
   }
 
   support::LoopbackServer server;
@@ -103,7 +103,7 @@ TEST_F(PlayedPrompt, IsOnlyHiddenByTheBackKey) {
   EXPECT_FALSE(IsOpen());
   EXPECT_FALSE(Preferences::HasKey("RaterSkips"));
 
-  AskForTheLoadout();
+  PlayFromTheBriefing();
   EXPECT_EQ(MenuController::instance->Currentpane(), MenuController::instance->MissionArmory);
 }
 

@@ -75,6 +75,7 @@ class MissionArmory : public engine::Component, public IPane {
 
   /// Null for a kind that is not listed.
   const game::Boost* GetBoost(BoostEnum boost) const;
+  const game::Boost& Selected() const { return *GetBoost(Boost_); }
   /// Empties the slots.
   void BoostSlotUpdate();
   void BoostUpdate();
@@ -89,7 +90,7 @@ class MissionArmory : public engine::Component, public IPane {
  private:
   void StartRefill(CurrencyEnum currency, int price);
   engine::Routine FillArmor();
-  const game::Boost& Selected() const { return *GetBoost(Boost_); }
+
   /// Tells the player so, if it is.
   bool SelectedIsLocked();
   void UpdateBuyButton();

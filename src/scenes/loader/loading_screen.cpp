@@ -21,19 +21,20 @@ constexpr int kCameraOrder = 20;
 /// The figure stands between the paper and the camera, and needs room for its depth.
 constexpr float kPaperDepth = 500;
 constexpr float kFigureDepth = 200;
-constexpr Vec2 kPrintAt{-270, 30};
-constexpr Vec2 kPrintSize{360, 500};
+constexpr Vec2 kPrintAt{-254, 30};
+constexpr Vec2 kPrintSize{380, 500};
 constexpr float kFeetY = -180;
-/// Units to a metre.
-constexpr float kZombieScale = 185;
-constexpr float kBossScale = 100;
+/// Units to a metre, at which each type fills the print.
+constexpr std::array<float, kEnemyTypeCount> kZombieScales = {232, 205, 222, 196, 235,
+                                                              156, 205, 200, 196};
+constexpr float kBossScale = 104;
 constexpr float kFooterY = -326;
 
 /// Turns a figure slowly from side to side, to be looked at.
 class Swaying : public engine::Component {
  public:
   void Animate() override {
-    Owner()->SetLocalEuler({0, 165 + 22 * float(std::sin(engine::time::RealNow() * 0.7)), 0});
+    Owner()->SetLocalEuler({0, 172 + 16 * float(std::sin(engine::time::RealNow() * 0.7)), 0});
   }
 };
 
@@ -49,10 +50,10 @@ void AddFigures(Object screen, LoadingGame& loading) {
   stand->Add<Swaying>();
   for (int type = 0; type < kEnemyTypeCount; ++type) {
     loading.Zombies[type] =
-        AddHiddenFigure(stand, fmt::format("cast/zombie_t{}", type + 1), kZombieScale);
+        AddHiddenFigure(stand, fmt::format("cast/zombie_t{}", type + 1), kZombieScales[type]);
   }
-  loading.Bosses = {AddHiddenFigure(stand, "cast/boss_2", kBossScale)->Owner(),
-                    AddHiddenFigure(stand, "cast/boss_1", kBossScale)->Owner()};
+  loading.Bosses = {AddHiddenFigure(stand, "cast/boss_1", kBossScale)->Owner(),
+                    AddHiddenFigure(stand, "cast/boss_2", kBossScale)->Owner()};
 }
 
 void AddDossier(Object desk, LoadingGame& loading) {
@@ -65,15 +66,18 @@ void AddDossier(Object desk, LoadingGame& loading) {
       ->Owner()
       ->SetLocalScale({1, 0.2f, 1});
 
-  constexpr float kColumn = 190;
-  constexpr float kWidth = 480;
+  constexpr float kColumn = 208;
+  constexpr float kWidth = 460;
   kit::Typed(page, {.at = {kColumn - kWidth / 2, 236},
                     .text = "Field intelligence report",
                     .align = kit::Align::Left,
                     .color = kit::kFadedInk});
   loading.Title = kit::Title(page, {.at = {kColumn, 146}, .width = kWidth, .color = kit::kRed});
-  const kit::ParagraphOptions body = {.at = {kColumn, -16}, .box = {kWidth, 270}, .size = 26};
+  const kit::ParagraphOptions body = {.at = {kColumn, -16}, .box = {kWidth, 270}, .size = 33};
   loading.ZombieDesc = kit::Paragraph(page, body);
+  // The descriptions break their lines for a wider column than this one.
+  kit::EveryFrame(page,
+                  [desc = loading.ZombieDesc] { std::ranges::replace(desc->text, '\n', ' '); });
   loading.ZombieDesc2 = kit::Paragraph(page, body);
   kit::Stamp(page, {.at = {kColumn + 100, -206}, .size = {260, 76}, .text = "Top secret"});
 }
@@ -88,7 +92,7 @@ void BuildLoadingScreen() {
   const auto loading = screen->Add<LoadingGame>();
 
   const Object desk = kit::Group(screen, "Desk", {}, kPaperDepth);
-  kit::CampaignMap(desk, {-kit::kMapOffset, 0});
+  kit::TitleArt(desk);
   kit::Dimmer(desk);
   AddDossier(desk, *loading);
   AddFigures(screen, *loading);

@@ -29,10 +29,14 @@ const std::array<Day, 5> kDays = {{{"Silver", "x2", {"kit/coin_silver"}},
                                    {"Silver+XP", "x4", {"kit/coin_silver", "kit/experience"}}}};
 
 /// Returns its star.
-kit::Ref<engine::SpriteRenderer> AddDay(Object row, int index) {
+kit::Ref<engine::SpriteRenderer> AddDay(const DailyRewardController& reward, Object row,
+                                        int index) {
   const Day& day = kDays[index];
   const Object card = kit::Card(row, {.size = kDaySize, .tilt = index % 2 ? -1.2f : 1.2f});
   kit::Number(card, {.at = {0, 106}, .text = fmt::format("Day {}", index + 1), .size = 34});
+  const Object gilding = kit::Highlight(card, {.size = kDaySize});
+  kit::EveryFrame(reward.Fade,
+                  [=] { gilding->SetActive(index == DailyRewardController::RewardNo()); });
   const Object prize = kit::Lineup(card, {0, -64}, {44, 0});
   for (const auto& icon : day.icons) kit::Picture(prize, {.size = Vec2(46), .sprite = icon});
   kit::Heading(prize, {.text = day.factor, .size = 46, .color = kit::kRed});
@@ -54,7 +58,8 @@ void AddDailyReward(const MenuStage& stage) {
   kit::Title(page,
              {.at = {0, 184}, .width = 840, .text = "Daily reward", .align = kit::Align::Centre});
   const Object days = kit::Lineup(page, {0, 24}, {kDayPitch, 0});
-  for (int day = 0; day < std::ssize(kDays); ++day) reward->Stars.push_back(AddDay(days, day));
+  for (int day = 0; day < std::ssize(kDays); ++day)
+    reward->Stars.push_back(AddDay(*reward, days, day));
   kit::Paragraph(page,
                  {.at = {-130, -198},
                   .box = {580, 90},

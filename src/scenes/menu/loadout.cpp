@@ -1,3 +1,6 @@
+#include "foundation/global.h"
+#include "foundation/tables/gun_data.h"
+#include "menus/weapons/second_slot.h"
 #include "mission/player/player_controller.h"
 #include "progression/loadout/gun_select.h"
 #include "progression/loadout/loadout_buttons.h"
@@ -17,7 +20,10 @@ using kit::Ref;
 using kit::Vec2;
 
 constexpr float kCardGap = 14;
-constexpr Vec2 kStampSize{276, 134};
+constexpr float kArmorTextWidth = 216;
+constexpr Vec2 kStampSize{280, 136};
+/// The picker's grid is laid out as high as the screen, and has to fit under the top bar.
+constexpr float kPickerScale = 0.8f;
 
 float CardWidth(const LoadoutPage& page) { return (page.width - kCardGap) / 2; }
 
@@ -38,8 +44,15 @@ GunCard AddGunCard(const LoadoutPage& page, WeaponEnum slot, const char* caption
   page.Wire<EquipWeapon>(control)->weaponenum = slot;
   const Object card = kit::Card(kit::FaceOf(control), {.size = size});
   kit::Typed(card, {.at = {0, 60}, .text = caption, .size = 19, .color = kit::kFadedInk});
-  return {card, kit::Picture(card, {.at = {0, 4}, .size = {size.x - 16, 104}}),
+  return {card, kit::Picture(card, {.at = {0, 2}, .size = {size.x - 24, 92}}),
           kit::Number(card, {.at = {0, -57}, .width = size.x - 20})};
+}
+
+Object AddVacancy(Object card) {
+  const Object vacancy = kit::Group(card, "Vacancy");
+  kit::Picture(vacancy, {.at = {0, 4}, .size = Vec2(64), .sprite = "kit/plus"});
+  kit::Number(vacancy, {.at = {0, -52}, .text = "Choose", .color = kit::kFadedInk});
+  return vacancy;
 }
 
 void AddGuns(const LoadoutPage& page) {
@@ -50,9 +63,18 @@ void AddGuns(const LoadoutPage& page) {
   const GunCard secondary = AddGunCard(page, WeaponEnum::Secondary, "Secondary");
   page.armory->SecondaryGunPlaceHolder = secondary.picture;
   page.armory->SecondaryGunName = secondary.name;
-  page.armory->SecondaryGunLock =
-      kit::Picture(secondary.face, {.at = {0, -12}, .size = Vec2(84), .sprite = "kit/padlock"})
-          ->Owner();
+
+  const Object unfilled = page.armory->SecondaryGunLock = kit::Group(secondary.face, "Unfilled");
+  const Object locked = kit::Group(unfilled, "Locked");
+  kit::Picture(locked, {.at = {0, 8}, .size = Vec2(76), .sprite = "kit/padlock"});
+  kit::Price(
+      locked,
+      {.at = {0, -52}, .coin = kit::Coin::Gold, .text = std::to_string(SecondSlot::kGoldPrice)});
+  page.WhileOpen([locked, first = AddVacancy(primary.face), second = AddVacancy(unfilled)] {
+    first->SetActive(GunData::GetPrimaryWeapon() <= 0);
+    second->SetActive(GunData::SecondaryGunIsUnlocked());
+    locked->SetActive(!second->IsActive());
+  });
 }
 
 /// Returns the label of the stock.
@@ -91,6 +113,12 @@ void AddSuppliesAndArmor(const LoadoutPage& page) {
                {.at = {24 - page.width / 2, -194}, .size = Vec2(46), .sprite = "kit/armor"});
   page.armory->ArmorDesc =
       kit::Typed(page.sheet, {.at = {58 - page.width / 2, -194}, .size = 24, .align = Align::Left});
+  const Object gauge = kit::Group(page.sheet, "Armor gauge", {kArmorTextWidth / 2, -194});
+  const Object fill = kit::Bar(gauge, {.size = {page.width - kArmorTextWidth, 26}});
+  page.WhileOpen([=] {
+    gauge->SetActive(Global::Lvl() >= MissionArmory::kArmorLevel);
+    fill->SetLocalScale({float(Global::Armor()) / float(Global::ArmorMAX()), 1, 1});
+  });
   page.armory->ArmorUpgradeButton = AddArmorButton<ArmorUpgrade>(page, 0, "Upgrade");
   page.armory->ArmorRepairButton = AddArmorButton<ArmorRepair>(page, 1, "Repair");
 }
@@ -101,7 +129,7 @@ Object GunStamp() {
   const Object card = kit::Card(control, {.size = kStampSize});
   control->Add<kit::PressFeedback>(card);
   stamp->GunTexture = kit::Picture(card, {.at = {0, 14}, .size = {230, 106}});
-  stamp->GunName = kit::Number(card, {.at = {-124, -46}, .size = 28, .align = Align::Left});
+  stamp->GunName = kit::Number(card, {.at = {-124, -46}, .size = 32, .align = Align::Left});
   const auto mark = [&](const char* sprite) {
     return kit::Picture(card, {.at = {110, -40}, .size = Vec2(42), .sprite = sprite})->Owner();
   };
@@ -110,16 +138,19 @@ Object GunStamp() {
   return control;
 }
 
-/// Its grid is as high as the screen, so it lies over the top bar.
 Ref<GunSelect> AddGunPicker(Object pane, Ref<MissionArmory> armory) {
-  const Object root = kit::Group(pane, "Gun picker", {}, kit::depth::kTopBar - 8);
+  const Object root = kit::Group(pane, "Gun picker", {0, -60}, kit::depth::kOverPane);
+  root->SetLocalScale({Vec2(kPickerScale), 1});
   kit::Dimmer(root, 2);
-  kit::Cover(root, {.size = {Widening(1060, 1100), 840}});
+  kit::Cover(root, {.at = {0, 28}, .size = {1010, 850}});
+  kit::Heading(root, {.at = {0, 402}, .text = "Choose a gun", .size = 56, .color = kit::kCream});
   const auto picker = root->Add<GunSelect>();
   picker->missionArmory = armory;
   picker->GunTemplate = GunStamp;
   picker->gunsInfo = GunSprites();
-  Bind(kit::CloseButton(root, {Widening(476, 490), 336}), picker, &GunSelect::Close);
+  const Object close = kit::CloseButton(root, {500, 410});
+  close->SetLocalScale({Vec2(1 / kPickerScale), 1});
+  Bind(close, picker, &GunSelect::Close);
   root->SetActive(false);
   return picker;
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "foundation/global.h"
 #include "foundation/tables/boost_data.h"
 #include "progression/loadout/loadout_buttons.h"
 #include "scenes/menu/goods.h"
@@ -12,22 +13,36 @@ using kit::Object;
 using kit::Vec2;
 
 constexpr int kOfferColumns = 4;
-constexpr float kOfferSize = 84;
+constexpr float kOfferSize = 88;
+constexpr float kSlotSize = 84;
 
 /// The middle of one of `count` equal columns.
 float ColumnX(const LoadoutPage& page, int column, int count) {
   return page.width * ((column + 0.5f) / count - 0.5f);
 }
 
-void AddSlots(const LoadoutPage& page) {
-  const Object rack = kit::Well(page.sheet, {.at = {0, 194}, .size = {page.width, 96}});
-  for (int i = 0; i < BoostData::kSlotCount; ++i) {
-    const Object control =
-        kit::Pressable(rack, {ColumnX(page, i, BoostData::kSlotCount), 0}, Vec2(80));
-    page.Wire<UnequipBoost>(control)->slot = i;
-    page.armory->BoostSlots.push_back(
-        {.BoostTexture = kit::Picture(kit::FaceOf(control), {.size = Vec2(80)})});
-  }
+void AddSlot(const LoadoutPage& page, Object rack, int slot) {
+  const Object control =
+      kit::Pressable(rack, {ColumnX(page, slot, BoostData::kSlotCount), 0}, Vec2(kSlotSize));
+  const auto button = page.Wire<UnequipBoost>(control);
+  button->slot = slot;
+  const Object face = kit::FaceOf(control);
+  page.armory->BoostSlots.push_back(
+      {.BoostTexture = kit::Picture(face, {.size = Vec2(kSlotSize)})});
+
+  const Object price = kit::Well(face, {.at = {0, -34}, .size = {62, 28}});
+  kit::Price(price, {.coin = kit::Coin::Gold,
+                     .text = std::to_string(button->UnlockPrice()),
+                     .size = 22,
+                     .color = kit::kCream});
+  page.WhileOpen([=] { price->SetActive(!BoostData::GetBoostSlotUnlocked(slot)); });
+}
+
+/// A small plate on an offer's lower edge.
+Object AddTab(Object face, const std::string& text, kit::Color color) {
+  const Object tab = kit::Well(face, {.at = {-20, 30}, .size = {56, 28}});
+  kit::Number(tab, {.text = text, .size = 22, .width = 48, .color = color});
+  return tab;
 }
 
 void AddOffer(const LoadoutPage& page, int index) {
@@ -42,8 +57,13 @@ void AddOffer(const LoadoutPage& page, int index) {
 
   const Object face = kit::FaceOf(control);
   const auto image = kit::Picture(face, {.size = Vec2(kOfferSize), .sprite = button->texture});
-  const Object count = kit::Well(face, {.at = {24, -28}, .size = {52, 28}});
-  kit::Number(count, {.text = "Owned", .size = 22, .width = 46, .color = kit::kCream});
+  const Object gilding = kit::Highlight(face, {.size = Vec2(kOfferSize - 8)});
+  const Object count = AddTab(face, "Owned", kit::kCream);
+  const Object level = AddTab(face, fmt::format("Lv. {}", info.level), kit::kGold);
+  page.WhileOpen([=, armory = page.armory] {
+    gilding->SetActive(armory->Selected().BoostEnum == info.boost);
+    level->SetActive(Global::Lvl() < info.level);
+  });
   page.armory->Boosts.push_back({.name = fmt::format("{}\n{}", info.name, info.effect),
                                  .BoostEnum = info.boost,
                                  .BoostTexture = button->texture,
@@ -70,15 +90,19 @@ void AddSelection(const LoadoutPage& page) {
   armory.BuyButton = kit::Button(buttons, {.size = size, .label = "Buy", .coin = kit::Coin::Gold});
   armory.BoostPrice = kit::PriceOf(armory.BuyButton)->amount;
   page.Wire<BuyBoostButton>(armory.BuyButton);
-  page.Wire<EquipBoostButton>(
-      kit::Button(buttons, {.size = size, .label = "Equip", .tone = kit::Go}));
+  const Object equip = kit::Button(buttons, {.size = size, .label = "Equip"});
+  page.Wire<EquipBoostButton>(equip);
+  page.WhileOpen([plate = kit::PlateOf(equip), armory = page.armory] {
+    plate->sprite = armory->Selected().GetCount() != 0 ? "kit/plate_go" : "kit/plate_steel";
+  });
 }
 
 }  // namespace
 
 void AddBoosts(const LoadoutPage& page) {
   page.Section(272, "Boosts");
-  AddSlots(page);
+  const Object rack = kit::Well(page.sheet, {.at = {0, 195}, .size = {page.width, 102}});
+  for (int slot = 0; slot < BoostData::kSlotCount; ++slot) AddSlot(page, rack, slot);
   for (int i = 0; i < std::ssize(kBoosts); ++i) AddOffer(page, i);
   for (const BoostEnum blank : {BoostEnum::NOPE, BoostEnum::LOCK}) {
     page.armory->Boosts.push_back({.BoostEnum = blank, .BoostTexture = BoostSprite(blank)});

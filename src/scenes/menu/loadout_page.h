@@ -15,6 +15,11 @@ struct LoadoutPage {
   /// A heading over a rule.
   void Section(float y, const char* name) const;
 
+  /// Keeps a look up to date while the loadout is open.
+  void WhileOpen(engine::Action refresh) const {
+    kit::EveryFrame(armory->Fade, std::move(refresh));
+  }
+
   template <class Action>
   kit::Ref<Action> Wire(kit::Object control) const {
     const auto action = control->Add<Action>();

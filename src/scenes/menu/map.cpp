@@ -14,6 +14,10 @@ using kit::Vec2;
 
 constexpr Vec2 kMarkerSize{184, 130};
 constexpr float kSlideSeconds = 0.6f;
+constexpr float kSealDegreesPerSecond = 30;
+/// The map's legend, with a margin, from the middle of the towns.
+constexpr float kLegendLeft = 580;
+constexpr float kLegendRight = 850;
 
 Object Marker() {
   const Object root = engine::GameObject::Create("Mission marker");
@@ -23,8 +27,9 @@ Object Marker() {
   root->Add<kit::PressFeedback>(face);
   const auto marker = root->Add<MissionOnMapv2>();
 
-  kit::Picture(face, {.size = Vec2(130), .sprite = "kit/glow", .color = kit::kCream})->opacity =
-      0.7f;
+  kit::Picture(face, {.size = Vec2(50), .sprite = "kit/seal", .color = kit::kRed})
+      ->Owner()
+      ->Add<kit::Spinning>(kSealDegreesPerSecond);
   const auto pin = [&](const char* sprite) {
     const auto picture = kit::Picture(face, {.size = Vec2(84), .sprite = sprite});
     picture->pivot = {0.5f, 0.08f};
@@ -49,6 +54,12 @@ Vec2 RestingPlace(const MapButton& button) {
   return Vec2(button.position) - Vec2(kit::Overhang(), 0);
 }
 
+/// Where the middle of the towns lies, so that the screen's edge never cuts through the legend.
+Vec2 TownsAt() {
+  const float hidden = std::max(0.f, kLegendRight - kit::HalfWidth());
+  return {hidden <= kit::Overhang() ? -hidden : std::max(0.f, kit::HalfWidth() - kLegendLeft), 0};
+}
+
 }  // namespace
 
 void AddMap(const MenuStage& stage) {
@@ -57,7 +68,7 @@ void AddMap(const MenuStage& stage) {
   const auto play = stage.start.play->Add<ButtonPlay>();
 
   const Object table = kit::Group(stage.root, "Map", RestingPlace(*back), kit::depth::kMap);
-  const Object map = kit::CampaignMap(table, -RestingPlace(*play));
+  const Object map = kit::CampaignMap(table, TownsAt() - RestingPlace(*play));
   const auto missions = map->Add<MissionController>();
   missions->menucontroller = stage.menu;
   missions->missionpopup = stage.menu->MissionPopup->Get<MissionPopup>();

@@ -77,7 +77,7 @@ void AddWaves(Ref<GameController> mission, const WavePlan& plan) {
   if (plan.crateSpot) AddCrate(root, mission, *plan.crateSpot);
 
   mission->wavemanager = waves;
-  mission->Bosses = {Boss(2), Boss(1)};
+  mission->Bosses = {Boss(1), Boss(2)};
   for (int id = 1; id <= kMercenaryCount; ++id) mission->Mercerys.push_back(Mercenary(id));
 }
 

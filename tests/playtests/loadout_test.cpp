@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "foundation/global.h"
+#include "foundation/tables/achievement_data.h"
+#include "foundation/tables/boost_data.h"
+#include "foundation/tables/gun_data.h"
+#include "menus/menu_controller.h"
+#include "menus/shop/shop_controller.h"
+#include "tests/support/shopper.h"
+#include "tools/playtest/driver/sight.h"
+
+namespace game {
+namespace {
+
+using playtest::ShowsText;
+using enum BoostEnum;
+using enum CurrencyEnum;
+
+/// A player at the first mission's loadout, with worn armour.
+class Traveller : public support::Shopper {
+ public:
+  explicit Traveller(const Means& means) : Shopper(means) {
+    Global::SetArmor(40);
+    Do("tap ButtonPlay\ntap MissionOnMapv2\nwait 1.1\ntap-text Play\nwait 1.7");
+  }
+
+  void DoubleTap(BoostEnum boost) {
+    Do(fmt::format("tap BoostButton {0}\ntap BoostButton {0}\nwait 0.4", int(boost) - 1));
+  }
+  bool Sees(const char* name) { return !playtest::ObjectsOfClass(name).empty(); }
+};
+
+TEST(Loadout, RefusesEachPurchaseOneCoinShortAndSellsAtTheExactPrice) {
+  struct Case {
+    const char* taps;
+    CurrencyEnum currency;
+    int price;
+    int (*stock)();
+    int gain;
+  };
+  const Case cases[] = {
+      {"tap BuyOneGrenade", GoldCoins, 4, Global::Grenade, 1},
+      {"tap BuyOneMedKit", GoldCoins, 3, Global::Medkit, 1},
+      {"tap ArmorRepair", NormalCoins, 450, Global::Armor, 20},
+      {"tap ArmorUpgrade", GoldCoins, 1, Global::Armor, 10},
+      {"tap ArmorUpgrade", GoldCoins, 2, Global::ArmorMAX, 10},
+      {"tap BoostButton 5\ntap BuyBoostButton", GoldCoins, 10,
+       [] { return Global::GetBoostAmount(DOUBLE_CASH); }, 2},
+      {"tap BoostButton 1\ntap BuyBoostButton", GoldCoins, 300,
+       [] { return Global::GetBoostAmountICloude(NO_RELOAD); }, Global::kOwnedForGood},
+      {"tap UnequipBoost 3", GoldCoins, 20, [] { return int(BoostData::GetBoostSlotUnlocked(3)); },
+       1},
+      {"tap EquipWeapon 1", GoldCoins, 25, [] { return int(GunData::SecondaryGunIsUnlocked()); },
+       1},
+  };
+  Traveller player({.level = 5});
+  for (const Case& sale : cases) {
+    SCOPED_TRACE(sale.taps);
+    const int before = sale.stock();
+    Global::CreditBalance(sale.currency, sale.price - 1);
+    player.Do(sale.taps);
+    EXPECT_TRUE(ShowsText("You don't have enough"));
+    player.Do("tap Button2");
+    EXPECT_EQ(sale.stock(), before);
+
+    Global::CreditBalance(sale.currency, 1);
+    player.Do(sale.taps);
+    player.Accept();
+    EXPECT_EQ(sale.stock(), before + sale.gain);
+    ASSERT_EQ(Global::GetCurency(sale.currency), 0);
+  }
+}
+
+TEST(Loadout, KeepsArmourAndBoostsFromALowLevelAndSendsAPoorPlayerToTheBank) {
+  Traveller player({.silver = 9999, .level = 4});
+  player.Do("tap ArmorRepair\ntap ArmorUpgrade");
+  EXPECT_FALSE(player.Sees("Button1"));
+  player.DoubleTap(FIRE_RATE_UP);
+  EXPECT_TRUE(ShowsText("unlocked at Level 6.\nYour Level is now 4."));
+
+  player.Do("back");
+  player.DoubleTap(POWER_UP);
+  player.Accept();
+  EXPECT_EQ(MenuController::instance->Currentpane(), MenuController::instance->shopController);
+  EXPECT_EQ(ShopController::Msg, "booststore.POWER_UP.");
+}
+
+TEST(Loadout, SellsAPermanentBoostOnceAndTakesTheSlotsIntoTheMission) {
+  Traveller player({.gold = 1000, .level = 5});
+  GunData::SetPrimaryWeapon(2);
+  Global::AddBoostAmount(POWER_UP, 1);
+  player.Do("tap UnequipBoost 2\ntap Button1");
+  player.DoubleTap(NO_RELOAD);
+  player.Accept();
+  EXPECT_FALSE(player.Sees("BuyBoostButton"));
+
+  for (const BoostEnum boost : {POWER_UP, POWER_UP, NO_RELOAD}) player.DoubleTap(boost);
+  player.Do("tap UnequipBoost 0\ntap PlayMission\nuntil scene LoadGame");
+  EXPECT_EQ(Global::HardBalance(), 690);
+  const std::array expected = {NOPE, LOCK, NO_RELOAD, LOCK, LOCK};
+  for (int slot = 0; slot < std::ssize(expected); ++slot) {
+    EXPECT_EQ(BoostData::GetBoostEquiped(slot), expected[slot]) << slot;
+  }
+  EXPECT_EQ(AchievementData::GetAchievementCompleteProgress(31), 100);
+}
+
+TEST(Loadout, HoldsTheMissionWhileUnarmedOrWhileTheArmourIsCountedUp) {
+  Traveller player({.gold = 1, .level = 5});
+  player.Do("tap PlayMission\nuntil text \"YOU NEED GUN!\" 1\ntap Button1\nwait 0.6");
+  EXPECT_TRUE(player.Sees("GunSelect"));
+  player.Do("tap BackButton\nwait 1.2");
+  EXPECT_FALSE(player.Sees("GunSelect"));
+
+  GunData::SetPrimaryWeapon(2);
+  Global::SetArmor(0);
+  player.Do("tap MissionOnMapv2\nwait 1.1\ntap-text Play\nwait 1.7");
+  player.Do("tap ArmorUpgrade\ntap Button1\ntap PlayMission\nwait 3");
+  EXPECT_EQ(engine::SceneName(), "Menu3.0");
+  player.Do("tap PlayMission\nuntil scene LoadGame 1");
+}
+
+TEST(GunPicker, OffersWhatIsOwnedNowButNotTheOtherSlotsGun) {
+  Traveller player({});
+  GunData::SecondaryGunUnlock();
+  player.Do("tap EquipWeapon 0\ntap GunChoosenStamp 3");
+  EXPECT_EQ(GunData::GetPrimaryWeapon(), 0);
+
+  for (const int gun : {4, 15}) GunData::GunBuy(gun);
+  player.Do("back\ntap EquipWeapon 0\ntap GunChoosenStamp 3");
+  player.Do("tap EquipWeapon 1\ntap GunChoosenStamp 3\ntap GunChoosenStamp 14");
+  EXPECT_EQ(GunData::GetPrimaryWeapon(), 4);
+  EXPECT_EQ(GunData::GetSecondaryWeapon(), 15);
+}
+
+TEST(BackKey, ClosesAPopupOrThePickerThenThePaneThenAsksToQuit) {
+  Traveller player({});
+  const auto menu = MenuController::instance;
+  for (const auto& [taps, opened] :
+       {std::pair{"tap BuyOneGrenade", "Button1"}, {"tap EquipWeapon", "GunSelect"}}) {
+    player.Do(taps);
+    ASSERT_TRUE(player.Sees(opened));
+    player.Do("back\nwait 1.2");
+    EXPECT_FALSE(player.Sees(opened));
+    EXPECT_EQ(menu->Currentpane(), menu->MissionArmory);
+  }
+  const auto asksToQuit = [] { return ShowsText("The dead will still be here"); };
+  player.Do("back\nwait 1.2");
+  EXPECT_FALSE(menu->Currentpane());
+  EXPECT_FALSE(asksToQuit());
+  player.Do("back");
+  EXPECT_TRUE(asksToQuit());
+  player.Do("back");
+  EXPECT_FALSE(asksToQuit());
+}
+
+}  // namespace
+}  // namespace game
