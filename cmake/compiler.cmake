@@ -17,7 +17,7 @@ endif()
 
 if(CORBASK_SANITIZE)
   add_compile_options(-fsanitize=${CORBASK_SANITIZE} -fno-sanitize-recover=all
-    -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${CORBASK_SANITIZE})
 endif()

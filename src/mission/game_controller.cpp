@@ -43,6 +43,7 @@ void GameController::Start() {
     engine::Instantiate(source, engine::Vec3(0), Owner()->LocalRotation());
   }
   Global::BackAction = nullptr;
+  GameplayMissionStatus::CanExitToMenu = false;
   HealMercenaryButton->SetActive(false);
   TakeDailyBonus();
   StartRoutine(&GameController::BeginOnceReleased);

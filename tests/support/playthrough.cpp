@@ -39,4 +39,14 @@ playtest::Answer PlayInNewProcess(const std::string& arguments, const std::strin
   return playtest::Answer::parse(last);
 }
 
+std::string SaveScript(const std::string& name) {
+  const auto root = std::filesystem::canonical(platform::ProgramFolder() / "resources") / "..";
+  return platform::ReadFile(root / "tools/playtest/saves" / (name + ".txt")).value();
+}
+
+int TrialLength(const char* variable, int usual) {
+  const char* asked = std::getenv(variable);
+  return asked ? std::stoi(asked) : usual;
+}
+
 }  // namespace support

@@ -25,4 +25,10 @@ class Playthrough {
 /// answer. `arguments` are the playtest program's. A command that is not ok ends the test.
 playtest::Answer PlayInNewProcess(const std::string& arguments, const std::string& script);
 
+/// The `pref` lines of a save in tools/playtest/saves.
+std::string SaveScript(const std::string& name);
+
+/// `usual`, unless that environment variable asks for a longer trial.
+int TrialLength(const char* variable, int usual);
+
 }  // namespace support

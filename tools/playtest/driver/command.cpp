@@ -11,6 +11,7 @@ Commands AllCommands() {
   Commands commands;
   AddInputCommands(commands);
   AddReadingCommands(commands);
+  AddMonkeyCommands(commands);
   AddOutputCommands(commands);
   AddFightCommand(commands);
   AddMissionCommand(commands);

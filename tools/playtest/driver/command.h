@@ -46,6 +46,7 @@ using Commands = std::map<std::string, Command>;
 // Each group of commands has a file of its own.
 void AddInputCommands(Commands& commands);
 void AddReadingCommands(Commands& commands);
+void AddMonkeyCommands(Commands& commands);
 void AddOutputCommands(Commands& commands);
 void AddFightCommand(Commands& commands);
 void AddMissionCommand(Commands& commands);

@@ -28,6 +28,7 @@ class Session {
   engine::Graphics& Graphics();
   /// Seconds of frames so far, whatever the time scale.
   double Elapsed() const { return elapsed_; }
+  uint64_t Seed() const { return seed_; }
 
   /// One frame. Throws if a callback failed in it, or if the game has quit.
   void Step();
@@ -53,6 +54,7 @@ class Session {
   std::optional<platform::Window> window_;
   std::optional<engine::Graphics> graphics_;
   std::optional<host::App> app_;
+  uint64_t seed_;
   double elapsed_ = 0;
   int failuresSeen_ = 0;
   bool hasQuit_ = false;

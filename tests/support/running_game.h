@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tools/playtest/driver/command.h"
+
+namespace support {
+
+/// The playtest program in a process of its own, taking commands as they come.
+class RunningGame {
+ public:
+  explicit RunningGame(const std::filesystem::path& dataFolder);
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  ~RunningGame();
+
+  /// Throws unless the answer is ok. A line on standard error is no answer, so it throws too.
+  playtest::Answer Do(const std::string& command);
+  /// Does not wait for the answer.
+  void Send(const std::string& command);
+  /// With SIGKILL. Returns how many answers had been given and not yet read.
+  int Kill();
+
+ private:
+  std::string ReadLine();
+
+  pid_t process_ = 0;
+  int socket_ = -1;
+};
+
+}  // namespace support
