@@ -18,7 +18,8 @@ using Values = std::map<std::string, playtest::Answer>;
 
 Values Ask(RunningGame& game, const std::set<std::string>& keys) {
   Values values;
-  for (const std::string& key : keys) values[key] = game.Do(fmt::format("pref \"{}\"", key))["value"];
+  for (const std::string& key : keys)
+    values[key] = game.Do(fmt::format("pref \"{}\"", key))["value"];
   return values;
 }
 
@@ -52,8 +53,7 @@ class Kills : public testing::Test {
   }
 
   void RecordShopping() {
-    for (const char* command :
-         {"tap GoToShopButton 1", "wait 1.1", "tap-text Items", "wait 0.6"}) {
+    for (const char* command : {"tap GoToShopButton 1", "wait 1.1", "tap-text Items", "wait 0.6"}) {
       Record(command);
     }
     for (const char* row : {"tap ShopItem 1", "tap ShopItem 2"}) {

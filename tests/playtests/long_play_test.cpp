@@ -1,7 +1,6 @@
-#include <malloc.h>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/scene/scene.h"
 #include "foundation/global.h"
@@ -13,8 +12,8 @@ namespace game {
 namespace {
 
 constexpr const char* kMissions[] = {
-    "2 boss hard",  "3 survive easy", "1 boss easy",  "12 kill medium",  "25 survive hard",
-    "4 kill medium",  "40 kill hard",   "55 kill easy", "70 survive easy", "85 kill medium"};
+    "2 boss hard",   "3 survive easy", "1 boss easy",  "12 kill medium",  "25 survive hard",
+    "4 kill medium", "40 kill hard",   "55 kill easy", "70 survive easy", "85 kill medium"};
 
 /// The sanitizers have an allocator of their own, and there this reads 0.
 int64_t BytesInUse() {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "foundation/global.h"
-#include "menus/menu_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "foundation/global.h"
+#include "menus/menu_controller.h"
 #include "tests/support/playthrough.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "tests/support/running_game.h"
 
+#include <csignal>
+#include <utility>
+
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
-#include <utility>
 
 #include "platform/resources.h"
 

@@ -77,7 +77,8 @@ void Monkey::Escape() {
   Run(1);
   const int page = MenuController::TutorialPage();
   const auto hasTurnedPage = [&] {
- return MenuController::IsTutorial && MenuController::TutorialPage() != page; };
+    return MenuController::IsTutorial && MenuController::TutorialPage() != page;
+  };
   while (!IsOnStartScreen() && !hasTurnedPage()) {
     if (session_.Elapsed() > end)
       throw std::runtime_error("found no way out of " + engine::SceneName());
