@@ -117,15 +117,6 @@ Image Shard(int seed, float slenderness) {
   });
 }
 
-Image Case() {
-  return Paint(32, 64, [](Vec2 p) {
-    const float width = p.y < -0.72f ? 0.78f : Lerp(0.68f, 0.5f, (p.y - 0.35f) * 5);
-    const float groove = 0.45f * Bell(p.y + 0.66f, 0.06f);
-    const float shine = 0.75f - 0.35f * p.x + 0.55f * Bell(p.x + 0.2f, 0.18f) - groove;
-    return Vec4(Vec3(0.95f, 0.72f, 0.3f) * shine, Ramp(width - std::abs(p.x), 0, 0.1f));
-  });
-}
-
 Image Glow() {
   return Paint(160, 160, [](Vec2 p) {
     const float radius = glm::length(p);
@@ -175,8 +166,8 @@ Image Shaft() {
 
 std::vector<NamedPicture> Pictures() {
   std::vector<NamedPicture> pictures = {
-      {"drop", Drop()},     {"case", Case()}, {"glow", Glow()}, {"dot", Dot()},
-      {"streak", Streak()}, {"star", Star()}, {"ring", Ring()}, {"shaft", Shaft()},
+      {"drop", Drop()}, {"glow", Glow()}, {"dot", Dot()},     {"streak", Streak()},
+      {"star", Star()}, {"ring", Ring()}, {"shaft", Shaft()},
   };
   for (int variant = 1; variant <= 3; ++variant) {
     auto add = [&](std::string_view name, Image image) {

@@ -94,8 +94,6 @@ Drawings Hud() {
       Sight("crosshair_tick", {10, 22}, tick),
       Sight("crosshair_ring", {96, 96}, arcs + Path("M-4-46H4L0-36Z").Around(4).Fill(kWhite)),
       Sight("crosshair_corner", {28, 28}, Path("M-9 9V-9H9").Stroke(kWhite, 3)),
-      Sight("hit_marker", {64, 64},
-            Path("M0-12L2.6-24L0-32L-2.6-24Z").Around(4).Turned(45).Fill(kWhite)),
       AlertBanner(),
   };
 }

@@ -212,7 +212,6 @@ void AddRearWagon(Assembly& train, RunningGear& gear) {
   constexpr vec3 kRearward{0, 180, 0};
   train.AddPoint("Player", {0, kDeckHeight, 0}, Assembly::kRoot, kRearward);
   train.AddPoint("Eye", {0, 2, 0.6f}, Assembly::kRoot, kRearward);
-  train.AddPoint("Mercenary", {-0.8f, kDeckHeight, -0.2f}, Assembly::kRoot, kRearward);
   train.AddPoint("Hero", {0, kDeckHeight, 0.4f}, Assembly::kRoot, kRearward);
   train.AddPoint("Cargo", {0, kDeckHeight, 3.8f});
 }

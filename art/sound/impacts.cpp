@@ -67,9 +67,6 @@ void StockImpacts(Shelf& shelf) {
   });
   AddSound(shelf, "hit_dirt", {.peak = 0.35f},
            [] { return Snap(0.09f, 500, 1) + Debris(0.25f, 12, 2500, 3).At(0.3f); });
-  AddSound(shelf, "hit_metal", {.peak = 0.5f}, [] {
-    return Clack(820, 1) + Sine(0.45f, {{0, 3600}, {0.45f, 1500}}).Struck(0.02f).At(0.25f);
-  });
   AddSound(shelf, "stun", {.peak = 0.5f}, [] {
     return Flesh(1).At(0.7f) + (Ring(0.9f, {880, 1390}) + Ring(0.9f, {887, 1401})).At(0.6f);
   });
@@ -94,11 +91,6 @@ void StockImpacts(Shelf& shelf) {
     return Clack(2700, 1).At(0.6f) + Ring(0.3f, {3900, 5600}).At(0.25f) + Whoosh(0.4f).Late(0.08f);
   });
   AddSound(shelf, "medkit", {.peak = 0.6f}, Medkit);
-  AddSound(shelf, "heartbeat", {.peak = 0.85f, .narrow = true}, [] {
-    const Track beat =
-        (Thump(0.25f, 95, 48) + Thump(0.22f, 110, 56).At(0.7f).Late(0.21f)).Driven(2).LowPass(300);
-    return beat + beat.Late(0.7f);
-  });
   AddSound(shelf, "boss_stomp", {.peak = 0.95f, .narrow = true}, [] {
     return (Thump(0.9f, 100, 33) + Blast(0.6f, 3).LowPass(600).At(0.6f)).Driven(2.5f).At(1) +
            Debris(0.7f, 20, 900, 7).At(0.2f);

@@ -4,6 +4,7 @@
 
 #include "enemies/props/throw_object.h"
 #include "enemies/surroundings.h"
+#include "enemies/tints.h"
 #include "enemies/waves/wave_manager.h"
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/animation/animator.h"
@@ -21,9 +22,6 @@ using engine::Vec3;
 
 namespace {
 
-/// By EnemyColorEnum.
-constexpr std::array<Color, 5> kTints{{{1, 1, 1}, {0.15f, 1, 0}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}}};
-
 /// A hit flash, frame by frame.
 constexpr std::array<Color, 7> kFlash{
     {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 0, 0}, {0.75f, 0, 0}, {0.5f, 0, 0}, {0.25f, 0, 0}}};
@@ -40,7 +38,7 @@ void Monster::HeadShot(Vec3 point, float dmg, float delay) {
 }
 
 void Monster::InitStatsByColor() {
-  if (const auto index = size_t(EnemyColor); index < kTints.size()) Tint(kTints[index]);
+  if (const auto index = size_t(EnemyColor); index < kEnemyTints.size()) Tint(kEnemyTints[index]);
 }
 
 bool Monster::CountDown(float& timer, float interval) {

@@ -13,6 +13,7 @@
 #include "foundation/tables/mission_data.h"
 #include "menus/menu_controller.h"
 #include "mission/aim/auto_aim_view_finder.h"
+#include "mission/consumables/hints_controller.h"
 #include "mission/hud/displays.h"
 #include "mission/hud/gui_controller.h"
 #include "mission/payout.h"
@@ -199,6 +200,7 @@ void GameController::StopGame(LastGame outcome) {
     engine::Destroy(zombie->Owner(), kDissolveSeconds);
   }
   for (const auto& prop : ShootingDownObjects) engine::Destroy(prop);
+  hintsController->MedkitHintHide();
   isPause = true;
 }
 

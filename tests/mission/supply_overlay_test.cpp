@@ -7,6 +7,7 @@
 #include "menus/popups/popup_buttons.h"
 #include "menus/popups/popup_controller.h"
 #include "mission/consumables/grenade_button.h"
+#include "mission/consumables/medkit_button.h"
 #include "mission/hud/buy_item_hud_controller.h"
 #include "mission/hud/gui_controller.h"
 #include "tests/support/battle.h"
@@ -46,6 +47,22 @@ TEST(SupplyOverlay, SellsEachPackAtItsPrice) {
   battle.Tap<CloseShop>();
   battle.Tap<GrenadeButton>();
   EXPECT_EQ(Global::Grenade(), 13);
+}
+
+TEST(SupplyOverlay, AMedkitBoughtInBattleHealsAtOnce) {
+  Global::SetMedkit(0);
+  const Battle battle({.gold = 3});
+  battle.player->Hit(60);
+  battle.Tap<MedkitButton>();
+  battle.Tap<Buy1Medkit>();
+  battle.Tap<Button1>();
+  battle.Tap<CloseShop>();
+  EXPECT_EQ(battle.player->HP, 40);
+
+  battle.Tap<MedkitButton>();
+  EXPECT_EQ(battle.player->HP, 100);
+  EXPECT_EQ(battle.player->MedkitGO->Amount->text, "x0");
+  EXPECT_EQ(engine::time::Scale(), 1);
 }
 
 TEST(SupplyOverlay, TheBackKeyClosesARefusalAndThenTheOverlay) {

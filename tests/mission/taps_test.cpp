@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "mission/display/notes.h"
 #include "mission/input/clickable.h"
@@ -51,6 +52,19 @@ TEST_F(Taps, LandOnReleaseAndAreDroppedWhileTheLastOneLocks) {
   RunSeconds(0.3f);
   support::Tap(middle);
   EXPECT_EQ(button->taps, 2);
+}
+
+TEST_F(Taps, DoNotComeFromAFingerThatWasDownWhenTimeStopped) {
+  engine::input::FingerDown(0, middle);
+  RunFrames(5);
+  engine::time::SetScale(0);
+  RunFrames(5);
+  engine::input::FingerUp(0, middle);
+  RunFrames();
+  EXPECT_EQ(button->taps, 0);
+
+  support::Tap(middle);
+  EXPECT_EQ(button->taps, 1);
 }
 
 TEST_F(Taps, MissWhatIsTooFarOrOnAnotherLayerOrLockedOut) {

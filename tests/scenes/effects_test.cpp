@@ -23,7 +23,7 @@ TEST(Effects, OneShotsRemoveThemselvesAndLeaveTheGamesDiceAlone) {
   Random untouched = Dice();
   const auto tracer = [] { return Tracer(Vec3(0), {0, 0, -60}); };
   for (const Template& source :
-       std::vector<Template>{NearBlood, FarBlood, HeadShot, Fatal, Stun, Dust, Sparks, Thud, Debris,
+       std::vector<Template>{NearBlood, FarBlood, HeadShot, Fatal, Stun, Dust, Thud, Debris,
                              Explosion, AcidBurst, tracer}) {
     const Effect effect = Instantiate(source);
     SCOPED_TRACE(effect->name);
@@ -51,7 +51,6 @@ TEST(Effects, LastingOnesStayBoundedAndDieDownWhenStopped) {
 
 TEST(Effects, AGunsParticlesWaitForPlayAndStandStillInAPause) {
   const auto smoke = MuzzleSmoke()->Get<ParticleSystem>();
-  const auto cases = Instantiate(SpentCase, smoke->Owner())->Get<ParticleSystem>();
   support::RunFrames(3);
   EXPECT_FALSE(smoke->IsPlaying());
 
@@ -59,9 +58,11 @@ TEST(Effects, AGunsParticlesWaitForPlayAndStandStillInAPause) {
     smoke->Play();
     support::RunFrames(3);
   }
+  const auto inTheAir = smoke->ParticleCount();
+  EXPECT_GE(inTheAir, 2);
   time::SetScale(0);
   support::RunSeconds(2);
-  EXPECT_EQ(cases->ParticleCount(), 2);
+  EXPECT_EQ(smoke->ParticleCount(), inTheAir);
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ Ref<GameObject> Gunshot() {
   barrel->SetLocalEuler({0, 150, 0});
   Instantiate(effects::MuzzleFlash, barrel)->SetActive(true);
   Instantiate(effects::MuzzleSmoke, barrel)->Get<ParticleSystem>()->Play();
-  Instantiate(effects::SpentCase, barrel)->Get<ParticleSystem>()->Play();
   return muzzle;
 }
 
@@ -71,7 +70,7 @@ const Sheet kImpacts("effects_impacts", [] {
 });
 
 const Sheet kGunfire("effects_gunfire", [] {
-  return Strips({{"gunshot", Gunshot, 1.5f, 0.6f}, {"sparks", effects::Sparks, 1, 2}},
+  return Strips({{"gunshot", Gunshot, 1.5f, 0.6f}},
                 {0.02f, 0.05f, 0.08f, 0.12f, 0.17f, 0.25f, 0.35f});
 });
 

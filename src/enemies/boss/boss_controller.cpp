@@ -18,8 +18,6 @@ using engine::Vec3;
 
 namespace {
 
-/// Later missions fight the boss of the table's last line.
-constexpr int kStrongestBoss = 18;
 constexpr engine::Color kVulnerableTint{1, 0, 0};
 
 /// Where his leaps land: in front of the player, back down the track, or to one side.
@@ -37,7 +35,8 @@ void BossController::Start() {
 }
 
 void BossController::LoadBossStats() {
-  ID = std::min(MissionData::MissionToRun, kStrongestBoss);
+  // Later missions fight the boss of the table's last line.
+  ID = std::min(MissionData::MissionToRun, BossData::kBossCount);
   MAXHP = HP = float(BossData::GetBossHP(ID));
   ARMOR = BossData::GetBossArmor(ID);
   DMG = BossData::GetBossDMG(ID);

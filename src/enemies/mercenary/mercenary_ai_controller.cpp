@@ -64,7 +64,7 @@ void MercenaryAIController::Update() {
 void MercenaryAIController::RegeneratePlayer() {
   const int perMinute = SkillPowerOf(MercenaryEnumSkill::HEALTH_REGENERATION);
   PlayerController& player = *gameController->playercontroller;
-  // A win is told from a loss by the player's health, so what is settled must stay as it is.
+  // He raises nobody from the dead, and a win is graded by the health that it ended with.
   if (perMinute == 0 || player.HP <= 0 || gameController->HasStopped()) return;
   player.HP = std::min(player.HP + engine::time::Delta() * float(perMinute) / 60, player.HPMAX);
 }

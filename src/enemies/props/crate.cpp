@@ -13,9 +13,7 @@
 namespace game {
 namespace {
 
-void AddBoost(ItemEnum item, int amount) {
-  constexpr int kOffset = int(ItemEnum::INFINITE_BULLETS) - int(BoostEnum::INFINITE_BULLETS);
-  const auto boost = BoostEnum(int(item) - kOffset);
+void AddBoost(BoostEnum boost, int amount) {
   // Setting, unlike adding, leaves alone a boost that is owned for good.
   Global::SetBoostAmount(boost, SaturatingAdd(Global::GetBoostAmount(boost), amount));
 }
@@ -43,7 +41,7 @@ void Crate::AddReward() const {
     case ItemEnum::GRANADE:
       return Global::AddGrenades(Reward);
     default:
-      return AddBoost(itemEnum, Reward);
+      return AddBoost(BoostOf(itemEnum), Reward);
   }
 }
 

@@ -19,7 +19,7 @@ const engine::Template* Wavev2::TakeEnemy() {
 const engine::Template* Wavev2::RandEnemy(int mission) const {
   const auto typeChance = Gamemode_ == GameModeEnum::KillBoss ? &BossMissionsData::GetTypeChance
                                                               : &MissionData::GetTypeChance;
-  std::array<int, size_t(EnemysNormalType::EnemyT9) + 1> weights;
+  std::array<int, kEnemyTypeCount> weights;
   for (size_t type = 0; type < weights.size(); ++type) {
     weights[type] = typeChance(mission, EnemysNormalType(type));
   }

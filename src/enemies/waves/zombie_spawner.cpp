@@ -23,7 +23,7 @@ engine::Ref<EnemyController> ZombieSpawner::Spawn(const engine::Template& source
 }
 
 void ZombieSpawner::RandColor(EnemyController& zombie) {
-  std::array<int, size_t(EnemyColorEnum::Red) + 1> weights;
+  std::array<int, kEnemyColorCount> weights;
   for (size_t color = 0; color < weights.size(); ++color) {
     weights[color] =
         RunningMissionData::GetColorChance(MissionData::MissionToRun, EnemyColorEnum(color));

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/model_renderer.h"
 #include "engine/tween/tween.h"
+#include "foundation/dissolve.h"
 #include "foundation/sounds.h"
 #include "mission/player/player_controller.h"
 
@@ -26,11 +27,6 @@ constexpr float kBurningSeconds = 2;
 /// A zombie that hovers higher than the first falls from the second.
 constexpr float kHoverThreshold = 0.2f;
 constexpr float kHoverAtDeath = 1.6f;
-
-constexpr float kWholePower = 0.65f;
-constexpr float kGonePower = 0.2f;
-constexpr float kPowerPerSlice = 0.7833269f;
-constexpr float kBurningEdge = -0.05f;
 
 }  // namespace
 
@@ -194,7 +190,7 @@ void EnemyController::StartDissolve() {
 
 void EnemyController::AdvanceDissolve() {
   sliceAmount_ -= engine::time::Delta() * dissolveSpeed;
-  const float power = kWholePower + sliceAmount_ * kPowerPerSlice;
+  const float power = DissolvePower(sliceAmount_);
   renderer->material.SetFloat("_DissolvePower", power);
   if (power < kGonePower) dissolve_ = false;
 }

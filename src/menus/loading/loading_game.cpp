@@ -1,5 +1,6 @@
 #include "menus/loading/loading_game.h"
 
+#include "enemies/tints.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr float kReadingSeconds = 2;
 constexpr float kSecondsPerDot = 0.5f;
 constexpr int kMostDots = 3;
-
-/// By EnemyColorEnum.
-constexpr std::array<engine::Color, kEnemyColorCount> kTints = {
-    {engine::kWhite, {0.15f, 1, 0}, {1, 1, 0}, {1, 0, 1}, {1, 0, 0}}};
 
 }  // namespace
 
@@ -47,7 +44,7 @@ void LoadingGame::ShowZombie(int enemyID) {
   const int index = enemyID - 1;
   if (index < 0 || index >= std::ssize(zombiedesc)) return;
   const auto figure = Zombies[index / kEnemyColorCount];
-  figure->material.tint = kTints[index % kEnemyColorCount];
+  figure->material.tint = kEnemyTints[index % kEnemyColorCount];
   figure->Owner()->SetActive(true);
   ZombieDesc->text = zombiedesc[index];
 }

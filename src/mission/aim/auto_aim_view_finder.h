@@ -36,7 +36,6 @@ class AutoAimViewFinder : public engine::Component {
   void Update() override;
 
  private:
-  void Search();
   engine::Ref<EnemyController> FindTarget() const;
   engine::Ref<engine::GameObject> FindObjects() const;
   void AutoAim(const engine::GameObject& target);

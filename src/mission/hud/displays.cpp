@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "mission/display/pulse.h"
 
 namespace game {
 namespace {
@@ -32,19 +33,10 @@ void IconPulse::StartPulse() {
 }
 
 void IconPulse::PulseIn() {
-  if (!pulse_) return;
-  tween::ScaleTo(Owner(), engine::Vec3(kPulseScale),
-                 {.time = kPulseSeconds,
-                  .ease = Ease::InCubic,
-                  .onComplete = WhileAlive(&IconPulse::PulseOut)});
+  if (pulse_) PulseTo(*this, kPulseScale, kPulseSeconds, &IconPulse::PulseOut);
 }
 
-void IconPulse::PulseOut() {
-  tween::ScaleTo(Owner(), engine::Vec3(1),
-                 {.time = kPulseSeconds,
-                  .ease = Ease::InCubic,
-                  .onComplete = WhileAlive(&IconPulse::PulseIn)});
-}
+void IconPulse::PulseOut() { PulseTo(*this, 1, kPulseSeconds, &IconPulse::PulseIn); }
 
 void TimeStopScript::Update() {
   if (!timebool_) return;

@@ -23,13 +23,19 @@ void Clicker::Start() {
 
 void Clicker::Update() {
   const auto& pointer = engine::input::Pointer();
-  if (pointer.pressed) pressWasCovered_ = IsCovered(pointer.position);
-  const bool isTap = pointer.released && !std::exchange(pressWasCovered_, false);
+  if (pointer.pressed) {
+    press_ = {.wasCovered = IsCovered(pointer.position), .timeRan = engine::time::Delta() > 0};
+  }
+  const bool isTap = pointer.released && std::exchange(press_, {}).MayTap();
   if (lockTime != 0 || touchLock) {
     lockTime = std::max(lockTime - engine::time::Delta(), 0.f);
     return;
   }
   if (isTap && !IsCovered(pointer.position)) Tap(pointer.position);
+}
+
+bool Clicker::Press::MayTap() const {
+  return !wasCovered && !(timeRan && engine::time::Scale() == 0);
 }
 
 bool Clicker::IsCovered(engine::Vec2 point) const {

@@ -27,12 +27,21 @@ class Clicker : public engine::Component {
   void Update() override;
 
  private:
+  /// How things stood when the finger came down.
+  struct Press {
+    /// The tap that closes an overlay must not also reach what lay under it.
+    bool wasCovered = false;
+    /// A finger that was aiming or firing when a panel stopped the fight is not answering it.
+    bool timeRan = false;
+
+    bool MayTap() const;
+  };
+
   /// By an overlay, such as the loader or an advertisement.
   bool IsCovered(engine::Vec2 point) const;
   void Tap(engine::Vec2 point);
 
-  /// The tap that closes an overlay must not also reach what lay under it.
-  bool pressWasCovered_ = false;
+  Press press_;
 };
 
 }  // namespace game

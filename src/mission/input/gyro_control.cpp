@@ -1,6 +1,7 @@
 #include "mission/input/gyro_control.h"
 
 #include "engine/input/input.h"
+#include "foundation/creation_helper.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kLowPassFilterFactor = kAccelerometerUpdateInterval / kLowPassKe
 
 engine::Ref<GyroControl> GyroControl::Instance() {
   if (!instance_) {
-    instance_ = engine::GameObject::Create("GyroControl")->Add<GyroControl>();
+    instance_ = CreationHelper::SpawnScriptInstance<GyroControl>();
     instance_->Init();
     instance_->StartGyro();
   }

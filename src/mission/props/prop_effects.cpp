@@ -8,12 +8,11 @@
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "foundation/dissolve.h"
 
 namespace game {
 namespace {
 
-constexpr float kWholePower = 0.65f;
-constexpr float kPowerPerSlice = 0.7833269f;
 constexpr float kLowestPower = -0.5f;
 
 }  // namespace
@@ -38,7 +37,7 @@ void DestroyAfterTime::Update() {
 void DissolveOnSceneLoad::Update() {
   if (!dissolve_) return;
   sliceAmount -= engine::time::Delta() * dissolveSpeed;
-  const float power = sliceAmount * kPowerPerSlice + kWholePower;
+  const float power = DissolvePower(sliceAmount);
   Owner()->Get<engine::ModelRenderer>()->material.SetFloat("_DissolvePower", power);
   dissolve_ = power >= kLowestPower;
 }

@@ -57,10 +57,9 @@ Ref<MedkitButton> AddMedkit(Object hud, Ref<GameController> mission, Vec2 at) {
   return button;
 }
 
-/// A note beside a button on the left edge, and a hand that points at the button.
-void AddNote(Object hint, Vec2 button, std::string title, std::string text) {
-  const Object card =
-      kit::Card(hint, {.at = button + Vec2(370, 0), .size = {380, 150}, .tilt = 1.5f});
+/// A hand that points at a button on the left edge, and a note at `offset` from that button.
+void AddNote(Object hint, Vec2 button, Vec2 offset, std::string title, std::string text) {
+  const Object card = kit::Card(hint, {.at = button + offset, .size = {380, 150}, .tilt = 1.5f});
   kit::Heading(card, {.at = {0, 40}, .text = std::move(title), .size = 40, .color = kit::kRed});
   kit::Paragraph(
       card,
@@ -74,12 +73,13 @@ Ref<HintsController> AddHints(Object hud, Ref<GameController> mission, const Com
 
   hints->GrenadeHintView = kit::Group(hud, "Grenade hint", {}, kHintDepth);
   kit::Spotlight(hints->GrenadeHintView, engine::Rect::Around(layout.grenade, {130, 130}));
-  AddNote(hints->GrenadeHintView, layout.grenade, "Too many of them!",
+  AddNote(hints->GrenadeHintView, layout.grenade, {370, 0}, "Too many of them!",
           "Throw a grenade. It kills every zombie on the field.");
   hints->GrenadeHintView->SetActive(false);
 
   hints->MedkitHintView = kit::Group(hud, "Medkit hint", {}, kHintDepth);
-  AddNote(hints->MedkitHintView, layout.medkit, "You are badly hurt!",
+  // The fight goes on under this one, so it lies low and leaves the track in view.
+  AddNote(hints->MedkitHintView, layout.medkit, {150, -150}, "You are badly hurt!",
           "Use a medkit. It restores all your health.");
   hints->MedkitHintView->SetActive(false);
   return hints;

@@ -24,7 +24,7 @@ constexpr Vec3 kTrackBed{2.6f, 0.06f, 600};
 constexpr Vec2 kBossSpot{0, -17};
 /// Beside the track, where the player sees the mercenary at the left of the view and clear of the
 /// lanes.
-constexpr Vec2 kMercenarySpot{2.05f, -5};
+constexpr Vec2 kMercenarySpot{1.85f, -6.1f};
 
 Ref<GameObject> AddLandscape(const Level& level) {
   const auto scenery = GameObject::Create("Scenery", {}, {0, level.groundHeight, 0});

@@ -6,6 +6,7 @@
 #include "enemies/health_bar.h"
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
+#include "foundation/dissolve.h"
 #include "scenes/kit/palette.h"
 #include "scenes/templates/creature_parts.h"
 #include "scenes/templates/effects.h"
@@ -38,12 +39,11 @@ constexpr float kLeapShare = 0.22f;
 /// Burns the body away so that nothing is left when it is removed.
 void BurnAway(Ref<engine::ModelRenderer> figure, Ref<GameObject> shadow) {
   constexpr float kSeconds = 1.2f;
-  constexpr float kGonePower = 0.2f;
   const engine::tween::Options burning{.time = kSeconds,
                                        .delay = BossController::kDeathSeconds - kSeconds,
                                        .ease = engine::Ease::Linear};
   figure->material.shader = engine::Shader::Dissolve;
-  figure->material.dissolveEmissionThickness = -0.05f;
+  figure->material.dissolveEmissionThickness = kBurningEdge;
   engine::tween::ValueTo(
       figure->Owner(), figure->material.dissolvePower, kGonePower,
       [figure](float power) { figure->material.dissolvePower = power; }, burning);

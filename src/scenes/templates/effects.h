@@ -16,9 +16,8 @@ Effect HeadShot();
 Effect Fatal();
 /// Sparks that circle its position for about a second.
 Effect Stun();
-/// Where a shot strikes the ground, and where it strikes metal.
+/// Where a shot strikes the ground.
 Effect Dust();
-Effect Sparks();
 /// Where something heavy lands.
 Effect Thud();
 /// What is left of a crate or of something thrown.
@@ -29,13 +28,11 @@ Effect AcidBurst();
 /// The streak of one bullet.
 Effect Tracer(engine::Vec3 from, engine::Vec3 to);
 
-// These three go on a gun's points, with z out of the barrel or the ejection port.
+// These two go on a gun's muzzle, with z out of the barrel.
 /// A flame and its light, different each time that the object is shown. It starts hidden.
 Effect MuzzleFlash();
 /// A ParticleSystem that throws smoke and sparks at each Play.
 Effect MuzzleSmoke();
-/// A ParticleSystem that throws a spent case at each Play.
-Effect SpentCase();
 
 // These have a ParticleSystem on their root, which runs until it is stopped.
 Effect Smoke();

@@ -67,7 +67,7 @@ void AddWaves(Ref<GameController> mission, const WavePlan& plan) {
   root->SetActive(false);
   const auto waves = root->Add<WaveManagerv2>();
   waves->gameController = mission;
-  for (int type = 0; type <= int(EnemysNormalType::EnemyT9); ++type) {
+  for (int type = 0; type < kEnemyTypeCount; ++type) {
     waves->Enemys.push_back(Zombie(EnemysNormalType(type)));
   }
   for (const Vec3 point : plan.spawnPoints) {

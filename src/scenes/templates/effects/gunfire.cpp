@@ -121,20 +121,6 @@ Effect MuzzleSmoke() {
   return AtEachPlay("MuzzleSmoke", {wisps, sparks});
 }
 
-Effect SpentCase() {
-  return AtEachPlay("SpentCase", {{.sprites = Only("case"),
-                                   .burst = 1,
-                                   .life = {0.55f},
-                                   .direction = {0, 0.5f, 1},
-                                   .spread = 14,
-                                   .speed = {1.1f, 1.6f},
-                                   .acceleration = kGravity * 0.6f,
-                                   .size = {0.011f},
-                                   .stretch = 2.4f,
-                                   .spin = 1300,
-                                   .fadeOut = 0.1f}});
-}
-
 Effect RocketTrail() {
   const Emitter smoke{.sprites = AnyOf("smoke"),
                       .rate = 60,

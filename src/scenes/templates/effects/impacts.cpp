@@ -77,10 +77,6 @@ Effect Dust() {
                           Blink(Rgb(0xffe0a8), 0.5f, 0.07f)});
 }
 
-Effect Sparks() {
-  return OneShot("Sparks", {SparkShower(12, 6, 0.04f), Blink(Rgb(0xffe8b8), 0.8f, 0.08f)});
-}
-
 Effect Thud() {
   Emitter skirt = DustCloud(12, 2.3f, 5, 90);
   skirt.offset = {0, 0.25f, 0};
