@@ -35,7 +35,7 @@ struct Level {
   /// Used in turn. Each must be in plain sight, 25 to 35 m away.
   std::vector<engine::Vec2> spawnPoints = {{-2.5f, -28}, {6, -29},    {0.3f, -32},
                                            {-7.5f, -27}, {3, -26.5f}, {-5, -31}};
-  std::vector<engine::Vec2> barrelSpots = {{-3.6f, -13}, {3, -14}, {-3.4f, -16}, {2.5f, -10.5f}};
+  std::vector<engine::Vec2> barrelSpots = {{-3.6f, -13}, {3, -14}, {-3.4f, -16}, {2, -11.5f}};
   engine::Vec2 crateSpot{5.5f, -15.5f};
 
   /// Run once the rest is built, in this order. The first adds weather, lights and props; the

@@ -64,7 +64,8 @@ Ref<GameObject> BuildBoss(const Kind& kind) {
                                           .headroom = 0.95f,
                                           .width = 3.4f,
                                           .fullSizeRange = 17,
-                                          .color = kit::kScarlet});
+                                          .color = kit::kScarlet,
+                                          .staysInView = true});
   boss->HPBar = bar.fill;
   boss->HPBarBG = bar.background;
 

@@ -74,9 +74,21 @@ class FloatOverHead : public engine::Component {
     const float share = glm::distance(head, eye_->Position()) / options_.fullSizeRange;
     Owner()->SetPosition(head + engine::kUp * options_.headroom);
     Owner()->SetLocalScale(Vec3(fullScale_ * std::min(share, 1.f)));
+    if (options_.staysInView) KeepInView();
   }
 
  private:
+  /// Brings it down from above the view, and halfway to the eye so that the body does not hide it.
+  void KeepInView() {
+    /// Height over depth, just under the HUD's top row.
+    constexpr float kHighestSlope = 0.215f;
+    Vec3 seen = glm::inverse(eye_->Rotation()) * (Owner()->Position() - eye_->Position());
+    if (seen.z <= 0 || seen.y <= seen.z * kHighestSlope) return;
+    seen.y = seen.z * kHighestSlope;
+    Owner()->SetPosition(eye_->WorldPose().Apply(seen / 2.f));
+    Owner()->SetLocalScale(Owner()->LocalScale() / 2.f);
+  }
+
   OverheadBarOptions options_;
   float fullScale_;
   Ref<engine::Renderer> fill_;

@@ -42,6 +42,8 @@ struct OverheadBarOptions {
   float width = 0.66f;
   float fullSizeRange = 12;
   engine::Color color;
+  /// For one who towers over the player at close quarters.
+  bool staysInView = false;
 };
 /// A full health bar, for a rule that draws it by `layout`.
 OverheadBar AddOverheadBar(engine::Ref<engine::GameObject> parent, const HealthBarLayout& layout,
