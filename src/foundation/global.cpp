@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "foundation/day_stamp.h"
 #include "foundation/stored_value.h"
-#include "platform/calendar.h"
-#include "platform/preferences.h"
 #include "services/rater/session_info.h"
 
 namespace game {
 namespace {
 
-using platform::Preferences;
 using Zanth::Rater::Example::SessionInfo;
 
 const auto kMusicVolume = StoredValue::Local("MusicVolume", 1);
@@ -48,14 +46,13 @@ const auto kBossKilled = StoredValue::Distributed("BossKilled");
 
 const auto kFirstPurchaseBonus = StoredValue::Local("FirstPurchaseBonusReward");
 const auto kKilledToday = StoredValue::Local("GetZombieKilledToday");
-constexpr std::string_view kKilledTodayStampKey = "LastClean";
+const DayStamp kKillsCleared("LastClean");
 
 LastGame lastGameStatus = LastGame::NOPE;
 
 const StoredValue& TodaysKills() {
-  const std::string today = platform::Calendar::TodayStamp();
-  if (Preferences::GetString(kKilledTodayStampKey) != today) {
-    Preferences::SetString(kKilledTodayStampKey, today);
+  if (!kKillsCleared.IsToday()) {
+    kKillsCleared.StageToday();
     kKilledToday.Set(0);
   }
   return kKilledToday;

@@ -98,16 +98,25 @@ void KineticList::Settle() {
 
 engine::Routine KineticList::SetAtNearest() {
   for (;;) {
-    // The lower bound wins, so that a list too short to fill its slots has a place to rest.
-    const float within = std::max(LowerBound(), std::min(actualPosition_, 0.f));
-    const float gap = std::nearbyint(within) - actualPosition_;
+    const float gap = RestingPlace() - actualPosition_;
     if (std::abs(gap) <= kSnapTolerance) break;
     actualPosition_ += std::copysign(shape_.snapStep, gap);
     co_await engine::NextFrame();
     LayOut();
   }
-  actualPosition_ = std::nearbyint(actualPosition_);
+  actualPosition_ = RestingPlace();
   LayOut();
+}
+
+void KineticList::RestAtOnce() {
+  kick_ = 0;
+  actualPosition_ = RestingPlace();
+  LayOut();
+}
+
+/// The lower bound wins, so that a list too short to fill its slots has a place to rest.
+float KineticList::RestingPlace() const {
+  return std::nearbyint(std::max(LowerBound(), std::min(actualPosition_, 0.f)));
 }
 
 engine::Routine KineticList::MoveToFocus(int focus) {

@@ -49,12 +49,15 @@ class KineticList : public engine::Component {
   /// Makes a row from `source` and puts it at the end of the list.
   engine::Ref<engine::GameObject> AddRow(const engine::Template& source);
   void ClearRows();
+  /// Jumps to the nearest place at which the list may rest, for one whose rows have changed.
+  void RestAtOnce();
   /// Glides until the row numbered `focus`, from 1, is in the top slot.
   engine::Routine MoveToFocus(int focus);
 
  private:
   engine::Routine SetAtNearest();
   void Settle();
+  float RestingPlace() const;
   void LayOut();
   engine::Vec3 PlaceOf(size_t row) const;
   float LowerBound() const { return float(shape_.shown - std::ssize(rows_)); }

@@ -1,13 +1,11 @@
 #include "menus/menu_buttons.h"
 
-#include "foundation/stored_value.h"
 #include "menus/menu_controller.h"
 #include "menus/pane.h"
 
 namespace game {
 namespace {
 
-const auto kWeaponShowNewIco = StoredValue::Local("WeaponShowNewIco");
 constexpr int kPickMissionPage = 11;
 
 }  // namespace
@@ -26,13 +24,8 @@ float BackButton::Clicked() {
   return 0;
 }
 
-bool ShowWeaponPaneButton::ShowNewIco() { return kWeaponShowNewIco.IsSet(); }
-
-void ShowWeaponPaneButton::SetShowNewIco(bool show) { kWeaponShowNewIco.Set(show); }
-
 float ShowWeaponPaneButton::Clicked() {
   SetShowNewIco(false);
-  NewIco->SetActive(false);
   menuController->ShowWeaponPane();
   return BookSlide::kSeconds;
 }

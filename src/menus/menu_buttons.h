@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "menus/badged_button.h"
 #include "mission/input/clickable.h"
 
 namespace game {
@@ -24,16 +25,11 @@ class BackButton : public engine::Component, public IClickable {
   float Clicked() override;
 };
 
-class ShowWeaponPaneButton : public engine::Component, public IClickable {
+/// Opens the weapons pane. Its badge says that a level has brought a new gun.
+class ShowWeaponPaneButton : public BadgedButton<ShowWeaponPaneButton> {
  public:
-  engine::Ref<MenuController> menuController;
-  engine::Ref<engine::GameObject> NewIco;
+  static constexpr const char* kBadgeKey = "WeaponShowNewIco";
 
-  /// A level has brought a new gun.
-  static bool ShowNewIco();
-  static void SetShowNewIco(bool show);
-
-  void OnCreate() override { NewIco->SetActive(ShowNewIco()); }
   float Clicked() override;
 };
 

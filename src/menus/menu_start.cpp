@@ -17,6 +17,7 @@
 #include "progression/achievements/achievement_progress.h"
 #include "progression/daily/daily_reward_controller.h"
 #include "progression/profile/level_up.h"
+#include "progression/profile/profil_controller.h"
 #include "progression/slots/slot_button.h"
 #include "progression/slots/wheel.h"
 
@@ -61,6 +62,7 @@ engine::Routine MenuController::Begin() {
   Global::Init();
   Wheel::PayAllOwed();
   SlotButton::RefreshNewIco();
+  ProfilButton::RefreshNewIco();
   engine::time::SetScale(1);
   Greet();
   if (Global::LvlShowPopup() < Global::Lvl()) RewardNextLevel();
@@ -85,7 +87,7 @@ void MenuController::RewardNextLevel() {
   const Levels& reward = levels.at(index);
   popupController->ShowLevelUp(reward.Silver, reward.Gold, reward.BoostSprite, reward.FirstSprite,
                                reward.SecondSprite, LevelCheckIt(index + kFirstRewardedLevel));
-  if (LevelUP::BringsMercenary(Global::Lvl())) MercenaryButton::SetShowNewIco(true);
+  if (LevelUP::MercenaryOfLevel(Global::Lvl()) != 0) MercenaryButton::SetShowNewIco(true);
   Global::CreditBalance(CurrencyEnum::GoldCoins, reward.Gold);
   Global::CreditBalance(CurrencyEnum::NormalCoins, reward.Silver);
   if (reward.boostEnum != BoostEnum::NOPE) {

@@ -16,4 +16,12 @@ void BookSlide::Move(engine::Ref<engine::GameObject> book, engine::Vec2 to) cons
   engine::tween::MoveTo(book, target, {.time = seconds, .ease = ease});
 }
 
+void TabStyle::Show(engine::Ref<engine::GameObject> tab, engine::Ref<engine::GameObject> content,
+                    bool chosen) const {
+  constexpr float kIdleAlpha = 0.5f;
+  content->SetActive(chosen);
+  engine::tween::ScaleTo(tab, engine::Vec3(chosen ? chosenScale : 1), {.time = 1});
+  engine::tween::FadeTo(tab, chosen ? 1 : kIdleAlpha, {.time = fadeSeconds});
+}
+
 }  // namespace game

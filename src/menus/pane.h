@@ -35,4 +35,14 @@ struct BookSlide {
   void Move(engine::Ref<engine::GameObject> book, engine::Vec2 to) const;
 };
 
+/// How a pane marks which of its tabs is the chosen one.
+struct TabStyle {
+  float chosenScale = 1;
+  float fadeSeconds = 0.5f;
+
+  /// Also shows or hides the tab's `content`.
+  void Show(engine::Ref<engine::GameObject> tab, engine::Ref<engine::GameObject> content,
+            bool chosen) const;
+};
+
 }  // namespace game

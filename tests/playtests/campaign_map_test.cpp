@@ -127,7 +127,7 @@ TEST_F(Restarts, KeepTheMapAndTheLevelThatAWinHasChanged) {
       fight
       tap NavToMenu
       menu
-      until text "Level up!" 1
+      until text "Level 2!" 1
       tap CloseLevelUpPopup
       tap ButtonPlay
       wait 1
@@ -142,7 +142,7 @@ TEST_F(Restarts, KeepTheMapAndTheLevelThatAWinHasChanged) {
   const auto state = Play(2, "menu\ntap ButtonPlay\nwait 1\nstate");
   EXPECT_TRUE(Shows(state, "Mission no.4"));
   EXPECT_FALSE(Shows(state, "Mission no.1"));
-  EXPECT_FALSE(Shows(state, "Level up!"));
+  EXPECT_FALSE(Shows(state, "Level 2!"));
 }
 
 TEST_F(Restarts, CarryTheLoginStreakThroughAWeekUntilTwoDaysAreMissed) {

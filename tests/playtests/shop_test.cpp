@@ -163,6 +163,13 @@ TEST(Bank, OpensOnTheCurrencyThatWasShort) {
   }
 }
 
+TEST(Bank, IsReachedByACounterFromAnotherTab) {
+  Shopper player({});
+  player.OpenShop("Items");
+  player.Do("tap GoToShopButton 2\nwait 0.6");
+  EXPECT_TRUE(ShowsText("Paymaster's office"));
+}
+
 TEST(BonusPanel, LeadsToTheBankAndShowsOnceAMenu) {
   Shopper player({});
   player.Do("tap-text Shop\nwait 1.1");

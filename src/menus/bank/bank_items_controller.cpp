@@ -4,7 +4,6 @@
 
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
-#include "foundation/device.h"
 #include "foundation/global.h"
 #include "foundation/saturating.h"
 #include "foundation/tables/purchase_data.h"
@@ -47,11 +46,7 @@ void BankItemsController::Show() {
 }
 
 void BankItemsController::Buy(const std::string& purchasableId) {
-  if (Device::IsConnected()) {
-    ShopController::ItemPurchased(purchasableId);
-  } else {
-    PopupController::instance->ShowInfoPopup("No internet connection.");
-  }
+  if (PopupController::RequireConnection()) ShopController::ItemPurchased(purchasableId);
 }
 
 void BankItemsController::onPurchaseComplete() { upperBarcontroller->UpdateStats(); }

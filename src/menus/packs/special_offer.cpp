@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/widgets/text.h"
-#include "foundation/device.h"
 #include "foundation/stored_value.h"
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
@@ -69,7 +68,7 @@ void SpecialOfferButton::Update() {
 }
 
 float SpecialOfferButton::Clicked() {
-  if (!Device::IsConnected()) PopupController::instance->ShowInfoPopup("No internet connection.");
+  PopupController::RequireConnection();
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
+#include "foundation/device.h"
 #include "foundation/global.h"
 #include "foundation/stored_value.h"
 #include "menus/bank/bank_items_controller.h"
@@ -49,6 +50,12 @@ void ShowIfAny(const engine::Sprite& sprite, Object part, engine::SpriteRenderer
 }
 
 }  // namespace
+
+bool PopupController::RequireConnection() {
+  if (Device::IsConnected()) return true;
+  instance->ShowInfoPopup("No internet connection.");
+  return false;
+}
 
 void PopupController::ShowInfoPopup(const std::string& desc, Action b1) {
   InfoPopupDesc->text = desc;

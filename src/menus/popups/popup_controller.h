@@ -50,6 +50,9 @@ class PopupController : public engine::Component {
   Object ExitPopup;
   Object AppRater;
 
+  /// Returns whether the device is online. If it is not, the player is told so.
+  static bool RequireConnection();
+
   void OnCreate() override { instance = this; }
 
   /// Its closer joins the pending back action, where the other popups' replace it.

@@ -56,6 +56,7 @@ void BoostItemController::Init() {
 void BoostItemController::Clear() {
   ClearRows();
   Init();
+  RestAtOnce();
 }
 
 const BoostObject* BoostItemController::GetBoost(BoostEnum boost) const {

@@ -19,7 +19,8 @@ float GoToShopButton::Clicked() {
   if (note) ShopController::ShowFPB = true;
   if (MenuController::IsTutorial) return 0;
   if (bankFocus) BankItemsController::BankFocus = *bankFocus;
-  menuController->ShowShop({});
+  const bool inShop = menuController->Currentpane() == menuController->shopController;
+  inShop ? menuController->ShowShopBank({}) : menuController->ShowShop({});
   return 0;
 }
 

@@ -16,7 +16,7 @@ class ShopEnumButton : public engine::Component, public IClickable {
   float Clicked() override;
 };
 
-/// Opens the shop, except in the tutorial.
+/// Opens the shop, except in the tutorial. In the open shop it turns to the bank.
 class GoToShopButton : public engine::Component, public IClickable {
  public:
   engine::Ref<MenuController> menuController;

@@ -11,14 +11,7 @@ namespace {
 namespace tween = engine::tween;
 using engine::Ease;
 
-constexpr float kChosenScale = 1.15f;
-constexpr float kOtherAlpha = 0.5f;
-
-void ShowTab(ShopController::Object icon, ShopController::Object content, bool chosen) {
-  content->SetActive(chosen);
-  tween::ScaleTo(icon, engine::Vec3(chosen ? kChosenScale : 1), {.time = 1});
-  tween::FadeTo(icon, chosen ? 1 : kOtherAlpha, {.time = 0.5f});
-}
+constexpr TabStyle kTabs{.chosenScale = 1.15f};
 
 }  // namespace
 
@@ -51,9 +44,9 @@ void ShopController::SwitchMenu(ShopEnum tab) {
 
 void ShopController::ShopUpdate() {
   OffAllMenu();
-  ShowTab(ItemIco, ItemsMenu, Shopenum == ShopEnum::ITEMS);
-  ShowTab(BoostIco, BoostMenu, Shopenum == ShopEnum::BOOSTS);
-  ShowTab(BankIco, BankMenu, Shopenum == ShopEnum::BANK);
+  kTabs.Show(ItemIco, ItemsMenu, Shopenum == ShopEnum::ITEMS);
+  kTabs.Show(BoostIco, BoostMenu, Shopenum == ShopEnum::BOOSTS);
+  kTabs.Show(BankIco, BankMenu, Shopenum == ShopEnum::BANK);
   if (Shopenum == ShopEnum::BANK) bankItemsController->Show();
 }
 

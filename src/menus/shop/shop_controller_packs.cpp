@@ -11,6 +11,7 @@
 #include "menus/shop/shop_controller.h"
 #include "menus/shop/shop_item_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "menus/weapons/weapon_controller.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,9 @@ void CreditGun(const std::string& id) {
   const std::string text = SpecialPurchaseData::GetWeaponIDByID(id);
   int gun = 0;
   std::from_chars(text.data(), text.data() + text.size(), gun);
-  if (gun != 0) GunData::GunBuy(gun);
+  if (gun == 0) return;
+  GunData::GunBuy(gun);
+  if (WeaponController::instance) WeaponController::instance->UpdateStats();
 }
 
 void CreditCurrency(const std::string& id) {

@@ -9,19 +9,6 @@
 #include "services/glue/standart_app_rater.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kRatingTrigger = "show_apprater_1";
-
-bool IsRatingDue() { return StandartAppRaterNew::Instance()->CanShow(kRatingTrigger); }
-
-bool IsAdvertisementDue() {
-  if (Global::Lvl() > Global::LvlShowPopup() || IsRatingDue()) return false;
-  const auto ads = AdManager::Instance();
-  return ads && ads->CanShowInGameInterstitial();
-}
-
-}  // namespace
 
 float GameplayMissionStatus::Clicked() {
   LeaveIfAllowed();
@@ -33,7 +20,7 @@ void GameplayMissionStatus::LeaveIfAllowed() {
 }
 
 void GameplayMissionStatus::NavToMenu() {
-  if (!IsAdvertisementDue()) return ContinueLoading();
+  if (!LoadingAdHack::IsAdDue()) return ContinueLoading();
   LoadingAdHack::ShowOverlay();
   AdManager::InterstitialDismissedEvent.Unsubscribe(this);
   AdManager::InterstitialDismissedEvent.Subscribe(this,
@@ -46,8 +33,9 @@ void GameplayMissionStatus::InterstitialDismissed() {
 }
 
 void GameplayMissionStatus::ContinueLoading() {
-  if (!IsRatingDue()) return ContinueLoadingv2();
-  StandartAppRaterNew::Instance()->Show(kRatingTrigger);
+  if (!StandartAppRaterNew::Instance()->Show(StandartAppRaterNew::kAfterMission)) {
+    return ContinueLoadingv2();
+  }
   StandartAppRaterNew::OnCloseApprater.Subscribe(this, &GameplayMissionStatus::ContinueLoadingv2);
 }
 

@@ -1,19 +1,13 @@
 #include "progression/achievements/achievements_controller.h"
 
-#include "engine/tween/tween.h"
+#include "menus/pane.h"
 
 namespace game {
 namespace {
 
 using enum AchievementsEnum;
 
-constexpr float kIdleAlpha = 0.5f;
-constexpr float kFadeSeconds = 0.2f;
-
-void ShowList(AchievementsController::Object list, AchievementsController::Object tab, bool shown) {
-  list->SetActive(shown);
-  engine::tween::FadeTo(tab, shown ? 1 : kIdleAlpha, {.time = kFadeSeconds});
-}
+constexpr TabStyle kTabs{.fadeSeconds = 0.2f};
 
 }  // namespace
 
@@ -29,9 +23,9 @@ void AchievementsController::SetAchievementsEnum(AchievementsEnum kind) {
 }
 
 void AchievementsController::UpdateAchievements() {
-  ShowList(Kills, KillsButton, achievementsEnumFocus == KILLS);
-  ShowList(Weapons, WeaponsButton, achievementsEnumFocus == WEAPONS);
-  ShowList(Boosts, BoostsButton, achievementsEnumFocus == BOOSTS);
+  kTabs.Show(KillsButton, Kills, achievementsEnumFocus == KILLS);
+  kTabs.Show(WeaponsButton, Weapons, achievementsEnumFocus == WEAPONS);
+  kTabs.Show(BoostsButton, Boosts, achievementsEnumFocus == BOOSTS);
 }
 
 float AchievementsEnumButton::Clicked() {

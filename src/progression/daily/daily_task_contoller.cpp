@@ -7,13 +7,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/text.h"
-#include "foundation/device.h"
+#include "foundation/day_stamp.h"
 #include "foundation/global.h"
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
-#include "menus/sharing/share_popup.h"
 #include "menus/upper_barcontroller.h"
-#include "progression/day_stamp.h"
 
 namespace game {
 namespace {
@@ -94,16 +92,13 @@ void DailyTaskContoller::AnswerShareTask() {
   if (kShareOwed.IsSet()) {
     kShareOwed.Stage(0);
     Pay(kShareSilver);
-  } else if (Device::IsConnected()) {
+  } else if (PopupController::RequireConnection()) {
     ShowSharePopup();
-  } else {
-    PopupController::instance->ShowInfoPopup("No internet connection.");
   }
 }
 
 void DailyTaskContoller::ShowSharePopup() {
   sharePopupMenu->SetActive(true);
-  SharePopup::OnShareComplete = WhileAlive(&DailyTaskContoller::RewardShare);
   Global::BackAction = WhileAlive(&DailyTaskContoller::CloseSharePopup);
 }
 
@@ -119,7 +114,6 @@ void DailyTaskContoller::RewardShare() {
 void DailyTaskContoller::CloseSharePopup() {
   sharePopupMenu->SetActive(false);
   Global::BackAction = nullptr;
-  SharePopup::OnShareComplete = nullptr;
 }
 
 void DailyTaskContoller::ClaimTjAward() {

@@ -1,16 +1,12 @@
 #include "progression/daily/free_gold_button.h"
 
-#include "foundation/device.h"
 #include "menus/popups/popup_controller.h"
 #include "services/offerwall/placement_offerwall.h"
 
 namespace game {
 
 float FreeGoldButton::Clicked() {
-  if (!Device::IsConnected()) {
-    PopupController::instance->ShowInfoPopup("No internet connection.");
-    return 0;
-  }
+  if (!PopupController::RequireConnection()) return 0;
   PopupController::instance->ShowInfoPopup(
       "To get your Gold rewards \nplease restart game after \nyou complete action.", [] {
         if (PlacementOfferwall::instance) PlacementOfferwall::instance->ShowOfferwall();

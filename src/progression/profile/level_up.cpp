@@ -21,7 +21,10 @@ int LevelUP::GunOfLevel(int level) {
   return found == kGunLevels.end() ? 0 : kFirstAnnouncedGun + int(found - kGunLevels.begin());
 }
 
-bool LevelUP::BringsMercenary(int level) { return std::ranges::count(kMercenaryLevels, level) > 0; }
+int LevelUP::MercenaryOfLevel(int level) {
+  const auto found = std::ranges::find(kMercenaryLevels, level);
+  return found == kMercenaryLevels.end() ? 0 : 1 + int(found - kMercenaryLevels.begin());
+}
 
 void LevelUP::ChcekIt() {
   Close();

@@ -30,7 +30,8 @@ class LevelUP : public engine::Component {
 
   /// The gun that is announced with `level`, or 0.
   static int GunOfLevel(int level);
-  static bool BringsMercenary(int level);
+  /// The mercenary who comes with `level`, or 0.
+  static int MercenaryOfLevel(int level);
 
   void ChcekIt();
   void Close();

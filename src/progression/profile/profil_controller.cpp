@@ -3,24 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio_source.h"
-#include "engine/tween/tween.h"
 #include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "foundation/tables/achievement_data.h"
 #include "menus/menu_controller.h"
+#include "mission/result/result_bar.h"
 
 namespace game {
 namespace {
 
-constexpr float kChosenTabScale = 1.25f;
-constexpr float kIdleTabAlpha = 0.5f;
-constexpr float kTabSeconds = 0.5f;
-
-void ShowTab(ProfilController::Object content, ProfilController::Object tab, bool shown) {
-  content->SetActive(shown);
-  engine::tween::ScaleTo(tab, engine::Vec3(shown ? kChosenTabScale : 1), {.time = 1});
-  engine::tween::FadeTo(tab, shown ? 1 : kIdleTabAlpha, {.time = kTabSeconds});
-}
+constexpr TabStyle kTabs{.chosenScale = 1.25f};
 
 }  // namespace
 
@@ -49,7 +41,7 @@ float ProfilController::Hide() {
 
 void ProfilController::UpdateStats() {
   const int span = Global::ExpForNextLv();
-  const int gathered = span + (Global::Exp() - Global::ExpToLvlUp());
+  const int gathered = ExpInLevel();
   const float share = float(gathered) / float(span);
   Lv->text = fmt::format("Lv. {}", Global::Lvl());
   Exp->text = fmt::format("{}/{}", gathered, span);
@@ -75,15 +67,15 @@ void ProfilController::SwitchEnum(ProfilEnum tab) {
 void ProfilController::EnumUpdate() {
   // Hidden first in any case, so that its list reads the progress afresh.
   Achievements->SetActive(false);
-  ShowTab(Profil, ProfilIco, profilEnum == ProfilEnum::PROFIL);
-  ShowTab(Achievements, AchievementsIco, profilEnum == ProfilEnum::ACHIEVEMENTS);
+  kTabs.Show(ProfilIco, Profil, profilEnum == ProfilEnum::PROFIL);
+  kTabs.Show(AchievementsIco, Achievements, profilEnum == ProfilEnum::ACHIEVEMENTS);
 }
 
 void ProfilController::ShowBadge() { NewIco->SetActive(ProfilButton::ShowNewIco()); }
 
 float ProfilEnumButton::Clicked() {
   profilController->SwitchEnum(profilEnum);
-  return kTabSeconds;
+  return kTabs.fadeSeconds;
 }
 
 void ProfilButton::RefreshNewIco() { SetShowNewIco(AchievementData::AnyAchievementToTake()); }

@@ -45,12 +45,17 @@ void FreeSpinButton::Refresh() {
   Spent->SetActive(!available);
 }
 
+float FreeSpinButton::Clicked() {
+  if (!drumController->spinBlocked()) {
+    drumController->FreeSpin();
+    SlotButton::RefreshNewIco();
+    Refresh();
+  }
+  return kSpinLock;
+}
+
 void FreeSpinButton::OnReleaseOver() {
-  if (Clicker::touchLock || drumController->spinBlocked()) return;
-  drumController->FreeSpin();
-  SlotButton::RefreshNewIco();
-  Refresh();
-  Clicker::lockTime = kSpinLock;
+  if (!Clicker::touchLock && !drumController->spinBlocked()) Clicker::lockTime = Clicked();
 }
 
 }  // namespace game

@@ -46,6 +46,8 @@ class FreeSpinButton : public engine::Component {
 
   /// Shows or hides the button by whether today's spin is still there.
   void Refresh();
+  /// Returns the seconds for which taps should be ignored.
+  float Clicked();
   void OnReleaseOver() override;
 };
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "foundation/day_stamp.h"
 #include "foundation/stored_value.h"
-#include "progression/day_stamp.h"
 
 namespace game {
 

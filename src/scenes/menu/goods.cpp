@@ -17,4 +17,6 @@ std::vector<engine::Sprite> GunSprites() {
   return sprites;
 }
 
+engine::Sprite MercenarySprite(int id) { return fmt::format("pictures/portrait_mercenary_{}", id); }
+
 }  // namespace game::scenes

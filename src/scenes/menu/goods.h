@@ -15,25 +15,25 @@ struct BoostInfo {
   const char* effect;
   /// The player level from which it can be used.
   int level;
-  /// For good, or for two uses.
-  int priceGold;
 };
 
 /// In the order of BoostEnum.
 inline constexpr std::array<BoostInfo, 8> kBoosts = {{
-    {BoostEnum::INFINITE_BULLETS, "Infinite bullets", "Never run dry.", 1, 1000},
-    {BoostEnum::NO_RELOAD, "No reload", "Fire without a pause.", 1, 300},
-    {BoostEnum::ARMOR_PIERCING_BULLET, "Piercing bullets", "Armour is no cover.", 1, 500},
-    {BoostEnum::POWER_UP, "Power up", "Shots hit harder.", 4, 8},
-    {BoostEnum::FIRE_RATE_UP, "Fire rate up", "Guns fire faster.", 6, 6},
-    {BoostEnum::DOUBLE_CASH, "Double cash", "Twice the silver.", 3, 10},
-    {BoostEnum::DOUBLE_EXPERIENCE, "Double experience", "Twice the XP.", 7, 8},
-    {BoostEnum::DOUBLE_FATAL, "Double fatal", "More killing shots.", 1, 5},
+    {BoostEnum::INFINITE_BULLETS, "Infinite bullets", "Never run dry.", 1},
+    {BoostEnum::NO_RELOAD, "No reload", "Fire without a pause.", 1},
+    {BoostEnum::ARMOR_PIERCING_BULLET, "Piercing bullets", "Armour is no cover.", 1},
+    {BoostEnum::POWER_UP, "Power up", "Shots hit harder.", 4},
+    {BoostEnum::FIRE_RATE_UP, "Fire rate up", "Guns fire faster.", 6},
+    {BoostEnum::DOUBLE_CASH, "Double cash", "Twice the silver.", 3},
+    {BoostEnum::DOUBLE_EXPERIENCE, "Double experience", "Twice the XP.", 7},
+    {BoostEnum::DOUBLE_FATAL, "Double fatal", "More killing shots.", 1},
 }};
 
 engine::Sprite BoostSprite(BoostEnum boost);
 /// Guns count from 1.
 engine::Sprite GunSprite(int gun);
 std::vector<engine::Sprite> GunSprites();
+/// So do mercenaries.
+engine::Sprite MercenarySprite(int id);
 
 }  // namespace game::scenes

@@ -1,8 +1,14 @@
 #include <array>
 
+#include <fmt/format.h>
+
+#include "foundation/global.h"
+#include "foundation/tables/gun_data.h"
+#include "foundation/tables/mercenary_data.h"
 #include "progression/profile/level_up.h"
 #include "scenes/menu/goods.h"
 #include "scenes/menu/panes.h"
+#include "scenes/menu/prize_card.h"
 #include "scenes/sounds.h"
 
 namespace game::scenes {
@@ -45,40 +51,54 @@ constexpr std::array<LevelReward, 19> kRewards = {{
     {20, 2500, 5, POWER_UP},
 }};
 
-/// What a level unlocks besides its gun.
-engine::Sprite OtherUnlock(int level) {
-  if (LevelUP::BringsMercenary(level)) return "kit/menu_mercenary";
+/// Empty where a level has none.
+struct Unlock {
+  engine::Sprite sprite;
+  std::string name;
+};
+
+Unlock GunUnlock(int level) {
+  const int gun = LevelUP::GunOfLevel(level);
+  return gun == 0 ? Unlock() : Unlock{GunSprite(gun), GunData::GetGunName(gun)};
+}
+
+Unlock OtherUnlock(int level) {
+  if (const int id = LevelUP::MercenaryOfLevel(level)) {
+    return {MercenarySprite(id), MercenaryData::GetMercenaryName(id)};
+  }
   const auto boost = std::ranges::find(kBoosts, level, &BoostInfo::level);
-  return boost == kBoosts.end() ? engine::Sprite() : BoostSprite(boost->boost);
+  return boost == kBoosts.end() ? Unlock() : Unlock{BoostSprite(boost->boost), boost->name};
 }
 
 Levels Describe(const LevelReward& reward) {
-  const int gun = LevelUP::GunOfLevel(reward.level);
   return {.Gold = reward.gold,
           .Silver = reward.silver,
           .BoostSprite = reward.boost == NOPE ? engine::Sprite() : BoostSprite(reward.boost),
           .boostEnum = reward.boost,
-          .FirstSprite = gun == 0 ? engine::Sprite() : GunSprite(gun),
-          .SecondSprite = OtherUnlock(reward.level)};
+          .FirstSprite = GunUnlock(reward.level).sprite,
+          .SecondSprite = OtherUnlock(reward.level).sprite};
 }
 
-struct Prize {
-  Object card;
-  kit::Ref<engine::SpriteRenderer> picture;
-  kit::Label amount;
-};
+/// After a leap of several levels this lags behind the player's own, one popup at a time.
+int AnnouncedLevel() { return Global::LvlShowPopup(); }
 
-Prize AddPrize(Object row, const engine::Sprite& sprite) {
-  const Object card = kit::Card(row, {.size = kPrizeSize});
-  return {card, kit::Picture(card, {.at = {0, 20}, .size = {130, 92}, .sprite = sprite}),
-          kit::Number(card, {.at = {0, -48}, .size = 40})};
-}
-
-kit::Ref<engine::SpriteRenderer> AddUnlock(Object row, float width, float tilt) {
-  const Object print = kit::Photograph(row, {.size = {width, 160}, .tilt = tilt});
-  const auto picture = kit::Picture(print, {.size = {width - 40, 124}});
-  kit::Stamp(print, {.at = {width / 2 - 46, -62}, .size = {104, 46}, .text = "New"});
+kit::Ref<engine::SpriteRenderer> AddUnlock(Object row, float width, float tilt,
+                                           Unlock (*unlockOf)(int level)) {
+  const Object print = kit::Photograph(row, {.size = {width, 164}, .tilt = tilt});
+  const auto picture = kit::Picture(print, {.at = {0, 14}, .size = {width - 40, 108}});
+  const Object slip = kit::Card(print, {.at = {0, -62}, .size = {width - 40, 44}});
+  const kit::Label name = kit::Number(slip, {.size = 28, .width = width - 64});
+  kit::EveryFrame(print, [=] { name->text = unlockOf(AnnouncedLevel()).name; });
+  kit::Stamp(print, {.at = {width / 2 - 34, 62}, .size = {88, 42}, .text = "New"});
   return picture;
+}
+
+void AddCheckIt(Object sheet, kit::Ref<LevelUP> popup) {
+  const Object button = kit::Button(
+      sheet, {.at = {0, -232}, .size = {260, 72}, .label = "Check it", .tone = kit::Go});
+  button->Add<CheckItButton>()->levelUP = popup;
+  kit::EveryFrame(button,
+                  [=] { kit::LabelOf(button)->text = popup->ChcekItButton ? "Check it" : "OK"; });
 }
 
 }  // namespace
@@ -87,9 +107,11 @@ void AddLevelUp(const MenuStage& stage) {
   for (const LevelReward& reward : kRewards) stage.menu->levels.push_back(Describe(reward));
 
   const auto [root, sheet, title] =
-      kit::Popup(stage.popups->Owner(), {.size = kSize, .title = "Level up!"});
+      kit::Popup(stage.popups->Owner(), {.size = kSize, .title = "Level up"});
   root->name = "Level up";
   root->SetActive(false);
+  kit::EveryFrame(root,
+                  [title = title] { title->text = fmt::format("Level {}!", AnnouncedLevel()); });
   kit::Rays(kit::Group(root, "Glory", {}, 1), {}, 1500);
   for (const float side : {-1.f, 1.f}) {
     kit::Picture(sheet, {.at = {side * 135, 244}, .size = Vec2(58), .sprite = "kit/star_level"});
@@ -99,21 +121,20 @@ void AddLevelUp(const MenuStage& stage) {
 
   const Object shelves = kit::Lineup(sheet, {0, 6}, {0, -186});
   const Object prizes = kit::Lineup(shelves, {}, {kPrizeSize.x + 24, 0});
-  popup->SilverReward = AddPrize(prizes, kit::PileSprite(kit::Coin::Silver, 3)).amount;
-  popup->GoldReward = AddPrize(prizes, kit::PileSprite(kit::Coin::Gold, 2)).amount;
-  const Prize boost = AddPrize(prizes, {});
+  popup->SilverReward =
+      AddPrizeCard(prizes, kPrizeSize, kit::PileSprite(kit::Coin::Silver, 3)).amount;
+  popup->GoldReward = AddPrizeCard(prizes, kPrizeSize, kit::PileSprite(kit::Coin::Gold, 2)).amount;
+  const PrizeCard boost = AddPrizeCard(prizes, kPrizeSize, {});
   popup->BoostRewardObj = boost.card;
   popup->BoostSptiteplaceHolder = boost.picture;
   popup->BoostAmount = boost.amount;
 
   popup->UnlockItems = kit::Lineup(shelves, {}, {310, 0});
-  popup->FirstItemUnlockedSprite = AddUnlock(popup->UnlockItems, 290, 1.5f);
-  popup->SecondItemUnlockedSprite = AddUnlock(popup->UnlockItems, 260, -2);
+  popup->FirstItemUnlockedSprite = AddUnlock(popup->UnlockItems, 290, 1.5f, GunUnlock);
+  popup->SecondItemUnlockedSprite = AddUnlock(popup->UnlockItems, 260, -2, OtherUnlock);
   popup->SecondUnlockItems = popup->SecondItemUnlockedSprite->Owner()->Parent();
 
-  kit::Button(sheet, {.at = {0, -232}, .size = {260, 72}, .label = "Check it", .tone = kit::Go})
-      ->Add<CheckItButton>()
-      ->levelUP = popup;
+  AddCheckIt(sheet, popup);
   kit::CloseButton(sheet, kSize / 2.f - 14.f)->Add<CloseLevelUpPopup>()->levelUP = popup;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/global.h"
 #include "foundation/tables/boost_data.h"
+#include "menus/shop/boost_item_controller.h"
 #include "progression/loadout/loadout_buttons.h"
 #include "scenes/menu/goods.h"
 #include "scenes/menu/loadout_page.h"
@@ -69,7 +70,7 @@ void AddOffer(const LoadoutPage& page, int index) {
                                  .BoostTexture = button->texture,
                                  .Count = count,
                                  .Image = image,
-                                 .PriceGold = info.priceGold,
+                                 .PriceGold = BoostItemController::PriceOf(info.boost),
                                  .LvToUnlock = info.level});
 }
 

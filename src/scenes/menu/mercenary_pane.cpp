@@ -5,6 +5,7 @@
 #include "engine/render/model_renderer.h"
 #include "menus/mercenary/mercenary_actions.h"
 #include "menus/mercenary/mercenary_button.h"
+#include "scenes/menu/goods.h"
 #include "scenes/menu/panes.h"
 #include "scenes/sounds.h"
 
@@ -69,8 +70,8 @@ kit::Ref<MercenaryPhoto> AddPortrait(Pane pane, Object page, float width, int id
   photo->mercenaryController = pane;
   photo->mercenaryEnum = MercenaryEnum(id - 1);
   kit::Stretched(print, {.size = kPrint - 14.f, .color = kit::kLeather});
-  photo->MercenaryPlaceHolder = kit::Stretched(
-      print, {.size = kPrint - 14.f, .sprite = fmt::format("pictures/portrait_mercenary_{}", id)});
+  photo->MercenaryPlaceHolder =
+      kit::Stretched(print, {.size = kPrint - 14.f, .sprite = MercenarySprite(id)});
   const Object gilding = kit::Highlight(print, {.size = kPrint});
   const auto mark = [&](const char* sprite) {
     return kit::Picture(print, {.at = {36, -44}, .size = Vec2(46), .sprite = sprite})->Owner();

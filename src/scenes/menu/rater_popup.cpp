@@ -4,6 +4,7 @@
 #include "engine/widgets/text_field.h"
 #include "menus/button.h"
 #include "scenes/menu/panes.h"
+#include "scenes/menu/prize_card.h"
 #include "scenes/sounds.h"
 #include "services/rater/rater_window.h"
 
@@ -40,10 +41,8 @@ void AddMessage(Object parent, float y, const std::string& text) {
 
 /// A heap of coins over its amount.
 Badge AddPrize(Object row, Coin coin) {
-  const Object prize = kit::Card(row, {.size = {190, 180}});
-  kit::Rays(prize, {0, 16}, 170);
-  kit::Picture(prize, {.at = {0, 24}, .size = Vec2(116), .sprite = kit::PileSprite(coin, 3)});
-  return {prize, kit::Number(prize, {.at = {0, -56}, .size = 44, .width = 160})};
+  const PrizeCard prize = AddPrizeCard(row, {190, 180}, kit::PileSprite(coin, 3));
+  return {prize.card, prize.amount};
 }
 
 Object AddPrizeRow(Object stage) { return kit::Lineup(stage, {0, -40}, {220, 0}); }

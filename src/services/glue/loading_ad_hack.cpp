@@ -6,13 +6,6 @@
 #include "services/glue/standart_app_rater.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kRatingTrigger = "show_apprater_1";
-
-bool IsRatingDue() { return StandartAppRaterNew::Instance()->CanShow(kRatingTrigger); }
-
-}  // namespace
 
 void LoadingAdHack::Initialize() {
   engine::Build([] {
@@ -26,6 +19,14 @@ void LoadingAdHack::Initialize() {
 engine::Ref<engine::GameObject> LoadingAdHack::overlay() {
   if (!instance) Initialize();
   return instance->Owner();
+}
+
+bool LoadingAdHack::IsAdDue() {
+  const bool menuHasNews =
+      Global::LvlShowPopup() < Global::Lvl() ||
+      StandartAppRaterNew::Instance()->CanShow(StandartAppRaterNew::kAfterMission);
+  const auto ads = AdManager::Instance();
+  return !menuHasNews && ads && ads->CanShowInGameInterstitial();
 }
 
 void LoadingAdHack::ShowOverlay() {
@@ -45,8 +46,7 @@ engine::Routine LoadingAdHack::NavToMenuC() {
   const auto load = engine::LoadSceneInBackground("Menu3.0");
   while (!load->isDone) co_await engine::NextFrame();
 
-  const bool menuHasNews = Global::LvlShowPopup() < Global::Lvl() || IsRatingDue();
-  if (!menuHasNews && AdManager::Instance()->CanShowInGameInterstitial()) {
+  if (IsAdDue()) {
     showingAd_ = TryShowInterstitial.HasSubscribers();
     TryShowInterstitial.Fire(WhileAlive([this](bool watched) { InterstitialClosed(watched); }));
     while (showingAd_) co_await engine::NextFrame();
@@ -61,8 +61,9 @@ void LoadingAdHack::InterstitialClosed(bool /*watched*/) {
 
 void LoadingAdHack::ContinueLoading() {
   HideOverlay();
-  if (!IsRatingDue()) return ContinueLoadingv2();
-  StandartAppRaterNew::Instance()->Show(kRatingTrigger);
+  if (!StandartAppRaterNew::Instance()->Show(StandartAppRaterNew::kAfterMission)) {
+    return ContinueLoadingv2();
+  }
   StandartAppRaterNew::OnCloseApprater.Subscribe(this, &LoadingAdHack::ContinueLoadingv2);
 }
 

@@ -17,6 +17,8 @@ class LoadingAdHack : public engine::Component {
   /// Makes the overlay, hidden, for the rest of the run.
   static void Initialize();
   static engine::Ref<engine::GameObject> overlay();
+  /// An interstitial may show, and neither a level's reward nor the rating prompt comes first.
+  static bool IsAdDue();
   /// Also starts the way to the menu.
   static void ShowOverlay();
   static void HideOverlay();

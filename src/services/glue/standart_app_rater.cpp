@@ -19,6 +19,7 @@ void StandartAppRaterNew::Init() {
                            .wonInARowGetter = [] { return SessionInfo::WonInARow; },
                            .canLaunchWindowFunc = CanShowRaterWindow,
                            .launchWindowAction = ShowRaterWindow});
+  SetAnalyticsAction(ReportToAnalytics);
 }
 
 bool StandartAppRaterNew::CanShowRaterWindow() {

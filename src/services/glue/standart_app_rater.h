@@ -9,6 +9,8 @@ namespace game {
 /// Ties the rating prompt to this game's counters and to the menu's popup.
 class StandartAppRaterNew : public Zanth::Rater::Standard::StandardRaterBase<StandartAppRaterNew> {
  public:
+  static constexpr const char* kAfterMission = "show_apprater_1";
+
   /// Where whoever opened the prompt leaves what it was about to do.
   static inline engine::Event<> OnCloseApprater;
 
@@ -25,6 +27,8 @@ class StandartAppRaterNew : public Zanth::Rater::Standard::StandardRaterBase<Sta
   /// Only the menu has the popup.
   static bool CanShowRaterWindow();
   static void ShowRaterWindow();
+  /// The game sends no analytics.
+  static void ReportToAnalytics(const std::string& /*category*/, const std::string& /*action*/) {}
 };
 
 }  // namespace game

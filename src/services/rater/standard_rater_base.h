@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/scene.h"
+#include "services/common/kept_singleton.h"
 #include "services/rater/app_rater_controller.h"
 
 namespace Zanth::Rater::Standard {
@@ -78,22 +79,16 @@ class StandardRaterCore : public engine::Component {
   AnalyticsAction analyticsAction_;
 };
 
-/// The base of an app's own rater class T.
+/// The base of an app's own rater class T. Its instance is never empty, and opens nothing until it
+/// has been initialised.
 template <class T>
-class StandardRaterBase : public StandardRaterCore {
+class StandardRaterBase : public KeptSingleton<T, StandardRaterCore> {
  public:
-  /// Never empty. It outlives scenes, and opens nothing until it has been initialised.
-  static engine::Ref<T> Instance() {
-    if (!instance_) {
-      const auto object = engine::GameObject::Create("StandardRater");
-      engine::KeepAcrossScenes(object);
-      instance_ = object->template Add<T>();
-    }
-    return instance_;
-  }
+  void OnCreate() override { this->Owner()->name = "StandardRater"; }
 
  private:
-  static inline engine::Ref<T> instance_;
+  /// Unlike the other singletons, a rater that was destroyed is made again.
+  void OnDestroyInternal() override {}
 };
 
 }  // namespace Zanth::Rater::Standard

@@ -8,6 +8,7 @@
 #include "menus/packs/special_offer.h"
 #include "scenes/kit/motion.h"
 #include "scenes/menu/goods.h"
+#include "scenes/menu/prize_card.h"
 #include "scenes/sounds.h"
 
 namespace game::scenes {
@@ -92,9 +93,7 @@ Object AddOffer(Object shelf, int number) {
 }
 
 void AddPrize(Object row, Vec2 size, const engine::Sprite& sprite, int amount) {
-  const Object card = kit::Card(row, {.size = size});
-  kit::Picture(card, {.at = {0, 22}, .size = size - Vec2(30, 62), .sprite = sprite});
-  kit::Number(card, {.at = {0, 28 - size.y / 2}, .text = fmt::format("x{}", amount), .size = 38});
+  AddPrizeCard(row, size, sprite).amount->text = fmt::format("x{}", amount);
 }
 
 void AddBonusPrizes(Object sheet) {

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The stored day on which something that is allowed once a day was last done.
+/// The stored day on which something that happens once a day last happened.
 class DayStamp {
  public:
   explicit DayStamp(std::string key) : key_(std::move(key)) {}
@@ -16,7 +16,7 @@ class DayStamp {
     return platform::Preferences::GetString(key_) == platform::Calendar::TodayStamp();
   }
 
-  /// Writes without saving, so that the stamp is committed together with what it was spent on.
+  /// Writes without saving, so that the stamp is committed together with what happened.
   void StageToday() const {
     platform::Preferences::SetString(key_, platform::Calendar::TodayStamp());
   }

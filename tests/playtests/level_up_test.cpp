@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "foundation/global.h"
+#include "foundation/tables/achievement_data.h"
+#include "foundation/tables/gun_data.h"
+#include "foundation/tables/mercenary_data.h"
+#include "mission/game_controller.h"
+#include "progression/profile/profil_controller.h"
+#include "tests/support/shopper.h"
+#include "tools/playtest/driver/sight.h"
+
+namespace game {
+namespace {
+
+using playtest::ShowsText;
+using support::Shopper;
+
+bool IsPopupOpen() { return !playtest::ObjectsOfClass("LevelUP").empty(); }
+
+void ReloadMenu(Shopper& player) {
+  engine::LoadScene("Menu3.0");
+  player.Do("wait 1");
+}
+
+TEST(LevelUp, AnnouncesAndPaysOneLevelAtEachMenuStart) {
+  Shopper player({.level = 5});
+  Global::SetLvlShowPopup(3);
+
+  ReloadMenu(player);
+  EXPECT_TRUE(ShowsText("Level 4!"));
+  EXPECT_TRUE(ShowsText(GunData::GetGunName(4)));
+  EXPECT_EQ(Global::GetBoostAmount(BoostEnum::POWER_UP), 3);
+  EXPECT_TRUE(ShowsText("x" + std::to_string(Global::SoftBalance())));
+
+  ReloadMenu(player);
+  EXPECT_TRUE(ShowsText("Level 5!"));
+  EXPECT_TRUE(ShowsText(MercenaryData::GetMercenaryName(1)));
+
+  const int silver = Global::SoftBalance();
+  ReloadMenu(player);
+  EXPECT_FALSE(IsPopupOpen());
+  EXPECT_EQ(Global::SoftBalance(), silver);
+}
+
+TEST(LevelUp, ClosesByTheBackKeyAfterTheLoadingOverlay) {
+  Shopper player({});
+  GunData::SetPrimaryWeapon(2);
+  player.Do("mission 2 kill easy\nfight 1");
+  Global::SetExp(Global::ExpToLvlUp());
+  GameController::instance->EnemyKilled = 1000;
+  player.Do("fight\ntap NavToMenu\nuntil has LevelUP\nwait 1\nback\nwait 0.1");
+  EXPECT_FALSE(IsPopupOpen());
+  EXPECT_FALSE(ShowsText("Quit the game?"));
+}
+
+TEST(LevelUp, BadgesTheProfileAtOnceForTheAchievementThatItCompletes) {
+  Shopper player({.level = 3});
+  constexpr int kForFirstLevel = 30;
+  AchievementData::AchievementTakeReward(kForFirstLevel);
+  ReloadMenu(player);
+  EXPECT_TRUE(ProfilButton::ShowNewIco());
+}
+
+}  // namespace
+}  // namespace game
