@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "foundation/tables/gun_data.h"
 #include "platform/save/save_file.h"
 #include "tests/support/playthrough.h"
 #include "tests/support/running_game.h"
@@ -15,6 +16,9 @@ using platform::TemporaryFolder;
 using support::RunningGame;
 using Clock = std::chrono::steady_clock;
 using Values = std::map<std::string, playtest::Answer>;
+
+/// The one that the save has in hand.
+constexpr int kGun = 4;
 
 Values Ask(RunningGame& game, const std::set<std::string>& keys) {
   Values values;
@@ -87,8 +91,13 @@ class Kills : public testing::Test {
     for (const auto& [key, after] : steps_[step].after) {
       if (hadFinished || before[key] == after) {
         EXPECT_EQ(found[key], after) << key;
-      } else if (before[key].is_number() && key.find("Ammo") == key.npos) {
-        const auto [least, most] = std::minmax(before[key], after);
+      } else if (before[key].is_number_integer() && key.find("Ammo") == key.npos) {
+        // Silver goes both ways in a fight: kills earn it and clips cost it.
+        const bool isFought =
+            steps_[step].command.starts_with("fight") && key.find("NormalCoins") != key.npos;
+        const int clip = isFought ? game::GunData::GetGunAmmmoCost(kGun) : 0;
+        const int least = std::min(before[key], after).get<int>() - clip;
+        const int most = std::max(before[key], after).get<int>() + clip;
         EXPECT_TRUE(found[key] >= least && found[key] <= most) << key << " is " << found[key];
       }
     }

@@ -27,6 +27,7 @@ namespace input = engine::input;
 constexpr int kFirstFinger = 1003;
 constexpr int kSecondFinger = 1004;
 constexpr float kShareOnControls = 0.85f;
+constexpr int kRivals = 3;
 /// Long enough to lose any mission by doing nothing.
 constexpr double kEscapePatience = 900;
 constexpr int kFramesToSettle = 40;
@@ -36,13 +37,24 @@ std::optional<Vec2> ReachablePoint(Ref<GameObject> object) {
   return point && engine::ObjectAt(*point) == object ? point : std::nullopt;
 }
 
-std::vector<Vec2> ReachableControls() {
-  std::vector<Vec2> points;
+struct Control {
+  /// The same for this control whenever its scene is built.
+  std::string path;
+  Vec2 point;
+};
+
+std::string PathOf(Ref<GameObject> object) {
+  return object ? PathOf(object->Parent()) + '/' + object->name : "";
+}
+
+std::vector<Control> ReachableControls() {
+  std::vector<Control> controls;
   for (const auto& collider : engine::FindAll<engine::Collider>()) {
     if (!collider->IsLive() || collider->Owner()->GetLayer() == engine::kWorldLayer) continue;
-    if (const auto point = ReachablePoint(collider->Owner())) points.push_back(*point);
+    if (const auto point = ReachablePoint(collider->Owner()))
+      controls.push_back({PathOf(collider->Owner()), *point});
   }
-  return points;
+  return controls;
 }
 
 bool IsOnStartScreen() {
@@ -157,8 +169,17 @@ void Monkey::Idle() { Run(random_.Range(30, 120)); }
 
 Vec2 Monkey::Target() {
   if (!Chance(kShareOnControls)) return Anywhere();
-  const std::vector<Vec2> controls = ReachableControls();
-  return controls.empty() ? Anywhere() : random_.Pick(controls);
+  const std::vector<Control> controls = ReachableControls();
+  if (controls.empty()) return Anywhere();
+
+  // The least worn of a few, which leads it deeper than the buttons that are always there.
+  const Control* choice = &random_.Pick(controls);
+  for (int rival = 0; rival < kRivals; ++rival) {
+    const Control& other = random_.Pick(controls);
+    if (wear_[other.path] < wear_[choice->path]) choice = &other;
+  }
+  ++wear_[choice->path];
+  return choice->point;
 }
 
 Vec2 Monkey::Anywhere() { return Vec2{random_.Value(), random_.Value()} * engine::screen::Size(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -41,6 +42,8 @@ class Monkey {
   Session& session_;
   engine::Random random_;
   std::set<std::string> scenes_;
+  /// How often it has gone for each control.
+  std::map<std::string, int> wear_;
 };
 
 }  // namespace playtest
