@@ -19,7 +19,10 @@ constexpr const char* kMenuRatingTrigger = "show_apprater_2";
 constexpr const char* kLoadoutRatingTrigger = "show_apprater_3";
 constexpr int kLoadoutPage = 13;
 
-bool TryShowRating(const char* trigger) { return StandartAppRaterNew::Instance()->Show(trigger); }
+/// Under a page of the tutorial the prompt could not be answered.
+bool TryShowRating(const char* trigger) {
+  return !MenuController::IsTutorial && StandartAppRaterNew::Instance()->Show(trigger);
+}
 
 }  // namespace
 

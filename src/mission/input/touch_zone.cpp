@@ -2,12 +2,14 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "mission/input/tap_shield.h"
 
 namespace game {
 
 bool TouchZone::Holds(const engine::input::Touch& touch, const engine::GameObject& control,
                       const engine::Camera& hud) const {
   if (!control.IsActiveInScene()) return false;
+  if (TapShield::Covers(hud.ScreenRay(touch.position).origin)) return false;
   const engine::Vec2 centre = hud.WorldToScreen(control.Position());
   const engine::Vec2 offset = glm::abs(touch.position - centre);
   return offset.x < halfSize.x && offset.y < halfSize.y;

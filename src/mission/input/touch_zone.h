@@ -18,7 +18,7 @@ struct TouchZone {
   /// In pixels, whatever the screen's size. The border itself is outside.
   engine::Vec2 halfSize;
 
-  /// A hidden control has no zone.
+  /// A hidden control has no zone, and a TapShield may cover one.
   bool Holds(const engine::input::Touch& touch, const engine::GameObject& control,
              const engine::Camera& hud) const;
   /// Whether the finger came down in it in this frame.

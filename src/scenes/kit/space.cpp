@@ -65,7 +65,7 @@ Object Canvas(std::string name, float z, engine::Layer layer) {
 }
 
 Object Group(Object parent, std::string name, Vec2 at, float z) {
-  return parent->AddChild(std::move(name), {at, z});
+  return engine::GameObject::Create(std::move(name), parent, {at, z});
 }
 
 Object Lineup(Object parent, Vec2 at, Vec2 pitch) {

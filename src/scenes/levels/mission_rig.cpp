@@ -9,6 +9,7 @@
 #include "scenes/sounds.h"
 #include "scenes/templates/enemy_rig.h"
 #include "scenes/templates/player_rig.h"
+#include "scenes/tutorial/pages.h"
 
 namespace game::scenes {
 namespace {
@@ -85,6 +86,7 @@ void BuildMission(const Level& level) {
   const auto hudCamera = AddHud(mission);
   AddPlayer(mission, onTrain("Player"));
   AddCombatControls(mission, hudCamera);
+  AddMissionTutorial(mission);
   AddEnemies(mission, level);
 
   const Stage stage{.mission = mission, .train = train, .scenery = scenery};

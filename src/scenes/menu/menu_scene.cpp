@@ -4,6 +4,7 @@
 #include "scenes/menu/panes.h"
 #include "scenes/menu/popups.h"
 #include "scenes/sounds.h"
+#include "scenes/tutorial/pages.h"
 
 namespace game::scenes {
 namespace {
@@ -42,15 +43,18 @@ void BuildMenu() {
   AddMap(stage);
   AddLoadout(stage);
   AddDailyReward(stage);
+  AddOptions(stage);
   AddShop(stage);
   AddMercenaries(stage);
   AddDailyTasks(stage);
   AddProfile(stage);
   AddSlotMachine(stage);
   AddGallery(stage);
+  AddWeapons(stage);
   AddOfferwall(stage);
   AddVideoButton(stage);
   AddLevelUp(stage);
+  AddMenuTutorial(stage.menu);
 }
 
 }  // namespace game::scenes

@@ -14,6 +14,8 @@ kit::Object AddBarArrow(kit::Object corner, const std::string& label);
 /// Also makes the top bar's counters lead to the bank.
 void AddShop(const MenuStage& stage);
 void AddMercenaries(const MenuStage& stage);
+void AddWeapons(const MenuStage& stage);
+void AddOptions(const MenuStage& stage);
 
 void AddBriefing(const MenuStage& stage);
 /// After the briefing, which its markers open.

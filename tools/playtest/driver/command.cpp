@@ -15,6 +15,7 @@ Commands AllCommands() {
   AddOutputCommands(commands);
   AddFightCommand(commands);
   AddMissionCommand(commands);
+  AddTutorialCommand(commands);
   return commands;
 }
 

@@ -50,6 +50,7 @@ void AddMonkeyCommands(Commands& commands);
 void AddOutputCommands(Commands& commands);
 void AddFightCommand(Commands& commands);
 void AddMissionCommand(Commands& commands);
+void AddTutorialCommand(Commands& commands);
 
 /// Runs one line of a script. The answer is null for a line without a command.
 Answer RunLine(Session& session, const std::string& line);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "scenes/kit/labels.h"
+#include "scenes/kit/pictures.h"
+
+namespace game {
+class TapShield;
+}
+
+namespace game::scenes {
+
+/// One thing that the player is asked to do.
+struct Lesson {
+  /// Finds the control for it, which has a BoxCollider; none while the lesson does not apply.
+  std::function<kit::Object()> control;
+  std::string title;
+  std::string text;
+};
+
+/// The first control of that class to be showing.
+template <class Control>
+kit::Object Showing() {
+  const auto control = engine::Find<Control>();
+  return control ? kit::Object(control->Owner()) : kit::Object();
+}
+
+struct SergeantsNote {
+  kit::Object card;
+  kit::Label title, text;
+};
+SergeantsNote AddSergeantsNote(kit::Object parent);
+
+/// A page of the tutorial. It dims and shields the whole screen but for the control of the first
+/// lesson that applies, and follows that control wherever it goes.
+class Guide : public engine::Component {
+ public:
+  /// Returns the page, hidden. While `isBusy` holds, even the control cannot be tapped.
+  static kit::Object AddPage(kit::Object parent, std::vector<Lesson> lessons,
+                             std::function<bool()> isBusy = {});
+
+  /// What the hand points at; none while the page waits.
+  kit::Object Control() const { return control_; }
+
+  void OnEnable() override;
+  void Animate() override;
+
+ private:
+  void Dress();
+  void Wait();
+  void Teach(const Lesson& lesson, kit::Object control);
+  void LightUp(engine::Rect hole);
+  void ShutOutStrayPress();
+
+  std::vector<Lesson> lessons_;
+  std::function<bool()> isBusy_;
+  kit::Object control_;
+  bool wasPressedOnControl_ = false;
+
+  kit::Ref<TapShield> shield_;
+  std::array<kit::Ref<engine::SpriteRenderer>, 4> shades_;
+  /// Holds the ring, the hand and the note.
+  kit::Object directions_;
+  kit::Ref<engine::SpriteRenderer> ring_;
+  kit::Object hand_;
+  SergeantsNote note_;
+};
+
+}  // namespace game::scenes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+namespace playtest {
+
+class Session;
+
+/// Plays the tutorial from a new install or from the page that it stands on, doing with its fingers
+/// what each page points at. It stops when `lastPage` is ready to be followed, or else in the menu
+/// after the mission. Returns the pages that it saw, in order, and throws if one leads nowhere.
+std::vector<int> PlayTutorial(Session& session, int lastPage = std::numeric_limits<int>::max());
+
+}  // namespace playtest
