@@ -25,7 +25,7 @@ TEST_P(Monkey, BreaksNothingAndFindsItsWayBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,
-                         testing::Combine(testing::Values("middle", "finished"),
+                         testing::Combine(testing::Values("new", "middle", "finished"),
                                           testing::Values(Reachability::None, Reachability::Wifi)));
 
 TEST(MonkeyChecks, NoticeADebtAndAScreenWithNoWayOut) {

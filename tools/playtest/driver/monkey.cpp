@@ -10,7 +10,9 @@
 #include "foundation/global.h"
 #include "foundation/tables/gun_data.h"
 #include "menus/menu_controller.h"
+#include "mission/game_controller.h"
 #include "progression/map/map_buttons.h"
+#include "tools/playtest/driver/fighter.h"
 #include "tools/playtest/driver/session.h"
 #include "tools/playtest/driver/sight.h"
 
@@ -30,6 +32,7 @@ constexpr float kShareOnControls = 0.85f;
 constexpr int kRivals = 3;
 /// Long enough to lose any mission by doing nothing.
 constexpr double kEscapePatience = 900;
+constexpr double kSecondsOfHelp = 5;
 constexpr int kFramesToSettle = 40;
 
 std::optional<Vec2> ReachablePoint(Ref<GameObject> object) {
@@ -94,6 +97,9 @@ void Monkey::Escape() {
   while (!IsOnStartScreen() && !hasTurnedPage()) {
     if (session_.Elapsed() > end)
       throw std::runtime_error("found no way out of " + engine::SceneName());
+    // The tutorial's fight can be neither lost nor left, so it takes someone who can aim.
+    if (MenuController::IsTutorial && game::GameController::instance && Chance(0.2f))
+      Fighter(session_).Fight(kSecondsOfHelp);
     Chance(0.5f) ? PressBack() : Act();
     Run(kFramesToSettle);
   }
