@@ -44,11 +44,11 @@ TEST(Options, TheKnobStoresItsStepAsItIsDraggedAndSnapsToIt) {
   EXPECT_EQ(knob->LocalPosition().x, 30);
 
   engine::input::FingerDown(0, {670, 360});
-  engine::input::FingerMove(0, {704, 360});
+  engine::input::FingerMove(0, {695, 360});
   RunFrames(2);
   EXPECT_EQ(Global::Sensitivity(), 5);
   EXPECT_EQ(label->text, "6");
-  engine::input::FingerUp(0, {704, 360});
+  engine::input::FingerUp(0, {695, 360});
   RunFrames();
   EXPECT_EQ(knob->LocalPosition().x, 50);
 }

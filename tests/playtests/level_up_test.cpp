@@ -5,6 +5,8 @@
 #include "foundation/tables/achievement_data.h"
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/mercenary_data.h"
+#include "menus/menu_controller.h"
+#include "menus/weapons/weapon_controller.h"
 #include "mission/game_controller.h"
 #include "progression/profile/profil_controller.h"
 #include "tests/support/shopper.h"
@@ -41,6 +43,17 @@ TEST(LevelUp, AnnouncesAndPaysOneLevelAtEachMenuStart) {
   ReloadMenu(player);
   EXPECT_FALSE(IsPopupOpen());
   EXPECT_EQ(Global::SoftBalance(), silver);
+}
+
+TEST(LevelUp, LeadsToTheGunThatItAnnounces) {
+  Shopper player({.level = 15});
+  Global::SetLvlShowPopup(14);
+  ReloadMenu(player);
+  player.Do("tap CheckItButton\nwait 2");
+  EXPECT_FALSE(IsPopupOpen());
+  EXPECT_EQ(MenuController::instance->Currentpane(), MenuController::instance->WeaponController);
+  EXPECT_EQ(WeaponController::IDFocus, 14);
+  EXPECT_TRUE(ShowsText(GunData::GetGunName(14)));
 }
 
 TEST(LevelUp, ClosesByTheBackKeyAfterTheLoadingOverlay) {

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kSensitivityPage = 20;
 
-float PointerAcross() { return engine::input::Pointer().position.x / engine::screen::Size().x; }
+/// In the interface's units, so that the knob keeps pace with the finger on a screen of any shape.
+float PointerAcross() {
+  return engine::input::Pointer().position.x / engine::screen::Size().y * Global::HEIGHT;
+}
 
 }  // namespace
 
@@ -46,7 +49,7 @@ void SensitivityButton::OnPress() {
 void SensitivityButton::OnDrag() {
   if (Clicker::touchLock) return;
   const float moved = PointerAcross() - std::exchange(StartPosition_, PointerAcross());
-  MoveKnob(Owner()->LocalPosition().x + moved * Global::WIDTH);
+  MoveKnob(Owner()->LocalPosition().x + moved);
   Global::SetSensitivity(int((Owner()->LocalPosition().x - float(MinX)) / float(StepWidth())));
   WriteLabel();
 }

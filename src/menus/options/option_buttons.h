@@ -66,7 +66,7 @@ class SensitivityButton : public engine::Component {
   void SnapKnob();
   void WriteLabel();
 
-  /// Where the pointer last was across the screen, from 0 to 1.
+  /// Where the pointer last was across the screen.
   float StartPosition_ = 0;
 };
 
