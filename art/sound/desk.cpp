@@ -62,8 +62,6 @@ void StockDesk(Shelf& shelf) {
   AddSound(shelf, "book", {.peak = 0.55f}, Book);
   AddSound(shelf, "stamp", {.peak = 0.9f}, Stamp);
   AddSound(shelf, "coins", {.peak = 0.55f}, [] { return Coins(0.35f, 9); });
-  AddSound(shelf, "denied", {.peak = 0.45f, .narrow = true},
-           [] { return Play(Accordion, 0.12f, "E3+Bb3:1 -:0.4 C3+F#3:2"); });
   AddSound(shelf, "reward", {.peak = 0.6f}, [] {
     return (Play(Bell, 0.08f, "A5:1 D6 F#6 A6") + Coins(0.3f, 6).At(0.4f)).Reverb(0.8f, 0.25f);
   });

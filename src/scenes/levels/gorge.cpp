@@ -2,6 +2,7 @@
 #include "scenes/levels/dressing.h"
 #include "scenes/levels/places.h"
 #include "scenes/levels/staging/director.h"
+#include "scenes/sounds.h"
 #include "scenes/templates/effects.h"
 
 namespace game::scenes {
@@ -47,6 +48,7 @@ void Shoot(const Stage& stage) {
                .from = OnTrain({0.9f, 2.9f, 3.8f}),
                .lookAt = OnTrain({0.3f, 1.2f, -20}),
                .fieldOfView = 44}});
+  AddSound(script->cameraOutro, "machinery", {.playOnEnable = true});
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void LeaveResult(Session& session) {
 }  // namespace
 
 std::vector<int> PlayTutorial(Session& session, int lastPage) {
-  if (!MenuController::IsTutorial) ReachMenu(session);
+  if (!MenuController::IsTutorial || !ObjectsOfClass("Loader").empty()) ReachMenu(session);
   if (!MenuController::IsTutorial) throw std::runtime_error("the tutorial has been done");
 
   std::vector<int> pages;
