@@ -74,13 +74,13 @@ Ref<HintsController> AddHints(Object hud, Ref<GameController> mission, const Com
   hints->GrenadeHintView = kit::Group(hud, "Grenade hint", {}, kHintDepth);
   kit::Spotlight(hints->GrenadeHintView, engine::Rect::Around(layout.grenade, {130, 130}));
   AddNote(hints->GrenadeHintView, layout.grenade, {370, 0}, "Too many of them!",
-          "Throw a grenade. It kills every zombie on the field.");
+          "Tap the grenade, or press G. It kills every zombie on the field.");
   hints->GrenadeHintView->SetActive(false);
 
   hints->MedkitHintView = kit::Group(hud, "Medkit hint", {}, kHintDepth);
   // The fight goes on under this one, so it lies low and leaves the track in view.
   AddNote(hints->MedkitHintView, layout.medkit, {150, -150}, "You are badly hurt!",
-          "Use a medkit. It restores all your health.");
+          "Tap the medkit, or press H. It restores all your health.");
   hints->MedkitHintView->SetActive(false);
   return hints;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "menus/menu_controller.h"
@@ -25,14 +26,16 @@ constexpr double kPatienceWithAPage = 180;
 constexpr int kLookPage = 14;
 constexpr int kSensitivityPage = 20;
 constexpr int kDragFrames = 20;
-constexpr Vec2 kDragStep{3, 0};
+/// Of the screen's width.
+constexpr float kDragReach = 0.125f;
 
 /// There and back, so that what was dragged ends up about where it was.
 void Wiggle(Session& session, Vec2 at) {
+  const Vec2 step(kDragReach * float(engine::screen::Width()) / kDragFrames, 0);
   engine::input::FingerDown(0, at);
   for (int frame = 0; frame < 2 * kDragFrames; ++frame) {
     session.Step();
-    at += frame < kDragFrames ? kDragStep : -kDragStep;
+    at += frame < kDragFrames ? step : -step;
     engine::input::FingerMove(0, at);
   }
   session.Step();
