@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "foundation/tables/achievement_data.h"
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/mercenary_data.h"
 #include "menus/menu_controller.h"
 #include "menus/weapons/weapon_controller.h"
+#include "menus/upper_barcontroller.h"
 #include "mission/game_controller.h"
 #include "progression/profile/profil_controller.h"
 #include "tests/support/shopper.h"
@@ -34,6 +36,7 @@ TEST(LevelUp, AnnouncesAndPaysOneLevelAtEachMenuStart) {
   EXPECT_TRUE(ShowsText(GunData::GetGunName(4)));
   EXPECT_EQ(Global::GetBoostAmount(BoostEnum::POWER_UP), 3);
   EXPECT_TRUE(ShowsText("x" + std::to_string(Global::SoftBalance())));
+  EXPECT_EQ(UpperBarcontroller::instance->NormalCoins->text, std::to_string(Global::SoftBalance()));
 
   ReloadMenu(player);
   EXPECT_TRUE(ShowsText("Level 5!"));

@@ -148,8 +148,10 @@ void WeaponController::UpgradeWeapon() {
 }
 
 void WeaponController::UpgradeWeaponAction() {
-  Global::DebitBalance(NormalCoins, UpgradePrice(IDFocus));
+  const int price = UpgradePrice(IDFocus);
   GunData::SetGunUpgradeLv(IDFocus, GunData::GetGunUpgradeLv(IDFocus) + 1);
+  // Paying saves, so it comes last: the upgrade is stored together with its price.
+  Global::DebitBalance(NormalCoins, price);
   UpdateStats();
 }
 

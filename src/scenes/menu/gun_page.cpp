@@ -21,7 +21,9 @@ constexpr float kStarSize = 40;
 constexpr float kPrintRow = 92;
 constexpr float kStatPitch = 42;
 /// The stats are laid out this wide, and then scaled to the page.
-constexpr float kStatsWidth = 730;
+constexpr float kStatsWidth = 744;
+constexpr float kCaptionWidth = 108;
+constexpr float kLargestStats = 1.1f;
 constexpr int kLongTrack = 30;
 constexpr int kShortTrack = 20;
 constexpr float kButtonRow = -234;
@@ -55,30 +57,23 @@ void AddDescription(Object page, float width, WeaponController& weapons) {
   desc->StarsBg = row.empty;
   desc->Stars = row.filled;
 
-  const Vec2 size(Widening(272, 420), 206);
+  const Vec2 size(width * Widening(0.42f, 0.47f), 206);
   const Object print =
       kit::Photograph(page, {.at = {(size.x - width) / 2, kPrintRow}, .size = size, .tilt = 1.2f});
-  desc->GunPlaceHolder = kit::Picture(print, {.at = {0, 4}, .size = size - 20.f});
-  const Vec2 corner(size.x / 2 - 84, 26 - size.y / 2);
-  weapons.Equipped = kit::Stamp(print, {.at = corner, .size = {164, 52}, .text = "Equipped"});
+  desc->GunPlaceHolder = kit::Picture(print, {.at = {0, 2}, .size = size - 40.f});
+  const Vec2 corner(size.x / 2 - 70, 16 - size.y / 2);
+  weapons.Equipped = kit::Stamp(print, {.at = corner, .size = {144, 44}, .text = "Equipped"});
   weapons.Locked =
-      kit::Stamp(print, {.at = corner, .size = {150, 52}, .text = "Locked", .color = kit::kInk});
-  weapons.IsPremium = kit::Ribbon(print, {84 - size.x / 2, size.y / 2 - 26}, 190, "Premium");
+      kit::Stamp(print, {.at = corner, .size = {130, 44}, .text = "Locked", .color = kit::kInk});
+  weapons.IsPremium = kit::Ribbon(print, {72 - size.x / 2, size.y / 2 - 14}, 170, "Premium");
 
-  const float left = size.x - width / 2 + 16;
+  const float left = size.x - width / 2 + Widening(16, 24);
   const float room = width / 2 - left;
   desc->Desc = kit::Paragraph(
-      page, {.at = {left + room / 2, 130}, .box = {room, 126}, .size = Widening(18, 21)});
+      page, {.at = {left + room / 2, 130}, .box = {room, 126}, .size = std::min(room / 20, 23.f)});
   desc->Desc->lineSpacing = 1.3f;
   desc->CS = AddFigure(page, {left, 20}, "kit/magazine", "Clip");
   weapons.Ammo = AddFigure(page, {left + room * 0.45f, 20}, "kit/ammo", "Rounds");
-}
-
-/// Returns where its pieces begin.
-Object AddTrack(Object table, Vec2 at, const char* name, int pieces,
-                float pitch = Stats::kSkillPitch) {
-  kit::Number(table, {.at = at, .text = name, .size = 27, .align = Align::Left});
-  return kit::PieceTrack(table, at + Vec2(102, 0), pieces, pitch);
 }
 
 engine::Template Piece(float pitch, kit::Color color) {
@@ -87,16 +82,26 @@ engine::Template Piece(float pitch, kit::Color color) {
 
 void AddStats(Object page, float width, Ref<WeaponController> weapons) {
   const Object table = kit::Group(page, "Stats", {-width / 2, -56});
-  table->SetLocalScale({Vec2(std::min(width / kStatsWidth, 1.1f)), 1});
+  const float scale = std::min(width / kStatsWidth, kLargestStats);
+  table->SetLocalScale({Vec2(scale), 1});
+  // What a wide page has to spare goes into wider pieces.
+  const float spare = width / scale - kStatsWidth;
+  const float stretch = 1 + spare / ((kLongTrack + kShortTrack + 6) * Stats::kSkillPitch);
+  const auto track = [&](Vec2 at, const char* name, int pieces, float pitch = Stats::kSkillPitch) {
+    kit::Number(table, {.at = at, .text = name, .size = 27, .align = Align::Left});
+    const Object bar = kit::Group(table, name, at + Vec2(kCaptionWidth, 0));
+    bar->SetLocalScale({stretch, 1, 1});
+    return kit::PieceTrack(bar, {}, pieces, pitch);
+  };
   const auto stats = weapons->statisticsController = table->Add<Stats>();
-  const float second = std::max(kStatsWidth, width / 1.1f) - 300;
-  stats->Damage = AddTrack(table, {0, 0}, "Damage", kLongTrack);
-  stats->Fatal = AddTrack(table, {0, -kStatPitch}, "Fatal", kLongTrack);
-  stats->Overheat =
-      AddTrack(table, {0, -2 * kStatPitch}, "Heat", Stats::kFullHeatPieces, Stats::kHeatPitch);
-  stats->Accuracy = AddTrack(table, {second, 0}, "Accuracy", kShortTrack);
-  stats->Frate = AddTrack(table, {second, -kStatPitch}, "Fire rate", kShortTrack);
-  stats->Reload = AddTrack(table, {second, -2 * kStatPitch}, "Reload", kShortTrack);
+  const float second =
+      width / scale - kCaptionWidth - (kShortTrack - 0.5f) * Stats::kSkillPitch * stretch;
+  stats->Damage = track({0, 0}, "Damage", kLongTrack);
+  stats->Fatal = track({0, -kStatPitch}, "Fatal", kLongTrack);
+  stats->Overheat = track({0, -2 * kStatPitch}, "Heat", Stats::kFullHeatPieces, Stats::kHeatPitch);
+  stats->Accuracy = track({second, 0}, "Accuracy", kShortTrack);
+  stats->Frate = track({second, -kStatPitch}, "Fire rate", kShortTrack);
+  stats->Reload = track({second, -2 * kStatPitch}, "Reload", kShortTrack);
   stats->SkillBarTemplate = Piece(Stats::kSkillPitch, engine::kWhite);
   stats->OverheatBarTemplate = Piece(Stats::kHeatPitch, kit::kRed);
 
@@ -105,8 +110,9 @@ void AddStats(Object page, float width, Ref<WeaponController> weapons) {
     stats->Upgrade.push_back(engine::Lerp(kit::kOlive, kit::kGold, float(level - 1) / most));
   }
 
+  const float heatEnd = kCaptionWidth + Stats::kFullHeatPieces * Stats::kHeatPitch * stretch;
   const Object cool = kit::IconButton(
-      table, {.at = {372, -2 * kStatPitch - 4}, .size = 46, .icon = "kit/snowflake"});
+      table, {.at = {heatEnd + 32, -2 * kStatPitch - 4}, .size = 46, .icon = "kit/snowflake"});
   weapons->coolDownWeaponButton = cool->Add<CoolDownWeaponButton>();
   weapons->coolDownWeaponButton->weaponController = weapons;
 }

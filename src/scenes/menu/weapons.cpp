@@ -19,6 +19,9 @@ using kit::Vec2;
 constexpr float kCardHeight = 146;
 constexpr Vec2 kTabSize{190, 66};
 constexpr float kBookHeight = 626;
+/// The list's share of the screen's width. The book has the rest, up to a limit.
+constexpr float kListShare = 0.24f;
+constexpr float kWidestBook = 1320;
 constexpr Vec2 kSlotSize{290, 210};
 
 Object GunRow(float width, Ref<engine::AudioSource> click) {
@@ -29,15 +32,15 @@ Object GunRow(float width, Ref<engine::AudioSource> click) {
   item->Frame = kit::Highlight(card, {.size = size});
   item->Frame->SetActive(false);
   item->PlaceHolder =
-      kit::Picture(card, {.at = {0, 16}, .size = Vec2(width, 124) / GunSwipe::kFocusScale});
+      kit::Picture(card, {.at = {0, 16}, .size = Vec2(width - 20, 112) / GunSwipe::kFocusScale});
   item->PlaceHolder->Owner()->SetLocalScale({Vec2(GunSwipe::kPictureScale), 1});
   item->name = kit::Number(card, {.at = {14 - width / 2, -51}, .align = kit::Align::Left});
-  const auto mark = [&](float y, const char* sprite) {
-    return kit::Picture(card, {.at = {width / 2 - 28, y}, .size = Vec2(42), .sprite = sprite})
+  const auto mark = [&](float y, float size, const char* sprite) {
+    return kit::Picture(card, {.at = {width / 2 - 26, y}, .size = Vec2(size), .sprite = sprite})
         ->Owner();
   };
-  item->Lock = mark(-44, "kit/padlock");
-  item->Premium = mark(48, "kit/star");
+  item->Lock = mark(-44, 42, "kit/padlock");
+  item->Premium = mark(52, 30, "kit/star");
   item->ClickSound = click;
   return row;
 }
@@ -61,12 +64,13 @@ Object AddGunList(const SlidingBook& book, Ref<WeaponController> weapons) {
 /// A page that only says where its goods are to be had.
 void AddNote(WeaponsController::Page& page, const SlidingBook& left, Object right, float width,
              const char* title, const char* icon, const char* note) {
-  const float side = left.size.x - 56;
-  page.BookL = kit::Photograph(left.content, {.at = {0, 170}, .size = Vec2(side), .tilt = 2});
+  const float side = left.size.x * 0.76f;
+  page.BookL = kit::Photograph(left.content, {.at = {-4, 0}, .size = Vec2(side), .tilt = 2});
   kit::Picture(page.BookL, {.size = Vec2(side * 0.72f), .sprite = icon});
   page.BookR = kit::Group(right, title);
   kit::Title(page.BookR, {.at = {0, 212}, .width = width, .text = title});
-  kit::Paragraph(page.BookR, {.at = {0, 20}, .box = {width, 300}, .text = note, .size = 28})
+  kit::Paragraph(page.BookR,
+                 {.at = {0, 20}, .box = {width, 300}, .text = note, .size = Widening(28, 32)})
       ->lineSpacing = 1.35f;
   kit::Stamp(page.BookR,
              {.at = {width / 2 - 170, -200}, .size = {300, 76}, .text = "Quartermaster"});
@@ -130,11 +134,13 @@ Ref<EquipGunController> AddSlotPanel(Object pane, Ref<WeaponController> weapons)
 void AddPages(Object pane, Ref<WeaponController> weapons) {
   using enum WeaponsPaneEnum;
   const auto tabs = pane->Add<WeaponsController>();
-  const SlidingBook left = AddBook(pane, WeaponController::kLeftSlide, Widening(246, 330));
+  const float screen = 2 * kit::HalfWidth();
+  const SlidingBook left = AddBook(pane, WeaponController::kLeftSlide, screen * kListShare);
   weapons->LeftBook = left.book;
   kit::Cover(left.content, {.at = {-20, 0}, .size = left.size + Vec2(36, -14)});
 
-  const SlidingBook right = AddBook(pane, WeaponController::kRightSlide, Widening(772, 980));
+  const SlidingBook right =
+      AddBook(pane, WeaponController::kRightSlide, std::min(screen - left.size.x - 6, kWidestBook));
   weapons->RightBook = right.book;
   const Vec2 size(right.size.x - 8, kBookHeight);
   const float bookY = (kBookHeight - right.size.y) / 2 + 6;
