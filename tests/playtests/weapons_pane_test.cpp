@@ -160,11 +160,14 @@ TEST(WeaponsPane, KeepsAGunThatWasBoughtUpgradedRestockedAndEquippedOverARestart
                                                                               kSilver));
 
   support::Playthrough game(options);
-  game.Do("menu\nwait 1.5\ntap CloseRewardPaneButton\nwait 1.2\ntap ShowWeaponPaneButton\nwait 1.1");
+  game.Do(
+      "menu\nwait 1.5\ntap CloseRewardPaneButton\nwait 1.2\ntap ShowWeaponPaneButton\nwait 1.1");
   EXPECT_TRUE(Sees("WeaponUnequipButton"));
   EXPECT_EQ(GunData::GetGunUpgradeLv(kGun), 1);
   EXPECT_EQ(GunData::GetGunAmmo(kGun), 3 * GunData::GetGunCS(kGun));
-  EXPECT_EQ(kSilver - Global::SoftBalance(), GunData::GetGunCost(kGun, 0) + GunData::GetGunCost(kGun, 1) + GunData::GetGunAmmmoCost(kGun));
+  EXPECT_EQ(
+      kSilver - Global::SoftBalance(),
+      GunData::GetGunCost(kGun, 0) + GunData::GetGunCost(kGun, 1) + GunData::GetGunAmmmoCost(kGun));
 }
 
 }  // namespace
