@@ -94,9 +94,11 @@ class Builder {
     const int axis = LongestAxis(extent.max - extent.min);
     if (triangles.size() > kClusterTriangles && (extent.max - extent.min)[axis] > kClusterLength) {
       const float cut = (mean[axis] + (extent.min + extent.max)[axis] / 2) / 2;
-      // Stable, so that neighbours stay together and share their vertices' work.
-      const auto beyond = std::ranges::stable_partition(
-          triangles, [&](const Triangle& triangle) { return triangle.centre[axis] < cut; });
+      // The side of the model's origin comes first. The player looks at a place from there, so it
+      // is drawn from near to far. Stable, so that neighbours share their vertices' work.
+      const auto beyond = std::ranges::stable_partition(triangles, [&](const Triangle& triangle) {
+        return (triangle.centre[axis] < cut) == (cut > 0);
+      });
       Split(triangles.first(triangles.size() - beyond.size()), clusters);
       Split(beyond, clusters);
       return;

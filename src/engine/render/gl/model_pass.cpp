@@ -139,12 +139,11 @@ void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) 
   for (const Sighting& sighting : sightings) Draw(view, sighting, seeThrough_);
 }
 
-void ModelPass::WarmUp() {
-  const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
+void ModelPass::WarmUp(const Geometry& speck) {
   auto draw = [&](const Program& program, bool seeThrough) {
     SetState(seeThrough);
     program.Use();
-    speck.geometry.Draw(0, 3, tally_);
+    speck.Draw(0, 3, tally_);
   };
   Bind(Unit::Pattern, noise_);
   for (const Program& program : solid_) draw(program, false);
@@ -162,8 +161,8 @@ void ModelPass::CoarsenCrowd(std::span<Sighting> nearestFirst) {
   int fineTriangles = 0;
   for (Sighting& sighting : nearestFirst) {
     const GpuMesh& mesh = *sighting.mesh;
-    if (sighting.isCoarse || mesh.coarse.empty() || mesh.influences < 2) continue;
-    sighting.isCoarse = fineTriangles >= kFineTrianglesOfACrowd;
+    if (sighting.isCoarse || mesh.influences < 2) continue;
+    sighting.isCoarse = !mesh.coarse.empty() && fineTriangles >= kFineTrianglesOfACrowd;
     fineTriangles += mesh.FineIndexCount() / 3;
   }
 }

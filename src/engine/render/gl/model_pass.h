@@ -25,8 +25,8 @@ class ModelPass {
   /// From near to far, so that few hidden pixels are shaded.
   void DrawSolid(const View& view, std::span<const ModelRenderer* const> renderers);
   void DrawSeeThrough(const View& view, const ModelRenderer& renderer);
-  /// Draws nothing, but in every way that it may later, so that the driver compiles them all now.
-  void WarmUp();
+  /// Draws `speck` in every way that it may draw later, so that the driver compiles them all now.
+  void WarmUp(const Geometry& speck);
 
  private:
   /// What is in sight of one mesh.

@@ -89,6 +89,7 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
     tally_.HandOver();
   }
   Attempt([&] { pages_.Advance(); });
+  hasPainted_ = true;
   return tally_.stats;
 }
 
@@ -112,13 +113,30 @@ void Painter::Anticipate() {
   for (const PageCache::Page page : pages) pages_.Expect(page);
 }
 
+void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
+  const Graphics::Stats stats = tally_.stats;
+  const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
+  solids_.emplace(models_, tally_);
+  block_.Set(view, ShadowMap::NoShadows());
+  solids_->shadows.WarmUp(speck.geometry);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  SetScissor({});
+  solids_->models.WarmUp(speck.geometry);
+  solids_->sky.WarmUp();
+  for (const bool amongModels : {false, true}) {
+    flats_.Begin(view, amongModels);
+    flats_.WarmUp();
+  }
+  tally_.stats = stats;
+}
+
 void Painter::PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport) {
   const View view(camera, viewport);
   const Subjects subjects = SubjectsOf(camera, view);
   const bool hasSky = camera.clear == Camera::Clear::Sky;
   const bool hasDepth = subjects.hasModels || hasSky;
-  const bool isFirstWithDepth = hasDepth && !solids_;
-  if (isFirstWithDepth) solids_.emplace(models_, tally_);
+  if (!solids_ && (hasDepth || hasPainted_)) SetUpSolids(view, framebuffer);
   const bool hasShadows = hasDepth && !camera.orthographic && !Lighting::Roster().empty();
   if (hasShadows) solids_->shadows.Refresh(view, models_, block_);
 
@@ -127,10 +145,6 @@ void Painter::PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& 
   block_.Set(view, hasShadows ? solids_->shadows.Matrix() : ShadowMap::NoShadows());
   flats_.Begin(view, hasDepth);
   if (camera.clear == Camera::Clear::Color) ClearTo(camera.background);
-  if (isFirstWithDepth) {
-    solids_->models.WarmUp();
-    flats_.WarmUp();
-  }
   if (hasDepth) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

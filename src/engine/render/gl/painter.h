@@ -36,6 +36,9 @@ class Painter {
 
   /// Gets ready for the renderers made since the last frame, hidden ones too.
   void Anticipate();
+  /// Has the driver compile every shader. Unless the first frame needs them this waits for the
+  /// second, so that it holds up neither the first picture nor the first map.
+  void SetUpSolids(const View& view, GLuint framebuffer);
   void PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport);
   void PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers);
   /// A fault of the assets would come up in every frame, so each is reported only once.
@@ -49,6 +52,7 @@ class Painter {
   FlatPass flats_{pages_, tally_};
   std::optional<Solids> solids_;
 
+  bool hasPainted_ = false;
   std::string scene_;
   uint64_t firstUnseenSerial_ = 0;
   std::set<std::string> reported_;

@@ -61,7 +61,14 @@ void ShadowMap::Refresh(const View& view, ModelCache& models, SceneBlock& block)
   Draw(casters, models);
 }
 
-void ShadowMap::Draw(const std::vector<const ModelRenderer*>& casters, ModelCache& models) {
+void ShadowMap::WarmUp(const Geometry& speck) {
+  Tally uncounted;
+  BeginDrawing();
+  speck.Draw(0, 3, uncounted);
+  EndDrawing();
+}
+
+void ShadowMap::BeginDrawing() {
   Bind(Unit::Shadow, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   SetViewport({Vec2(0), Vec2(kSide)});
@@ -75,6 +82,10 @@ void ShadowMap::Draw(const std::vector<const ModelRenderer*>& casters, ModelCach
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
+}
+
+void ShadowMap::Draw(const std::vector<const ModelRenderer*>& casters, ModelCache& models) {
+  BeginDrawing();
   Tally uncounted;
   for (const ModelRenderer* caster : casters) {
     const PosedModel posed = models.Pose(*caster);
@@ -82,6 +93,10 @@ void ShadowMap::Draw(const std::vector<const ModelRenderer*>& casters, ModelCach
     for (const GpuMesh* mesh : posed.meshes)
       mesh->geometry.Draw(0, mesh->FineIndexCount(), uncounted);
   }
+  EndDrawing();
+}
+
+void ShadowMap::EndDrawing() {
   glDisable(GL_POLYGON_OFFSET_FILL);
   Bind(Unit::Shadow, depth_);
 }

@@ -23,7 +23,12 @@ class ShadowMap {
   /// Puts everything in the sun.
   static Mat4 NoShadows();
 
+  /// Draws `speck`, so that the driver compiles its shader now. Leaves another framebuffer bound.
+  void WarmUp(const Geometry& speck);
+
  private:
+  void BeginDrawing();
+  void EndDrawing();
   void Draw(const std::vector<const ModelRenderer*>& casters, ModelCache& models);
 
   Texture depth_;

@@ -81,7 +81,9 @@ void main() {
 SkyPass::SkyPass(Tally& tally)
     : tally_(tally),
       clouds_(Upload(Unit::Pattern, {CloudImage()}, GL_REPEAT)),
-      grid_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+      grid_(sizeof(Vec2), {{2, GL_FLOAT, 0}}),
+      day_(kVertexShader, kFragmentShader),
+      night_(kVertexShader, kFragmentShader, "#define NIGHT") {
   std::vector<Vec2> corners;
   std::vector<uint32_t> indices;
   for (uint32_t row = 0; row <= kRows; ++row) {
@@ -101,21 +103,30 @@ void SkyPass::Draw(const View& view) {
   constexpr double kDriftPerSecond = 0.0012;
   const Lighting::Look& look = view.look;
 
-  const bool isNight = look.stars > 0;
-  std::optional<Program>& program = isNight ? night_ : day_;
-  if (!program) program.emplace(kVertexShader, kFragmentShader, isNight ? "#define NIGHT" : "");
-  program->Use();
+  Program& program = look.stars > 0 ? night_ : day_;
+  program.Use();
 
   const Vec2 half = view.viewport.Size() / 2.f / view.PixelsPerUnit(1);
-  program->Set("ahead", {view.viewer.forward, 0});
-  program->Set("across", {view.viewer.right * half.x, 0});
-  program->Set("above", {view.viewer.up * half.y, 0});
-  program->Set("weather", {Lerp(kClearAbove, kOvercastAbove, look.clouds),
-                           std::fmod(time::Now() * kDriftPerSecond, 1.0), look.stars,
-                           std::max(glm::radians(look.sunDisc) / 2, 1e-6f)});
+  program.Set("ahead", {view.viewer.forward, 0});
+  program.Set("across", {view.viewer.right * half.x, 0});
+  program.Set("above", {view.viewer.up * half.y, 0});
+  program.Set("weather", {Lerp(kClearAbove, kOvercastAbove, look.clouds),
+                          std::fmod(time::Now() * kDriftPerSecond, 1.0), look.stars,
+                          std::max(glm::radians(look.sunDisc) / 2, 1e-6f)});
 
-  Bind(Unit::Pattern, clouds_);
   SetScissor(view.viewport);
+  DrawGrid();
+}
+
+void SkyPass::WarmUp() {
+  for (const Program* program : {&day_, &night_}) {
+    program->Use();
+    DrawGrid();
+  }
+}
+
+void SkyPass::DrawGrid() {
+  Bind(Unit::Pattern, clouds_);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/gl/geometry.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/view.h"
@@ -14,13 +12,17 @@ class SkyPass {
   explicit SkyPass(Tally& tally);
 
   void Draw(const View& view);
+  /// Draws by day and by night, so that the driver compiles both now. Scissor it all away first.
+  void WarmUp();
 
  private:
+  void DrawGrid();
+
   Tally& tally_;
   Texture clouds_;
   /// A grid over the screen: the gradient and the glow are worked out only at its corners.
   Geometry grid_;
-  std::optional<Program> day_, night_;
+  Program day_, night_;
 };
 
 }  // namespace engine::gl

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "enemies/boss/boss_controller.h"
+#include "enemies/waves/wave_manager.h"
+#include "enemies/zombies/enemy_controller.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "foundation/layers.h"
+#include "foundation/tables/mercenary_data.h"
+#include "mission/game_controller.h"
+#include "mission/player/player_controller.h"
+#include "tools/bench/shown_game.h"
+#include "tools/playtest/driver/empty_track.h"
+#include "tools/playtest/driver/thumbs.h"
+
+namespace bench {
+namespace {
+
+using Frames = std::vector<ShownGame::Frame>;
+
+constexpr int kMaps = 11;
+constexpr int kCrowd = 20;
+constexpr int kBattleFrames = 180;
+constexpr float kEndlessHealth = 1e7f;
+
+/// The frames before the menu are paced as in a window, since the loader waits by the clock.
+void BudgetStartUp(benchmark::State& state) {
+  const Stopwatch watch;
+  ShownGame game;
+  for (auto _ : state) {
+    game.Show();
+    state.counters["first frame ms"] = watch.Milliseconds();
+    while (engine::SceneName() != "Menu3.0" || engine::Camera::Seeing(game::kOverlayLayer)) {
+      const ShownGame::Frame frame = game.Show();
+      const double spare = host::App::FrameTime() * 1000 - frame.update - frame.draw;
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(spare));
+    }
+    state.counters["menu ms"] = watch.Milliseconds();
+  }
+}
+BENCHMARK(BudgetStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void MakeImmortal(game::Monster& monster) { monster.HP = monster.MAXHP = kEndlessHealth; }
+
+/// A boss fight with a mercenary, and zombies of all kinds held from 4 m to 31 m, all in view.
+engine::Ref<game::GameController> StartHeaviestBattle(int64_t map) {
+  game::MercenaryData::MercenaryBuy(1);
+  game::MercenaryData::MercenaryHire(1);
+  const auto mission = playtest::StartOnEmptyTrack(game::GameModeEnum::KillBoss, 1 + map % 2,
+                                                   fmt::format("Level_{:02}", map));
+  const auto waves = mission->wavemanager;
+  for (int i = 0; i < kCrowd; ++i) {
+    const float distance = 4 + 1.4f * float(i), aside = float(i * 7 % 11 - 5) / 5;
+    const auto zombie = waves->Spawn(waves->Enemys[i % waves->Enemys.size()]);
+    zombie->Owner()->SetPosition({0.33f * aside * distance, 0, -distance});
+  }
+  return mission;
+}
+
+Frames Fight(ShownGame& game, const game::GameController& mission) {
+  game::PlayerController& player = *mission.playercontroller;
+  playtest::Thumbs thumbs;
+  thumbs.HoldTrigger(player.cameragui->WorldToScreen(player.ShootSpritePosition->Position()));
+  Frames frames;
+  while (ssize(frames) < kBattleFrames) {
+    player.HP = player.HPMAX;
+    MakeImmortal(*mission.BossToKill);
+    for (const auto& zombie : mission.wavemanager->Zombies()) {
+      MakeImmortal(*zombie);
+      zombie->SPEED = 0;
+    }
+    frames.push_back(game.Show());
+  }
+  return frames;
+}
+
+double Percentile(Frames frames, double ShownGame::Frame::*time, size_t percent) {
+  std::ranges::sort(frames, {}, time);
+  return std::round(frames[(frames.size() - 1) * percent / 100].*time * 100) / 100;
+}
+
+/// The map is the first of its process, and every shot, effect and sound is new to it: a hitch at
+/// first use would show as the worst frame.
+void BudgetBattle(benchmark::State& state) {
+  ShownGame game;
+  game.ReachMenu();
+  const Stopwatch loading;
+  const auto mission = StartHeaviestBattle(state.range(0));
+  game.Show();
+  state.counters["load"] = std::round(loading.Milliseconds());
+
+  Frames frames;
+  for (auto _ : state) frames = Fight(game, *mission);
+  if (mission->Shots == 0 || !mission->MercenaryHired) state.SkipWithError("it was no battle");
+
+  state.counters["update"] = Percentile(frames, &ShownGame::Frame::update, 50);
+  state.counters["update max"] = Percentile(frames, &ShownGame::Frame::update, 100);
+  state.counters["draw p50"] = Percentile(frames, &ShownGame::Frame::draw, 50);
+  state.counters["draw p99"] = Percentile(frames, &ShownGame::Frame::draw, 99);
+  state.counters["draw max"] = Percentile(frames, &ShownGame::Frame::draw, 100);
+  state.counters["triangles"] = frames.back().stats.triangles;
+  state.counters["zombies"] = double(mission->wavemanager->Zombies().size());
+}
+BENCHMARK(BudgetBattle)
+    ->DenseRange(1, kMaps)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The menu holds the pictures of all its panes, open or not, once it has been drawn for a while.
+void BudgetMemory(benchmark::State& state) {
+  constexpr int kMenuFrames = 150, kMapFrames = 10;
+  ShownGame game;
+  game.ReachMenu();
+  for (auto _ : state) {
+    game.ShowFrames(kMenuFrames);
+    for (const int map : {2, 4, 6, 7}) {
+      StartHeaviestBattle(map);
+      game.ShowFrames(kMapFrames);
+    }
+    engine::LoadScene("Menu3.0");
+    game.ShowFrames(kMenuFrames);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak resident MB"] = std::round(double(usage.ru_maxrss) / 1024);
+}
+BENCHMARK(BudgetMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,39 @@
+#include "tools/bench/shown_game.h"
+
+#include <stdexcept>
+
+#include "engine/core/screen.h"
+#include "tools/playtest/driver/command.h"
+
+namespace bench {
+
+ShownGame::ShownGame() {
+  Do("pref TutorialDone 1");
+  Do("pref vandrupel 1");
+}
+
+void ShownGame::Do(const std::string& line) {
+  const playtest::Answer answer = playtest::RunLine(session_, line);
+  if (answer["ok"] != true) throw std::runtime_error(line + ": " + answer.dump());
+}
+
+ShownGame::Frame ShownGame::Show() {
+  const Stopwatch watch;
+  session_.Step();
+  audio_.Follow();
+  const double update = watch.Milliseconds();
+  const auto stats = session_.Graphics().Draw(engine::screen::Width(), engine::screen::Height());
+  session_.Graphics().Finish();
+  return {update, watch.Milliseconds() - update, stats};
+}
+
+void ShownGame::ShowFrames(int count) {
+  for (int i = 0; i < count; ++i) Show();
+}
+
+void ShownGame::ReachMenu() {
+  ShowFrames(2);
+  Do("menu");
+}
+
+}  // namespace bench

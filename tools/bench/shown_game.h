@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/audio/audio_output.h"
+#include "tools/playtest/driver/session.h"
+
+namespace bench {
+
+class Stopwatch {
+ public:
+  double Milliseconds() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point start_ = Clock::now();
+};
+
+/// The game of a player past the tutorial, offline, with its frames drawn and its sounds loaded as
+/// a window would have them.
+class ShownGame {
+ public:
+  /// In milliseconds.
+  struct Frame {
+    double update, draw;
+    engine::Graphics::Stats stats;
+  };
+
+  ShownGame();
+
+  /// Runs a line of a playtest script, undrawn. Throws if it is not ok.
+  void Do(const std::string& line);
+  /// Runs a frame and draws it, to the last pixel.
+  Frame Show();
+  void ShowFrames(int count);
+  /// Draws the first two frames, and then runs undrawn to the menu.
+  void ReachMenu();
+
+ private:
+  playtest::Session session_{playtest::DefaultOptions()};
+  engine::AudioOutput audio_{engine::AudioOutput::Device::Loopback};
+};
+
+}  // namespace bench
