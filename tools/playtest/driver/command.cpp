@@ -13,6 +13,7 @@ Commands AllCommands() {
   AddReadingCommands(commands);
   AddMonkeyCommands(commands);
   AddOutputCommands(commands);
+  AddCampaignCommand(commands);
   AddFightCommand(commands);
   AddMissionCommand(commands);
   AddTutorialCommand(commands);

@@ -48,6 +48,7 @@ void AddInputCommands(Commands& commands);
 void AddReadingCommands(Commands& commands);
 void AddMonkeyCommands(Commands& commands);
 void AddOutputCommands(Commands& commands);
+void AddCampaignCommand(Commands& commands);
 void AddFightCommand(Commands& commands);
 void AddMissionCommand(Commands& commands);
 void AddTutorialCommand(Commands& commands);
