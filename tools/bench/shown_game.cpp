@@ -34,6 +34,8 @@ void ShownGame::ShowFrames(int count) {
 void ShownGame::ReachMenu() {
   ShowFrames(2);
   Do("menu");
+  // No player leaves the menu before it has been drawn.
+  ShowFrames(30);
 }
 
 }  // namespace bench
