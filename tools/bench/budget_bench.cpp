@@ -49,12 +49,18 @@ BENCHMARK(BudgetStartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void MakeImmortal(game::Monster& monster) { monster.HP = monster.MAXHP = kEndlessHealth; }
 
-/// A boss fight with a mercenary, and zombies of all kinds held from 4 m to 31 m, all in view.
-engine::Ref<game::GameController> StartHeaviestBattle(int64_t map) {
-  game::MercenaryData::MercenaryBuy(1);
-  game::MercenaryData::MercenaryHire(1);
-  const auto mission = playtest::StartOnEmptyTrack(game::GameModeEnum::KillBoss, 1 + map % 2,
-                                                   fmt::format("Level_{:02}", map));
+enum class Battle { Crowd, Heaviest };
+
+/// Zombies of all kinds from 4 m to 31 m, all in view. The heaviest adds a boss and a mercenary.
+engine::Ref<game::GameController> StartBattle(Battle battle, int64_t map) {
+  const bool isHeaviest = battle == Battle::Heaviest;
+  if (isHeaviest) {
+    game::MercenaryData::MercenaryBuy(1);
+    game::MercenaryData::MercenaryHire(1);
+  }
+  const auto mode = isHeaviest ? game::GameModeEnum::KillBoss : game::GameModeEnum::KillMode;
+  const auto mission =
+      playtest::StartOnEmptyTrack(mode, 1 + map % 2, fmt::format("Level_{:02}", map));
   const auto waves = mission->wavemanager;
   for (int i = 0; i < kCrowd; ++i) {
     const float distance = 4 + 1.4f * float(i), aside = float(i * 7 % 11 - 5) / 5;
@@ -71,7 +77,7 @@ Frames Fight(ShownGame& game, const game::GameController& mission) {
   Frames frames;
   while (ssize(frames) < kBattleFrames) {
     player.HP = player.HPMAX;
-    MakeImmortal(*mission.BossToKill);
+    if (mission.BossToKill) MakeImmortal(*mission.BossToKill);
     for (const auto& zombie : mission.wavemanager->Zombies()) {
       MakeImmortal(*zombie);
       zombie->SPEED = 0;
@@ -88,17 +94,18 @@ double Percentile(Frames frames, double ShownGame::Frame::*time, size_t percent)
 
 /// The map is the first of its process, and every shot, effect and sound is new to it: a hitch at
 /// first use would show as the worst frame.
-void BudgetBattle(benchmark::State& state) {
+void MeasureBattle(benchmark::State& state, Battle battle) {
   ShownGame game;
   game.ReachMenu();
   const Stopwatch loading;
-  const auto mission = StartHeaviestBattle(state.range(0));
+  const auto mission = StartBattle(battle, state.range(0));
   game.Show();
   state.counters["load"] = std::round(loading.Milliseconds());
 
   Frames frames;
   for (auto _ : state) frames = Fight(game, *mission);
-  if (mission->Shots == 0 || !mission->MercenaryHired) state.SkipWithError("it was no battle");
+  const bool lacksMercenary = battle == Battle::Heaviest && !mission->MercenaryHired;
+  if (mission->Shots == 0 || lacksMercenary) state.SkipWithError("it was no battle");
 
   state.counters["update"] = Percentile(frames, &ShownGame::Frame::update, 50);
   state.counters["update max"] = Percentile(frames, &ShownGame::Frame::update, 100);
@@ -108,11 +115,16 @@ void BudgetBattle(benchmark::State& state) {
   state.counters["triangles"] = frames.back().stats.triangles;
   state.counters["zombies"] = double(mission->wavemanager->Zombies().size());
 }
-BENCHMARK(BudgetBattle)
-    ->DenseRange(1, kMaps)
-    ->Iterations(1)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+
+void OnEveryMap(benchmark::internal::Benchmark* runs) {
+  runs->DenseRange(1, kMaps)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+void BudgetCrowd(benchmark::State& state) { MeasureBattle(state, Battle::Crowd); }
+BENCHMARK(BudgetCrowd)->Apply(OnEveryMap);
+
+void BudgetBattle(benchmark::State& state) { MeasureBattle(state, Battle::Heaviest); }
+BENCHMARK(BudgetBattle)->Apply(OnEveryMap);
 
 /// The menu holds the pictures of all its panes, open or not, once it has been drawn for a while.
 void BudgetMemory(benchmark::State& state) {
@@ -122,7 +134,7 @@ void BudgetMemory(benchmark::State& state) {
   for (auto _ : state) {
     game.ShowFrames(kMenuFrames);
     for (const int map : {2, 4, 6, 7}) {
-      StartHeaviestBattle(map);
+      StartBattle(Battle::Heaviest, map);
       game.ShowFrames(kMapFrames);
     }
     engine::LoadScene("Menu3.0");
