@@ -34,6 +34,8 @@ class ConnectivityAndroid {
 /// Knows only whether the network is reachable at all.
 class ConnectivityIos {
  public:
+  /// There is nothing to bind.
+  static void init() {}
   static bool isConnected() { return platform::System::IsOnline(); }
   static bool isConnectedWifi() { return isConnected(); }
   static bool isConnectedMobile() { return isConnected(); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -14,6 +15,11 @@ class DownloadManager : public engine::Component {
 
   /// Calls exactly one of the two: with the body, or with what went wrong.
   static void GetText(std::string url, Callback onSuccess, Callback onFailure);
+
+  /// Failures are the caller's to report, through its own callback.
+  static void Error(const std::string&) {}
+
+  static constexpr std::string_view Tag = "[DownloadManager] ";
 
  private:
   engine::Routine GetTextFromUrl(std::string url, Callback onSuccess, Callback onFailure);

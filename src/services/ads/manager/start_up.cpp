@@ -31,20 +31,26 @@ void AdManagerCore::SetTestMode(bool option) {
 }
 
 void AdManagerCore::Init(AdParameters adParameters) {
+  initProgress_ = 0;
   Log(fmt::format("Zanth AdsLib {}", AdsLibVersion));
   ageTagManager_ = Owner()->Add<AgeTagManager>();
   AdUtils::CheckPlatform();
   const AdParameters& parameters = AdParameters::current = std::move(adParameters);
+  initProgress_ = 0.1f;
   AdUtils::SetDebugAdsSettings();
+  initProgress_ = 0.2f;
 
   const bool isTablet = AdUtils::IsTablet();
   bannerAdUnitId_ = isTablet ? parameters.tabletBannerAdUnitId : parameters.phoneBannerAdUnitId;
   Log(isTablet ? "Device is Tablet" : "Device is Phone");
+  initProgress_ = 0.3f;
 
   configHandler_ = AdConfigHandler::Create(Owner());
   configHandler_->currentLocale = GetCurrentLocale();
   SetConfig(*configHandler_->config);
+  initProgress_ = 0.7f;
   RefreshSubConfig();
+  initProgress_ = 0.8f;
   if (isUsingCustomPrefs_) {
     configHandler_->SetCustomPrefsMethods(customSaveDelegate_, customLoadDelegate_);
   } else {
