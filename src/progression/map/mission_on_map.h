@@ -26,7 +26,8 @@ class MissionOnMapv2 : public engine::Component, public IClickable {
 
   engine::Ref<MissionController> missionontroller;
   engine::Ref<MenuController> menucontroller;
-  /// The row in the tables, and the number that the player sees.
+  /// The row in the tables, and the number that the player sees, which also keys what is stored
+  /// of the mission. Later missions repeat the last row.
   int Nr = 0;
   int NrTxt = 0;
   /// Only the boss's marker has these two before Init.
