@@ -29,12 +29,17 @@ void BuffsController::AirStrike() {
 }
 
 void BuffsController::EnemySlowDown() {
-  for (const auto& zombie : wavemanager->Zombies()) zombie->anim->speed -= kSlowDown;
+  const auto& slowed = slowed_.emplace_back(wavemanager->Zombies());
+  for (const auto& zombie : slowed) zombie->anim->speed -= kSlowDown;
   Invoke(&BuffsController::EnemySlowDownOff, float(BuffTime));
 }
 
 void BuffsController::EnemySlowDownOff() {
-  for (const auto& zombie : wavemanager->Zombies()) zombie->anim->speed += kSlowDown;
+  if (slowed_.empty()) return;
+  for (const auto& zombie : slowed_.front()) {
+    if (zombie) zombie->anim->speed += kSlowDown;
+  }
+  slowed_.pop_front();
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <vector>
+
 #include "engine/scene/game_object.h"
 
 namespace game {
 
+class EnemyController;
 class PlayerController;
 class WaveManagerv2;
 
@@ -20,8 +24,10 @@ class BuffsController : public engine::Component {
   void HP();
   /// Halves every zombie's health.
   void AirStrike();
-  /// Its end speeds up whoever is on the field by then, slowed or not.
+  /// Slows the zombies on the field. Those that come later keep their pace, and two slow-downs
+  /// add up and end one after the other.
   void EnemySlowDown();
+  /// Ends the oldest slow-down, for those of its zombies that are still about.
   void EnemySlowDownOff();
 
   /// These two only run their clocks.
@@ -29,6 +35,9 @@ class BuffsController : public engine::Component {
   void DoubleMagazine() { Invoke(&BuffsController::DoubleMagazineOff, float(BuffTime)); }
   void DoubleDamageOff() {}
   void DoubleMagazineOff() {}
+
+ private:
+  std::deque<std::vector<engine::Ref<EnemyController>>> slowed_;
 };
 
 }  // namespace game

@@ -158,11 +158,15 @@ TEST(FreeGrenades, EachKindWorksOnce) {
   }
 }
 
-TEST(Buffs, StrengthenThePlayerAndWeakenAndSlowTheZombies) {
+TEST(Buffs, StrengthenThePlayerAndWeakenAndSlowTheZombiesOnTheField) {
   FiringRange range;
-  const auto zombie = range.Dummy();
-  zombie->SetEnabled(false);
-  zombie->anim->speed = 1;
+  const auto still = [&range] {
+    const auto zombie = range.Dummy();
+    zombie->SetEnabled(false);
+    zombie->anim->speed = 1;
+    return zombie;
+  };
+  const auto zombie = still();
   const auto buffs = engine::GameObject::Create("Buffs")->Add<BuffsController>();
   buffs->player = range.player;
   buffs->wavemanager = range.mission->wavemanager;
@@ -176,10 +180,13 @@ TEST(Buffs, StrengthenThePlayerAndWeakenAndSlowTheZombies) {
   EXPECT_EQ(zombie->HP, 500);
 
   RunSeconds(2);
+  const auto latecomer = still();
   buffs->EnemySlowDown();
-  EXPECT_EQ(zombie->anim->speed, 0.5f);
-  RunSeconds(3.1f);
-  EXPECT_EQ(zombie->anim->speed, 0.75f);
+  EXPECT_EQ(std::pair(zombie->anim->speed, latecomer->anim->speed), std::pair(0.5f, 0.75f));
+  RunSeconds(2.6f);
+  EXPECT_EQ(std::pair(zombie->anim->speed, latecomer->anim->speed), std::pair(0.75f, 0.75f));
+  RunSeconds(2.5f);
+  EXPECT_EQ(std::pair(zombie->anim->speed, latecomer->anim->speed), std::pair(1.f, 1.f));
 }
 
 }  // namespace

@@ -65,10 +65,17 @@ TEST(CampaignMap, GivesTheBossASpotOfHisOwnAndDrawsABadSpotAgain) {
   player.Do("tap-text Play\nwait 1.7\ntap PlayMission\nuntil text \"BOSS FIGHT\" 1");
 }
 
-TEST(CampaignMap, GoesOnPastTheLastRowOfTheTable) {
+TEST(CampaignMap, GoesOnPastTheLastRowOfTheTableWithMarkersThatKeepTheirSpots) {
   Shopper player({});
   for (int mission = 1; mission < 120; ++mission) MissionData::MissionComplete(mission, false);
   Revisit(player);
+  const auto places = MarkerPlaces();
+  Revisit(player);
+  for (int i = 0; i < Global::MissionsOnMap; ++i) {
+    if (places[i] == kit::kTowns[5].x) continue;
+    EXPECT_EQ(MarkerPlaces()[i], places[i]) << i;
+  }
+  EXPECT_EQ(MissionData::GetMissionPlaceHolder(90), -1);
   player.Do("tap ButtonPlay\ntap-text \"Mission no.120\"");
   EXPECT_EQ(MissionData::MissionToRun, 90);
   EXPECT_EQ(MissionData::MissionToRuntxt, 120);

@@ -1,3 +1,5 @@
+#include "progression/profile/level_up.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
@@ -7,6 +9,7 @@
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/mercenary_data.h"
 #include "menus/menu_controller.h"
+#include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
 #include "menus/weapons/weapon_controller.h"
 #include "mission/game_controller.h"
@@ -46,6 +49,23 @@ TEST(LevelUp, AnnouncesAndPaysOneLevelAtEachMenuStart) {
   ReloadMenu(player);
   EXPECT_FALSE(IsPopupOpen());
   EXPECT_EQ(Global::SoftBalance(), silver);
+}
+
+TEST(LevelUp, ShowsWhatALevelUnlocksEvenWithoutAGun) {
+  Shopper player({});
+  PopupController& popups = *MenuController::instance->popupController;
+  const LevelUP& popup = *popups.levelUP;
+  const engine::Sprite picture = "kit/check";
+  for (const auto& [first, second] :
+       {std::pair(picture, picture), {"", picture}, {picture, ""}, {"", ""}}) {
+    SCOPED_TRACE(first + "|" + second);
+    popups.ShowLevelUp(500, 2, {}, first, second, {});
+    player.Do("wait 0.1");
+    EXPECT_EQ(popup.UnlockItems->IsActiveInScene(), !first.empty() || !second.empty());
+    EXPECT_EQ(popup.FirstUnlockItems->IsActiveInScene(), !first.empty());
+    EXPECT_EQ(popup.SecondUnlockItems->IsActiveInScene(), !second.empty());
+    player.Do("tap CloseLevelUpPopup");
+  }
 }
 
 TEST(LevelUp, LeadsToTheGunThatItAnnounces) {

@@ -8,6 +8,7 @@
 #include "foundation/tables/gun_data.h"
 #include "menus/menu_controller.h"
 #include "menus/shop/shop_controller.h"
+#include "platform/preferences.h"
 #include "tests/support/shopper.h"
 #include "tools/playtest/driver/sight.h"
 
@@ -87,10 +88,12 @@ TEST(Loadout, KeepsArmourAndBoostsFromALowLevelAndSendsAPoorPlayerToTheBank) {
   EXPECT_EQ(ShopController::Msg, "booststore.POWER_UP.");
 }
 
-TEST(Loadout, SellsAPermanentBoostOnceAndTakesTheSlotsIntoTheMission) {
+TEST(Loadout, SellsAPermanentBoostOnceAndTakesTheSlotsIntoTheMissionWhateverTheSaveSays) {
   Traveller player({.gold = 1000, .level = 5});
   GunData::SetPrimaryWeapon(2);
   Global::AddBoostAmount(POWER_UP, 1);
+  // What a slot holds when the pane opens is a place in the list of offers.
+  platform::Preferences::SetInt("BoostSlot2", 42);
   player.Do("tap UnequipBoost 2\ntap Button1");
   player.DoubleTap(NO_RELOAD);
   player.Accept();

@@ -141,7 +141,8 @@ void PopupController::ShowLevelUp(int SilverCoins, int GoldCons, const engine::S
   levelUP->BoostAmount->text = fmt::format("x{}", LevelUP::kBoostUses);
   levelUP->ChcekItButton = std::move(ChcekIt);
   ShowIfAny(Boost, levelUP->BoostRewardObj, *levelUP->BoostSptiteplaceHolder);
-  ShowIfAny(FirstSprite, levelUP->UnlockItems, *levelUP->FirstItemUnlockedSprite);
+  levelUP->UnlockItems->SetActive(!FirstSprite.empty() || !SecondSprite.empty());
+  ShowIfAny(FirstSprite, levelUP->FirstUnlockItems, *levelUP->FirstItemUnlockedSprite);
   ShowIfAny(SecondSprite, levelUP->SecondUnlockItems, *levelUP->SecondItemUnlockedSprite);
   Open(levelUP->Owner());
 }

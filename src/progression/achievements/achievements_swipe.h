@@ -42,6 +42,8 @@ class AchievementItem : public KineticRow {
   void RewardAction();
 
  private:
+  void Tapped() override;
+
   int RewardAmount_ = 0;
   CurrencyEnum currencyEnum_ = CurrencyEnum::NormalCoins;
   float share_ = 0;
@@ -57,8 +59,13 @@ class AchievementRewardButton : public engine::Component, public IClickable {
 /// The list of the achievements of one kind. It is filled when it is first shown.
 class AchievementsSwipe : public KineticList {
  public:
-  static constexpr ListShape kShape{
-      .top = {135, 105, 0}, .spacing = 125, .shown = 3, .snapStep = 0.08f};
+  /// A row is tapped as one of the shop's is.
+  static constexpr ListShape kShape{.top = {135, 105, 0},
+                                    .spacing = 125,
+                                    .shown = 3,
+                                    .snapStep = 0.08f,
+                                    .tapSeconds = 0.3f,
+                                    .tapKick = 0.0801f};
   /// How much larger than their template's the pictures of the boosts' list are.
   static constexpr float kBoostPictureScale = 2;
 
@@ -71,6 +78,8 @@ class AchievementsSwipe : public KineticList {
 
   void OnCreate() override;
   void OnEnable() override;
+  /// A tapped row. An achievement is not for sale: its reward has a button of its own.
+  void Buy(int /*id*/) {}
 
  private:
   void Init();

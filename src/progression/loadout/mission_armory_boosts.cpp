@@ -42,8 +42,10 @@ const Boost* MissionArmory::GetBoost(BoostEnum boost) const {
 void MissionArmory::BoostSlotUpdate() {
   if (StoredEntry(0, kLockedEntry).Get() == kLockedEntry) StoredEntry(0).Set(kEmptyEntry);
   for (int i = 0; i < std::ssize(BoostSlots); ++i) {
-    const Boost& entry =
-        Boosts.at(BoostData::GetBoostSlotUnlocked(i) ? StoredEntry(i).Get() : kLockedEntry);
+    int stored = StoredEntry(i).Get();
+    // A save edited by hand must not keep the pane shut.
+    if (stored < 0 || stored >= std::ssize(Boosts)) stored = kEmptyEntry;
+    const Boost& entry = Boosts.at(BoostData::GetBoostSlotUnlocked(i) ? stored : kLockedEntry);
     BoostSlots[i].Hold(entry.BoostEnum, entry.BoostTexture);
   }
 }

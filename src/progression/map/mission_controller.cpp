@@ -93,9 +93,9 @@ void MissionController::SetPlaceHolderForMission(MissionOnMapv2& mision) {
   }
   const int spot = free.at(engine::Dice().Range(0, int(free.size())));
   if (&mision == BossOnMap_.Get()) {
-    BossMissionsData::SetBossMissionPlaceHolder(mision.Nr, spot);
+    BossMissionsData::SetBossMissionPlaceHolder(mision.NrTxt, spot);
   } else {
-    MissionData::SetMissionPlaceHolder(mision.Nr, spot);
+    MissionData::SetMissionPlaceHolder(mision.NrTxt, spot);
   }
   TakeSpot(mision, spot);
 }

@@ -26,7 +26,8 @@ class MissionOnMapv2 : public engine::Component, public IClickable {
 
   engine::Ref<MissionController> missionontroller;
   engine::Ref<MenuController> menucontroller;
-  /// The row in the tables, and the number that the player sees.
+  /// The row in the tables, which later missions repeat, and the number that the player sees,
+  /// under which the mission's win and its spot are stored.
   int Nr = 0;
   int NrTxt = 0;
   /// Only the boss's marker has these two before Init.

@@ -20,7 +20,9 @@ class LevelUP : public engine::Component {
   engine::Ref<engine::Text> GoldReward;
   engine::Ref<engine::Text> BoostAmount;
   engine::Ref<engine::GameObject> BoostRewardObj;
+  /// What the level unlocks: a gun first and then a mercenary or a boost, either of them alone.
   engine::Ref<engine::GameObject> UnlockItems;
+  engine::Ref<engine::GameObject> FirstUnlockItems;
   engine::Ref<engine::GameObject> SecondUnlockItems;
   engine::Ref<engine::SpriteRenderer> BoostSptiteplaceHolder;
   engine::Ref<engine::SpriteRenderer> FirstItemUnlockedSprite;

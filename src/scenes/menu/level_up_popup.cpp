@@ -131,6 +131,7 @@ void AddLevelUp(const MenuStage& stage) {
 
   popup->UnlockItems = kit::Lineup(shelves, {}, {310, 0});
   popup->FirstItemUnlockedSprite = AddUnlock(popup->UnlockItems, 290, 1.5f, GunUnlock);
+  popup->FirstUnlockItems = popup->FirstItemUnlockedSprite->Owner()->Parent();
   popup->SecondItemUnlockedSprite = AddUnlock(popup->UnlockItems, 260, -2, OtherUnlock);
   popup->SecondUnlockItems = popup->SecondItemUnlockedSprite->Owner()->Parent();
 
