@@ -57,8 +57,6 @@ void AchievementItem::RewardAction() {
   ProfilButton::RefreshNewIco();
 }
 
-void AchievementItem::Tapped() { Owner()->GetInParents<AchievementsSwipe>()->Buy(ID); }
-
 float AchievementRewardButton::Clicked() {
   achievementItem->RewardAction();
   return 0;

@@ -42,8 +42,6 @@ class AchievementItem : public KineticRow {
   void RewardAction();
 
  private:
-  void Tapped() override;
-
   int RewardAmount_ = 0;
   CurrencyEnum currencyEnum_ = CurrencyEnum::NormalCoins;
   float share_ = 0;
@@ -59,13 +57,8 @@ class AchievementRewardButton : public engine::Component, public IClickable {
 /// The list of the achievements of one kind. It is filled when it is first shown.
 class AchievementsSwipe : public KineticList {
  public:
-  /// A row is tapped as one of the shop's is.
-  static constexpr ListShape kShape{.top = {135, 105, 0},
-                                    .spacing = 125,
-                                    .shown = 3,
-                                    .snapStep = 0.08f,
-                                    .tapSeconds = 0.3f,
-                                    .tapKick = 0.0801f};
+  static constexpr ListShape kShape{
+      .top = {135, 105, 0}, .spacing = 125, .shown = 3, .snapStep = 0.08f};
   /// How much larger than their template's the pictures of the boosts' list are.
   static constexpr float kBoostPictureScale = 2;
 
@@ -78,7 +71,8 @@ class AchievementsSwipe : public KineticList {
 
   void OnCreate() override;
   void OnEnable() override;
-  /// A tapped row. An achievement is not for sale: its reward has a button of its own.
+  /// An achievement is not for sale, and a tap on its row only scrolls: the reward has a button
+  /// of its own.
   void Buy(int /*id*/) {}
 
  private:
