@@ -84,10 +84,13 @@ void MenuController::Greet() {
 void MenuController::RewardNextLevel() {
   const int index =
       std::clamp(Global::LvlShowPopup() + 1 - kFirstRewardedLevel, 0, int(levels.size()) - 1);
+  const int level = index + kFirstRewardedLevel;
   const Levels& reward = levels.at(index);
   popupController->ShowLevelUp(reward.Silver, reward.Gold, reward.BoostSprite, reward.FirstSprite,
-                               reward.SecondSprite, LevelCheckIt(index + kFirstRewardedLevel));
-  if (LevelUP::MercenaryOfLevel(Global::Lvl()) != 0) MercenaryButton::SetShowNewIco(true);
+                               reward.SecondSprite, LevelCheckIt(level));
+  // After a leap of several levels the popups lag behind the player's own, and the badge goes with
+  // the popup that announces the mercenary.
+  if (LevelUP::MercenaryOfLevel(level) != 0) MercenaryButton::SetShowNewIco(true);
   Global::CreditBalance(CurrencyEnum::GoldCoins, reward.Gold);
   Global::CreditBalance(CurrencyEnum::NormalCoins, reward.Silver);
   if (reward.boostEnum != BoostEnum::NOPE) {

@@ -1,5 +1,6 @@
 #include "progression/profile/level_up.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
@@ -9,6 +10,7 @@
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/mercenary_data.h"
 #include "menus/menu_controller.h"
+#include "menus/mercenary/mercenary_button.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
 #include "menus/weapons/weapon_controller.h"
@@ -49,6 +51,18 @@ TEST(LevelUp, AnnouncesAndPaysOneLevelAtEachMenuStart) {
   ReloadMenu(player);
   EXPECT_FALSE(IsPopupOpen());
   EXPECT_EQ(Global::SoftBalance(), silver);
+}
+
+TEST(LevelUp, BadgesTheMercenariesForTheLevelThatItAnnouncesAfterALeap) {
+  Shopper player({.level = 8});
+  Global::SetLvlShowPopup(4);
+  for (const auto& [level, badged] : {std::pair(5, true), {6, false}, {7, true}}) {
+    SCOPED_TRACE(level);
+    MercenaryButton::SetShowNewIco(false);
+    ReloadMenu(player);
+    ASSERT_TRUE(ShowsText(fmt::format("Level {}!", level)));
+    EXPECT_EQ(MercenaryButton::ShowNewIco(), badged);
+  }
 }
 
 TEST(LevelUp, ShowsWhatALevelUnlocksEvenWithoutAGun) {
