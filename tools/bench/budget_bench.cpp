@@ -112,6 +112,7 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   state.counters["draw p50"] = Percentile(frames, &ShownGame::Frame::draw, 50);
   state.counters["draw p99"] = Percentile(frames, &ShownGame::Frame::draw, 99);
   state.counters["draw max"] = Percentile(frames, &ShownGame::Frame::draw, 100);
+  state.counters["sending p50"] = Percentile(frames, &ShownGame::Frame::sending, 50);
   state.counters["triangles"] = frames.back().stats.triangles;
   state.counters["zombies"] = double(mission->wavemanager->Zombies().size());
 }

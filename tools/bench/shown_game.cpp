@@ -1,5 +1,6 @@
 #include "tools/bench/shown_game.h"
 
+#include <ctime>
 #include <stdexcept>
 
 #include "engine/core/screen.h"
@@ -17,14 +18,22 @@ void ShownGame::Do(const std::string& line) {
   if (answer["ok"] != true) throw std::runtime_error(line + ": " + answer.dump());
 }
 
+double ThreadStopwatch::Now() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 ShownGame::Frame ShownGame::Show() {
   const Stopwatch watch;
   session_.Step();
   audio_.Follow();
   const double update = watch.Milliseconds();
+  const ThreadStopwatch sending;
   const auto stats = session_.Graphics().Draw(engine::screen::Width(), engine::screen::Height());
+  const double sent = sending.Milliseconds();
   session_.Graphics().Finish();
-  return {update, watch.Milliseconds() - update, stats};
+  return {update, watch.Milliseconds() - update, sent, stats};
 }
 
 void ShownGame::ShowFrames(int count) {

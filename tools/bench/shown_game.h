@@ -20,13 +20,25 @@ class Stopwatch {
   Clock::time_point start_ = Clock::now();
 };
 
+/// Counts only the time that the calling thread spends running.
+class ThreadStopwatch {
+ public:
+  double Milliseconds() const { return Now() - start_; }
+
+ private:
+  static double Now();
+
+  double start_ = Now();
+};
+
 /// The game of a player past the tutorial, offline, with its frames drawn and its sounds loaded as
 /// a window would have them.
 class ShownGame {
  public:
-  /// In milliseconds.
+  /// In milliseconds. A software driver shades the vertices while the frame is being sent, on the
+  /// thread that sends it, and the pixels on threads of its own.
   struct Frame {
-    double update, draw;
+    double update, draw, sending;
     engine::Graphics::Stats stats;
   };
 

@@ -22,6 +22,8 @@ struct Triangle {
   Vec3 centre;
   /// As long as twice its area.
   Vec3 normal;
+  /// As a cluster counts them.
+  int influences;
 };
 
 struct Extent {
@@ -36,14 +38,25 @@ struct Extent {
 
 int LongestAxis(Vec3 v) { return v.x >= v.y && v.x >= v.z ? 0 : v.y >= v.z ? 1 : 2; }
 
-std::vector<Triangle> TrianglesOf(const Mesh& mesh, const std::vector<uint32_t>& indices) {
+/// The bones that the shaders blend for a vertex: one, two or four.
+int Influences(const Vertex& vertex) {
+  int used = 4;
+  while (used > 1 && vertex.weights[used - 1] == 0) --used;
+  return used == 3 ? 4 : used;
+}
+
+std::vector<Triangle> TrianglesOf(const Mesh& mesh, const std::vector<uint32_t>& indices,
+                                  bool hasBones) {
   std::vector<Triangle> triangles;
   triangles.reserve(indices.size() / 3);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    auto at = [&](size_t corner) { return mesh.vertices[indices[i + corner]].position; };
-    triangles.push_back({{indices[i], indices[i + 1], indices[i + 2]},
-                         (at(0) + at(1) + at(2)) / 3.f,
-                         glm::cross(at(1) - at(0), at(2) - at(0))});
+    const std::array corners = {indices[i], indices[i + 1], indices[i + 2]};
+    auto at = [&](size_t corner) { return mesh.vertices[corners[corner]].position; };
+    int influences = 0;
+    for (const uint32_t corner : corners)
+      influences = std::max(influences, Influences(mesh.vertices[corner]));
+    triangles.push_back({corners, (at(0) + at(1) + at(2)) / 3.f,
+                         glm::cross(at(1) - at(0), at(2) - at(0)), hasBones ? influences : 0});
   }
   return triangles;
 }
@@ -60,8 +73,15 @@ class Builder {
 
   std::vector<GpuMesh::Cluster> Add(std::vector<Triangle> triangles) {
     copies_.assign(mesh_.vertices.size(), {kNone, kNone, kNone});
+    std::ranges::stable_sort(triangles, {}, &Triangle::influences);
     std::vector<GpuMesh::Cluster> clusters;
-    if (!triangles.empty()) Split(triangles, clusters);
+    for (auto group = triangles.begin(); group != triangles.end();) {
+      const auto end = std::ranges::find_if(group, triangles.end(), [&](const Triangle& triangle) {
+        return triangle.influences != group->influences;
+      });
+      Split({group, end}, clusters);
+      group = end;
+    }
     return clusters;
   }
 
@@ -105,7 +125,8 @@ class Builder {
     }
     const size_t first = indices.size();
     for (const Triangle& triangle : triangles) Append(triangle);
-    clusters.push_back({int(first), int(indices.size() - first), BoxesFrom(first)});
+    clusters.push_back(
+        {int(first), int(indices.size() - first), triangles.front().influences, BoxesFrom(first)});
   }
 
   /// Of the axes that would not smear the grime, the one that needs the fewest new vertices.
@@ -155,15 +176,6 @@ float TypicalEdge(const std::vector<Triangle>& triangles) {
   return triangles.empty() ? 0 : sum / float(triangles.size());
 }
 
-int MostInfluences(const Mesh& mesh) {
-  int most = 1;
-  for (const Vertex& vertex : mesh.vertices) {
-    while (most < 4 && std::any_of(&vertex.weights[most], &vertex.weights[3] + 1, std::identity()))
-      ++most;
-  }
-  return most;
-}
-
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan)
@@ -173,12 +185,12 @@ GpuMesh::GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan)
                                    {3, GL_FLOAT, offsetof(Vertex, normal)},
                                    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
                                    {4, GL_UNSIGNED_BYTE, offsetof(Vertex, surface), true},
-                                   {2, GL_FLOAT, offsetof(GpuVertex, grimeUv)}}),
-      influences(hasBones ? MostInfluences(mesh) : 0) {
+                                   {2, GL_FLOAT, offsetof(GpuVertex, grimeUv)}}) {
   Builder builder(mesh, hasBones, grimeSpan);
-  fine = builder.Add(TrianglesOf(mesh, mesh.indices));
+  fine = builder.Add(TrianglesOf(mesh, mesh.indices, hasBones));
   boxes = builder.BoxesFrom(0);
-  std::vector<Triangle> coarseTriangles = TrianglesOf(mesh, mesh.coarseIndices);
+  for (const Cluster& cluster : fine) influences = std::max(influences, cluster.influences);
+  std::vector<Triangle> coarseTriangles = TrianglesOf(mesh, mesh.coarseIndices, hasBones);
   coarseEdge = TypicalEdge(coarseTriangles);
   coarse = builder.Add(std::move(coarseTriangles));
   geometry.SetVertices(builder.vertices);

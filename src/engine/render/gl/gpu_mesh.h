@@ -17,6 +17,9 @@ struct GpuMesh {
   struct Cluster {
     /// In indices.
     int first, count;
+    /// The bones that a program has to blend for each vertex: 0 in a model without bones, 1, 2
+    /// or 4. The triangles that fewer bones move are clusters of their own, and cost less.
+    int influences;
     std::vector<Box> boxes;
   };
 
@@ -24,7 +27,7 @@ struct GpuMesh {
   std::vector<Cluster> fine, coarse;
   /// Around all of it.
   std::vector<Box> boxes;
-  /// The most bones that move any one vertex; 0 in a model without bones.
+  /// The most of any cluster.
   int influences = 0;
   /// The length of a typical edge of the coarse copy.
   float coarseEdge = 0;

@@ -59,15 +59,16 @@ std::optional<float> NearestInSight(const View& view, const PosedModel& model,
   return nearest;
 }
 
-/// The first index and the count of each unbroken run of clusters that are in sight.
-std::vector<std::pair<int, int>> RunsInSight(const View& view, const PosedModel& model,
-                                             const std::vector<GpuMesh::Cluster>& clusters) {
-  std::vector<std::pair<int, int>> runs;
+/// Unbroken runs of the clusters that are in sight, each of clusters that one program draws.
+std::vector<GpuMesh::Cluster> RunsInSight(const View& view, const PosedModel& model,
+                                          const std::vector<GpuMesh::Cluster>& clusters) {
+  std::vector<GpuMesh::Cluster> runs;
   for (const GpuMesh::Cluster& cluster : clusters) {
     if (clusters.size() > 1 && !NearestInSight(view, model, cluster.boxes)) continue;
-    if (runs.empty() || runs.back().first + runs.back().second != cluster.first)
-      runs.emplace_back(cluster.first, 0);
-    runs.back().second += cluster.count;
+    const bool goesOn = !runs.empty() && runs.back().first + runs.back().count == cluster.first &&
+                        runs.back().influences == cluster.influences;
+    if (!goesOn) runs.push_back({cluster.first, 0, cluster.influences});
+    runs.back().count += cluster.count;
   }
   return runs;
 }
@@ -98,6 +99,7 @@ ModelPass::ModelPass(ModelCache& models, Tally& tally)
       noise_(RepeatingTexture(Unit::Noise, NoiseImage())),
       solid_{SkinnedProgram(kModelVertexShader, kModelFragmentShader, 0),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 1),
+             SkinnedProgram(kModelVertexShader, kModelFragmentShader, 2),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4)},
       seeThrough_(
           SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4, "#define SEE_THROUGH")) {}
@@ -120,8 +122,7 @@ void ModelPass::DrawSolid(const View& view, std::span<const ModelRenderer* const
   CoarsenCrowd(sightings);
 
   SetState(false);
-  for (const Sighting& sighting : sightings)
-    Draw(view, sighting, SolidProgram(sighting.mesh->influences));
+  for (const Sighting& sighting : sightings) Draw(view, sighting, nullptr);
 }
 
 void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) {
@@ -136,7 +137,7 @@ void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) 
   seeThrough_.Use();
   seeThrough_.Set("burn", BurnUniform(material));
   seeThrough_.Set("ember", Channels(material.dissolveEmissionColor.WithAlpha(Alpha(renderer))));
-  for (const Sighting& sighting : sightings) Draw(view, sighting, seeThrough_);
+  for (const Sighting& sighting : sightings) Draw(view, sighting, &seeThrough_);
 }
 
 void ModelPass::WarmUp(const Geometry& speck) {
@@ -167,7 +168,7 @@ void ModelPass::CoarsenCrowd(std::span<Sighting> nearestFirst) {
   }
 }
 
-void ModelPass::Draw(const View& view, const Sighting& sighting, Program& program) {
+void ModelPass::Draw(const View& view, const Sighting& sighting, Program* seeThrough) {
   const ModelRenderer& renderer = *sighting.model->renderer;
   const Rect scissor = view.ScissorFor(*renderer.Owner());
   if (scissor.IsEmpty()) return;
@@ -176,16 +177,22 @@ void ModelPass::Draw(const View& view, const Sighting& sighting, Program& progra
   glFrontFace(scale.x * scale.y * scale.z < 0 ? GL_CCW : GL_CW);
 
   const Material& material = renderer.material;
-  program.Use();
-  sighting.model->SendBones(program);
-  program.Set("tint", Channels(material.tint));
-  program.Set("wash", Channels(renderer.color));
-  program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
-                          material.shader == Shader::Unlit ? 1 : 0, 0});
   const GpuMesh& mesh = *sighting.mesh;
-  for (const auto& [first, count] :
-       RunsInSight(view, *sighting.model, sighting.isCoarse ? mesh.coarse : mesh.fine))
-    mesh.geometry.Draw(first, count, tally_);
+  const Program* inUse = nullptr;
+  for (const GpuMesh::Cluster& run :
+       RunsInSight(view, *sighting.model, sighting.isCoarse ? mesh.coarse : mesh.fine)) {
+    Program& program = seeThrough ? *seeThrough : SolidProgram(run.influences);
+    if (&program != inUse) {
+      program.Use();
+      sighting.model->SendBones(program);
+      program.Set("tint", Channels(material.tint));
+      program.Set("wash", Channels(renderer.color));
+      program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
+                              material.shader == Shader::Unlit ? 1 : 0, 0});
+      inUse = &program;
+    }
+    mesh.geometry.Draw(run.first, run.count, tally_);
+  }
 }
 
 GLuint ModelPass::PatternOf(const Material& material) {

@@ -40,15 +40,16 @@ class ModelPass {
   static void Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings);
   /// A crowd is of creatures: the meshes that bend, with several bones to a vertex.
   static void CoarsenCrowd(std::span<Sighting> nearestFirst);
-  void Draw(const View& view, const Sighting& sighting, Program& program);
-  Program& SolidProgram(int influences) { return solid_[std::min(influences, 2)]; }
+  /// With `seeThrough`, or else with the solid program that each cluster needs.
+  void Draw(const View& view, const Sighting& sighting, Program* seeThrough);
+  Program& SolidProgram(int influences) { return solid_[std::min(influences, 3)]; }
   GLuint PatternOf(const Material& material);
 
   ModelCache& models_;
   Tally& tally_;
   Texture noise_;
   std::map<std::string, Texture> patterns_;
-  std::array<Program, 3> solid_;
+  std::array<Program, 4> solid_;
   Program seeThrough_;
 };
 

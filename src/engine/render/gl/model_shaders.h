@@ -17,6 +17,9 @@ mat3x4 Placement() {
   return bones[0];
 #elif INFLUENCES == 1
   return bones[int(boneIndices.x)];
+#elif INFLUENCES == 2
+  ivec2 at = ivec2(boneIndices.xy);
+  return bones[at.x] * weights.x + bones[at.y] * weights.y;
 #else
   ivec4 at = ivec4(boneIndices);
   return bones[at.x] * weights.x + bones[at.y] * weights.y + bones[at.z] * weights.z +

@@ -14,6 +14,8 @@
 namespace engine::gl {
 namespace {
 
+constexpr Vec2 kWholeDepth{0, 1};
+
 Rect Letterbox(Vec2 window) {
   const Vec2 size = glm::max(glm::round(screen::Size() * std::min(window.x / screen::Size().x,
                                                                   window.y / screen::Size().y)),
@@ -26,6 +28,11 @@ void ClearTo(Color color) {
   const Vec4 ink = Ink(color);
   glClearColor(ink.r, ink.g, ink.b, ink.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 /// The renderers on a camera's layers.
@@ -62,7 +69,19 @@ Subjects SubjectsOf(const Camera& camera, const View& view) {
   return subjects;
 }
 
+/// Whether `front` only adds to the picture of `back`, from nearer than all of it.
+bool LiesOver(const Camera& front, const Camera& back) {
+  return front.clear == Camera::Clear::DepthOnly && !front.orthographic &&
+         back.clear == Camera::Clear::Sky && !back.orthographic;
+}
+
 }  // namespace
+
+struct Painter::Shot {
+  View view;
+  Subjects subjects;
+  bool hasSky, hasDepth, hasShadows;
+};
 
 template <class Step>
 void Painter::Attempt(Step step) {
@@ -84,8 +103,14 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   SetViewport({Vec2(0), size});
   ClearTo(kBlack);
-  for (const Camera* camera : Camera::InOrder()) {
-    PaintCamera(*camera, framebuffer, Letterbox(size));
+  const std::vector<Camera*> cameras = Camera::InOrder();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    if (i + 1 < cameras.size() && LiesOver(*cameras[i + 1], *cameras[i])) {
+      PaintLayered(*cameras[i], *cameras[i + 1], framebuffer, Letterbox(size));
+      ++i;
+    } else {
+      PaintCamera(*cameras[i], framebuffer, Letterbox(size));
+    }
     tally_.HandOver();
   }
   Attempt([&] { pages_.Advance(); });
@@ -132,26 +157,57 @@ void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
 }
 
 void Painter::PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport) {
-  const View view(camera, viewport);
-  const Subjects subjects = SubjectsOf(camera, view);
-  const bool hasSky = camera.clear == Camera::Clear::Sky;
-  const bool hasDepth = subjects.hasModels || hasSky;
-  if (!solids_ && (hasDepth || hasPainted_)) SetUpSolids(view, framebuffer);
-  const bool hasShadows = hasDepth && !camera.orthographic && !Lighting::Roster().empty();
-  if (hasShadows) solids_->shadows.Refresh(view, models_, block_);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  SetViewport(viewport);
-  block_.Set(view, hasShadows ? solids_->shadows.Matrix() : ShadowMap::NoShadows());
-  flats_.Begin(view, hasDepth);
+  const Shot shot = Aim(camera, framebuffer, viewport);
+  Begin(shot, framebuffer, kWholeDepth);
   if (camera.clear == Camera::Clear::Color) ClearTo(camera.background);
-  if (hasDepth) {
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    solids_->models.DrawSolid(view, subjects.solid);
-  }
-  if (hasSky) solids_->sky.Draw(view);
-  PaintInOrder(view, subjects.ordered);
+  if (shot.hasDepth) ClearDepth();
+  PaintSolids(shot);
+  PaintRest(shot);
+}
+
+void Painter::PaintLayered(const Camera& back, const Camera& front, GLuint framebuffer,
+                           const Rect& viewport) {
+  // The front has far less to show, and little need of precision.
+  constexpr Vec2 kFrontDepth{0, 1.f / 64}, kBackDepth{kFrontDepth.y, 1};
+  const Shot frontShot = Aim(front, framebuffer, viewport);
+  const Shot backShot = Aim(back, framebuffer, viewport);
+  Begin(frontShot, framebuffer, kFrontDepth);
+  ClearDepth();
+  PaintSolids(frontShot);
+  tally_.HandOver();
+  Begin(backShot, framebuffer, kBackDepth);
+  PaintSolids(backShot);
+  PaintRest(backShot);
+  Begin(frontShot, framebuffer, kFrontDepth);
+  PaintRest(frontShot);
+}
+
+Painter::Shot Painter::Aim(const Camera& camera, GLuint framebuffer, const Rect& viewport) {
+  Shot shot{View(camera, viewport)};
+  shot.subjects = SubjectsOf(camera, shot.view);
+  shot.hasSky = camera.clear == Camera::Clear::Sky;
+  shot.hasDepth = shot.subjects.hasModels || shot.hasSky;
+  if (!solids_ && (shot.hasDepth || hasPainted_)) SetUpSolids(shot.view, framebuffer);
+  shot.hasShadows = shot.hasDepth && !camera.orthographic && !Lighting::Roster().empty();
+  return shot;
+}
+
+void Painter::Begin(const Shot& shot, GLuint framebuffer, Vec2 depthRange) {
+  if (shot.hasShadows) solids_->shadows.Refresh(shot.view, models_, block_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  SetViewport(shot.view.viewport);
+  glDepthRangef(depthRange.x, depthRange.y);
+  block_.Set(shot.view, shot.hasShadows ? solids_->shadows.Matrix() : ShadowMap::NoShadows());
+  flats_.Begin(shot.view, shot.hasDepth);
+}
+
+void Painter::PaintSolids(const Shot& shot) {
+  if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.solid);
+}
+
+void Painter::PaintRest(const Shot& shot) {
+  if (shot.hasSky) solids_->sky.Draw(shot.view);
+  PaintInOrder(shot.view, shot.subjects.ordered);
 }
 
 void Painter::PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers) {

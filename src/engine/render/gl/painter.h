@@ -34,12 +34,25 @@ class Painter {
     Solids(ModelCache& cache, Tally& tally) : models(cache, tally), sky(tally) {}
   };
 
+  /// One camera's picture, which may be painted in two steps.
+  struct Shot;
+
   /// Gets ready for the renderers made since the last frame, hidden ones too.
   void Anticipate();
   /// Has the driver compile every shader. Unless the first frame needs them this waits for the
   /// second, so that it holds up neither the first picture nor the first map.
   void SetUpSolids(const View& view, GLuint framebuffer);
   void PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport);
+  /// Paints `back` with `front` over it. The front's solid models come first, in the nearest part
+  /// of the depth range: they hide what lies behind them, and their pixels are shaded while the
+  /// rest is being sent.
+  void PaintLayered(const Camera& back, const Camera& front, GLuint framebuffer,
+                    const Rect& viewport);
+  Shot Aim(const Camera& camera, GLuint framebuffer, const Rect& viewport);
+  /// Binds what the shot draws with, and keeps its depths within `depthRange`.
+  void Begin(const Shot& shot, GLuint framebuffer, Vec2 depthRange);
+  void PaintSolids(const Shot& shot);
+  void PaintRest(const Shot& shot);
   void PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers);
   /// A fault of the assets would come up in every frame, so each is reported only once.
   template <class Step>

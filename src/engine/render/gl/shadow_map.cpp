@@ -72,6 +72,7 @@ void ShadowMap::BeginDrawing() {
   Bind(Unit::Shadow, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   SetViewport({Vec2(0), Vec2(kSide)});
+  glDepthRangef(0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   // The outermost texels stay clear, and stand for everything beyond the map.
