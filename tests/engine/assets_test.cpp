@@ -3,6 +3,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/model.h"
+#include "engine/assets/sound.h"
 #include "platform/files.h"
 
 namespace engine {
@@ -101,6 +102,21 @@ TEST_F(Assets, ADamagedOrMissingFileIsNamed) {
               ThrowsMessage<std::exception>(HasSubstr("shelf/pole is missing")));
   EXPECT_THAT([] { NaturalSize("attic/rug"); },
               ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
+}
+
+TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
+  const Sound tone{8000, 2, std::vector<int16_t>(800, 1000)};
+  WriteWav(tone, shelf / "tone.wav");
+  const std::string whole = platform::ReadFile(shelf / "tone.wav").value();
+  for (const std::string& bytes : {std::string(), whole.substr(0, 44), whole + '\0'}) {
+    platform::WriteFile(shelf / "tone.wav", bytes);
+    EXPECT_THAT(
+        [] { FindSound("shelf/tone"); },
+        ThrowsMessage<std::exception>(AllOf(HasSubstr("shelf/tone"), HasSubstr("damaged"))));
+  }
+  platform::WriteFile(shelf / "tone.wav", whole);
+  EXPECT_FLOAT_EQ(FindSound("shelf/tone").Seconds(), 0.05f);
+  EXPECT_EQ(ReadSound("shelf/tone").samples, tone.samples);
 }
 
 TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {

@@ -57,7 +57,7 @@ TEST(Audio, IsHeardAtItsVolumeUntilItsObjectIsHidden) {
 TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {
   for (const auto& file :
        std::filesystem::directory_iterator(platform::ProgramFolder() / "assets/sound")) {
-    const Sound& sound = LoadSound("sound/" + file.path().stem().string());
+    const Sound sound = ReadSound("sound/" + file.path().stem().string());
     const auto& samples = sound.samples;
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(3000), testing::Lt(INT16_MAX))) << file;
 

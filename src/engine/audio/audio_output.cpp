@@ -117,9 +117,10 @@ AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
   return channel;
 }
 
-unsigned AudioOutput::BufferFor(const Sound& sound) {
-  const auto [place, isNew] = buffers_.try_emplace(&sound);
+unsigned AudioOutput::BufferFor(const BakedSound& baked) {
+  const auto [place, isNew] = buffers_.try_emplace(&baked);
   if (isNew) {
+    const Sound sound = ReadSound(baked.name);
     alGenBuffers(1, &place->second);
     alBufferData(place->second, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
                  sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);

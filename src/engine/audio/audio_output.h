@@ -37,12 +37,13 @@ class AudioOutput {
   };
 
   Channel& ChannelFor(const Voice& voice);
-  unsigned BufferFor(const Sound& sound);
+  /// OpenAL keeps the samples, so they are read only for it.
+  unsigned BufferFor(const BakedSound& baked);
   void FadeOutStopped();
 
   ALCdevice_struct* device_ = nullptr;
   ALCcontext_struct* context_ = nullptr;
-  std::map<const Sound*, unsigned> buffers_;
+  std::map<const BakedSound*, unsigned> buffers_;
   /// By voice.
   std::map<uint64_t, Channel> channels_;
 };
