@@ -3,6 +3,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "platform/resources.h"
 #include "tests/support/frames.h"
 
@@ -52,6 +53,33 @@ TEST(Audio, IsHeardAtItsVolumeUntilItsObjectIsHidden) {
   EXPECT_NEAR(listen(), full / 10, full / 20);
   source->Owner()->SetActive(false);
   EXPECT_EQ(listen(), 0);
+}
+
+TEST(Audio, ASoundOfAnEarlierSceneIsHeardAgainWhenAnotherSceneReplaysIt) {
+  AudioOutput output(AudioOutput::Device::Loopback);
+  const auto peakOver = [&](int frames) {
+    Sound heard;
+    for (int frame = 0; frame < frames; ++frame) {
+      support::RunFrames();
+      output.Follow();
+      output.Record(support::kFrameTime, heard);
+    }
+    return Peak(heard.samples);
+  };
+  RegisterScene("Quiet", [] {});
+  RegisterScene("Loud", [] {
+    const auto source = GameObject::Create("source")->Add<AudioSource>("sound/plane");
+    source->loop = true;
+    source->playOnEnable = true;
+  });
+  LoadScene("Loud");
+  EXPECT_GT(peakOver(10), 5000);
+  LoadScene("Quiet");
+  peakOver(30);
+  // Faded out, and so let go.
+  EXPECT_EQ(peakOver(10), 0);
+  LoadScene("Loud");
+  EXPECT_GT(peakOver(10), 5000);
 }
 
 TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {
