@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
+#include "platform/memory.h"
 
 namespace engine::gl {
 namespace {
@@ -111,7 +112,10 @@ void Painter::Anticipate() {
     }
   }
   // The last scene's pictures go before the new one's models come, or both would be held at once.
-  if (isNewScene) pages_.KeepOnly(pages);
+  if (isNewScene) {
+    pages_.KeepOnly(pages);
+    platform::ReturnFreeMemory();
+  }
   for (const ModelRenderer* model : models) models_.Prepare(model->model);
   for (const PageCache::Page page : pages) pages_.Expect(page);
 }
