@@ -104,6 +104,20 @@ TEST_F(Assets, ADamagedOrMissingFileIsNamed) {
               ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
 }
 
+TEST_F(Assets, AModelOnTheGraphicsCardForgetsItsVerticesButCanReadThemAgain) {
+  SaveModel(Flag(), shelf / "flag");
+  const std::shared_ptr<const Model> flag = LoadModel("shelf/flag");
+  ForgetGeometry(flag);
+  EXPECT_EQ(flag->meshes.at(0).name, "Cloth");
+  EXPECT_TRUE(flag->meshes.at(0).vertices.empty());
+  EXPECT_EQ(WithGeometry(flag)->meshes.at(0).indices, Flag().meshes.at(0).indices);
+
+  const auto own = std::make_shared<const Model>(Flag());
+  ForgetGeometry(own);
+  EXPECT_FALSE(own->meshes.at(0).vertices.empty());
+  EXPECT_EQ(WithGeometry(own), own);
+}
+
 TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
   const Sound tone{8000, 2, std::vector<int16_t>(800, 1000)};
   WriteWav(tone, shelf / "tone.wav");

@@ -47,7 +47,8 @@ void ModelCache::ForgetUnused() {
 const ModelCache::Entry& ModelCache::EntryFor(const std::shared_ptr<const Model>& model) {
   Entry& entry = entries_[model.get()];
   if (entry.model.expired()) {
-    entry = {model, UploadMeshes(*model)};
+    entry = {model, UploadMeshes(*WithGeometry(model))};
+    ForgetGeometry(model);
     for (const engine::Pose& rest : model->rig.RestInModelSpace())
       entry.unbind.push_back(glm::inverse(rest.Matrix()));
   }
