@@ -111,9 +111,13 @@ void Painter::Anticipate() {
       }
     }
   }
-  // The last scene's pictures go before the new one's models come, or both would be held at once.
+  // The last scene's pictures and models go before the new one's come, or both would be held at
+  // once.
   if (isNewScene) {
     pages_.KeepOnly(pages);
+    std::set<const Model*> shown;
+    for (const ModelRenderer* model : models) shown.insert(model->model.get());
+    models_.KeepOnly(shown);
     platform::ReturnFreeMemory();
   }
   for (const ModelRenderer* model : models) models_.Prepare(model->model);
