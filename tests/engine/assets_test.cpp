@@ -118,6 +118,17 @@ TEST_F(Assets, AModelOnTheGraphicsCardForgetsItsVerticesButCanReadThemAgain) {
   EXPECT_EQ(WithGeometry(own), own);
 }
 
+TEST_F(Assets, AModelIsKeptWhileNobodyHoldsItUntilItIsForgotten) {
+  SaveModel(Flag(), shelf / "flag");
+  SaveModel(Flag(), shelf / "pennant");
+  const std::weak_ptr<const Model> flag = LoadModel("shelf/flag");
+  const std::shared_ptr<const Model> pennant = LoadModel("shelf/pennant");
+  EXPECT_FALSE(flag.expired());
+  ForgetUnheldModels();
+  EXPECT_TRUE(flag.expired());
+  EXPECT_EQ(LoadModel("shelf/pennant"), pennant);
+}
+
 TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
   const Sound tone{8000, 2, std::vector<int16_t>(800, 1000)};
   WriteWav(tone, shelf / "tone.wav");

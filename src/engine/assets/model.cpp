@@ -165,6 +165,12 @@ std::shared_ptr<const Model> LoadModel(std::string_view name) {
   return model;
 }
 
+void ForgetUnheldModels() {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  std::erase_if(library.kept, [](const auto& model) { return model.use_count() == 1; });
+}
+
 void ForgetGeometry(const std::shared_ptr<const Model>& model) {
   Library& library = TheLibrary();
   const std::scoped_lock lock(library.mutex);

@@ -118,6 +118,7 @@ void Painter::Anticipate() {
     std::set<const Model*> shown;
     for (const ModelRenderer* model : models) shown.insert(model->model.get());
     models_.KeepOnly(shown);
+    ForgetUnheldModels();
     platform::ReturnFreeMemory();
   }
   for (const ModelRenderer* model : models) models_.Prepare(model->model);
