@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/failure.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "platform/files.h"
 #include "platform/resources.h"
 #include "tests/support/frames.h"
 
@@ -80,6 +83,24 @@ TEST(Audio, ASoundOfAnEarlierSceneIsHeardAgainWhenAnotherSceneReplaysIt) {
   EXPECT_EQ(peakOver(10), 0);
   LoadScene("Loud");
   EXPECT_GT(peakOver(10), 5000);
+}
+
+TEST(Audio, ASoundWhoseFileGoesOnceItHasBegunIsReportedAndSilent) {
+  const platform::TemporaryFolder folder;
+  SetAssetFolder(folder.Path());
+  WriteWav({44100, 1, std::vector<int16_t>(44100, 9000)}, folder.Path() / "tone.wav");
+  AudioOutput output(AudioOutput::Device::Loopback);
+  const auto source = GameObject::Create("source")->Add<AudioSource>("tone");
+  source->Play();
+  std::filesystem::remove(folder.Path() / "tone.wav");
+
+  Sound heard;
+  support::RunFrames();
+  output.Follow();
+  output.Record(support::kFrameTime, heard);
+  EXPECT_EQ(Peak(heard.samples), 0);
+  EXPECT_EQ(FailureCount(), 1);
+  ForgetFailures();
 }
 
 TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {

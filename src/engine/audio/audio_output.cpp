@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voices.h"
+#include "engine/core/failure.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
@@ -129,10 +130,13 @@ unsigned AudioOutput::BufferFor(const BakedSound& baked) {
   Buffer& buffer = place->second;
   buffer.isHeardInThisScene = true;
   if (isNew) {
-    const Sound sound = ReadSound(baked.name);
     alGenBuffers(1, &buffer.name);
-    alBufferData(buffer.name, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
+    // A file that has gone since its header was read leaves the buffer silent.
+    Guarded(typeid(AudioOutput), [&] {
+      const Sound sound = ReadSound(baked.name);
+      alBufferData(buffer.name, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                   sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
+    });
   }
   return buffer.name;
 }
