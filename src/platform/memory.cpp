@@ -11,4 +11,6 @@ void ReturnLargeBlocksWhenFreed() {
   mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
 }
 
+void ReturnFreeMemory() { malloc_trim(0); }
+
 }  // namespace platform

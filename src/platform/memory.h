@@ -6,4 +6,8 @@ namespace platform {
 /// keeps what decoding a picture or a level needed, for good.
 void ReturnLargeBlocksWhenFreed();
 
+/// Gives back what freed blocks leave free in the middle of the heap, which the allocator would
+/// keep for good. It takes a few milliseconds.
+void ReturnFreeMemory();
+
 }  // namespace platform

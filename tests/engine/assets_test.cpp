@@ -3,6 +3,7 @@
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas.h"
 #include "engine/assets/model.h"
+#include "engine/assets/sound.h"
 #include "platform/files.h"
 
 namespace engine {
@@ -101,6 +102,46 @@ TEST_F(Assets, ADamagedOrMissingFileIsNamed) {
               ThrowsMessage<std::exception>(HasSubstr("shelf/pole is missing")));
   EXPECT_THAT([] { NaturalSize("attic/rug"); },
               ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
+}
+
+TEST_F(Assets, AModelOnTheGraphicsCardForgetsItsVerticesButCanReadThemAgain) {
+  SaveModel(Flag(), shelf / "flag");
+  const std::shared_ptr<const Model> flag = LoadModel("shelf/flag");
+  ForgetGeometry(flag);
+  EXPECT_EQ(flag->meshes.at(0).name, "Cloth");
+  EXPECT_TRUE(flag->meshes.at(0).vertices.empty());
+  EXPECT_EQ(WithGeometry(flag)->meshes.at(0).indices, Flag().meshes.at(0).indices);
+
+  const auto own = std::make_shared<const Model>(Flag());
+  ForgetGeometry(own);
+  EXPECT_FALSE(own->meshes.at(0).vertices.empty());
+  EXPECT_EQ(WithGeometry(own), own);
+}
+
+TEST_F(Assets, AModelIsKeptWhileNobodyHoldsItUntilItIsForgotten) {
+  SaveModel(Flag(), shelf / "flag");
+  SaveModel(Flag(), shelf / "pennant");
+  const std::weak_ptr<const Model> flag = LoadModel("shelf/flag");
+  const std::shared_ptr<const Model> pennant = LoadModel("shelf/pennant");
+  EXPECT_FALSE(flag.expired());
+  ForgetUnheldModels();
+  EXPECT_TRUE(flag.expired());
+  EXPECT_EQ(LoadModel("shelf/pennant"), pennant);
+}
+
+TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
+  const Sound tone{8000, 2, std::vector<int16_t>(800, 1000)};
+  WriteWav(tone, shelf / "tone.wav");
+  const std::string whole = platform::ReadFile(shelf / "tone.wav").value();
+  for (const std::string& bytes : {std::string(), whole.substr(0, 44), whole + '\0'}) {
+    platform::WriteFile(shelf / "tone.wav", bytes);
+    EXPECT_THAT(
+        [] { FindSound("shelf/tone"); },
+        ThrowsMessage<std::exception>(AllOf(HasSubstr("shelf/tone"), HasSubstr("damaged"))));
+  }
+  platform::WriteFile(shelf / "tone.wav", whole);
+  EXPECT_FLOAT_EQ(FindSound("shelf/tone").Seconds(), 0.05f);
+  EXPECT_EQ(ReadSound("shelf/tone").samples, tone.samples);
 }
 
 TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/failure.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "platform/files.h"
 #include "platform/resources.h"
 #include "tests/support/frames.h"
 
@@ -54,10 +58,55 @@ TEST(Audio, IsHeardAtItsVolumeUntilItsObjectIsHidden) {
   EXPECT_EQ(listen(), 0);
 }
 
+TEST(Audio, ASoundOfAnEarlierSceneIsHeardAgainWhenAnotherSceneReplaysIt) {
+  AudioOutput output(AudioOutput::Device::Loopback);
+  const auto peakOver = [&](int frames) {
+    Sound heard;
+    for (int frame = 0; frame < frames; ++frame) {
+      support::RunFrames();
+      output.Follow();
+      output.Record(support::kFrameTime, heard);
+    }
+    return Peak(heard.samples);
+  };
+  RegisterScene("Quiet", [] {});
+  RegisterScene("Loud", [] {
+    const auto source = GameObject::Create("source")->Add<AudioSource>("sound/plane");
+    source->loop = true;
+    source->playOnEnable = true;
+  });
+  LoadScene("Loud");
+  EXPECT_GT(peakOver(10), 5000);
+  LoadScene("Quiet");
+  peakOver(30);
+  // Faded out, and so let go.
+  EXPECT_EQ(peakOver(10), 0);
+  LoadScene("Loud");
+  EXPECT_GT(peakOver(10), 5000);
+}
+
+TEST(Audio, ASoundWhoseFileGoesOnceItHasBegunIsReportedAndSilent) {
+  const platform::TemporaryFolder folder;
+  SetAssetFolder(folder.Path());
+  WriteWav({44100, 1, std::vector<int16_t>(44100, 9000)}, folder.Path() / "tone.wav");
+  AudioOutput output(AudioOutput::Device::Loopback);
+  const auto source = GameObject::Create("source")->Add<AudioSource>("tone");
+  source->Play();
+  std::filesystem::remove(folder.Path() / "tone.wav");
+
+  Sound heard;
+  support::RunFrames();
+  output.Follow();
+  output.Record(support::kFrameTime, heard);
+  EXPECT_EQ(Peak(heard.samples), 0);
+  EXPECT_EQ(FailureCount(), 1);
+  ForgetFailures();
+}
+
 TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {
   for (const auto& file :
        std::filesystem::directory_iterator(platform::ProgramFolder() / "assets/sound")) {
-    const Sound& sound = LoadSound("sound/" + file.path().stem().string());
+    const Sound sound = ReadSound("sound/" + file.path().stem().string());
     const auto& samples = sound.samples;
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(3000), testing::Lt(INT16_MAX))) << file;
 

@@ -51,7 +51,7 @@ const Sheet kSpectrograms("spectrograms", [] {
   }
   std::vector<art::studio::Tile> tiles;
   for (const std::string& name : names)
-    tiles.push_back({name, Spectrogram(engine::LoadSound("sound/" + name))});
+    tiles.push_back({name, Spectrogram(engine::ReadSound("sound/" + name))});
   return art::studio::Grid(tiles, 12);
 });
 

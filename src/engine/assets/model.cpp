@@ -130,18 +130,67 @@ const Point& Model::PointNamed(std::string_view name) const {
   return *found;
 }
 
-std::shared_ptr<const Model> LoadModel(std::string_view name) {
-  static std::mutex mutex;
-  static std::map<std::string, std::weak_ptr<const Model>> loaded;
-  static std::vector<std::shared_ptr<const Model>> kept;
+namespace {
 
-  const std::scoped_lock lock(mutex);
-  std::weak_ptr<const Model>& entry = loaded[std::string(name)];
+/// The models that LoadModel has given.
+struct Library {
+  std::mutex mutex;
+  std::map<std::string, std::weak_ptr<const Model>, std::less<>> loaded;
+  std::vector<std::shared_ptr<const Model>> kept;
+  /// Those whose vertices and indices are on the graphics card only.
+  std::vector<std::weak_ptr<const Model>> forgotten;
+
+  std::string NameOf(const std::shared_ptr<const Model>& model) const {
+    const auto found = std::ranges::find_if(
+        loaded, [&](const auto& entry) { return entry.second.lock() == model; });
+    return found == loaded.end() ? "" : found->first;
+  }
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+}  // namespace
+
+std::shared_ptr<const Model> LoadModel(std::string_view name) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  std::weak_ptr<const Model>& entry = library.loaded[std::string(name)];
   std::shared_ptr<const Model> model = entry.lock();
   if (model) return model;
   entry = model = Read(name);
-  if (!IsScenery(*model)) kept.push_back(model);
+  if (!IsScenery(*model)) library.kept.push_back(model);
   return model;
+}
+
+void ForgetUnheldModels() {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  std::erase_if(library.kept, [](const auto& model) { return model.use_count() == 1; });
+}
+
+void ForgetGeometry(const std::shared_ptr<const Model>& model) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  if (library.NameOf(model).empty()) return;
+  // Read as a model of its own, it is LoadModel's to change.
+  for (Mesh& mesh : const_cast<Model&>(*model).meshes) {
+    mesh.vertices = {};
+    mesh.indices = {};
+    mesh.coarseIndices = {};
+  }
+  std::erase_if(library.forgotten, [](const auto& forgotten) { return forgotten.expired(); });
+  library.forgotten.push_back(model);
+}
+
+std::shared_ptr<const Model> WithGeometry(const std::shared_ptr<const Model>& model) {
+  Library& library = TheLibrary();
+  const std::scoped_lock lock(library.mutex);
+  const bool isForgotten = std::ranges::any_of(
+      library.forgotten, [&](const auto& forgotten) { return forgotten.lock() == model; });
+  return isForgotten ? Read(library.NameOf(model)) : model;
 }
 
 void SaveModel(const Model& model, const std::filesystem::path& path) {

@@ -62,7 +62,18 @@ struct Model {
 };
 
 /// A baked model such as "cast/hero", read once and shared. Throws if it is missing or damaged.
+/// Any but scenery is kept while nobody holds it, until ForgetUnheldModels. Once it is drawn, its
+/// meshes keep their names but lose their vertices and indices.
 std::shared_ptr<const Model> LoadModel(std::string_view name);
+
+/// Those that LoadModel keeps for later but nobody holds go, as when a scene has gone.
+void ForgetUnheldModels();
+
+/// For the renderer, once the meshes of one of LoadModel's models are on the graphics card, so
+/// that they are not kept twice. Any other model is left as it is.
+void ForgetGeometry(const std::shared_ptr<const Model>& model);
+/// The same model, or one read again if its vertices and indices have been forgotten.
+std::shared_ptr<const Model> WithGeometry(const std::shared_ptr<const Model>& model);
 
 /// Adds the extension to `path`. Throws, saying why, if the model could not be drawn or animated.
 void SaveModel(const Model& model, const std::filesystem::path& path);

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/assets/asset_folder.h"
 #include "platform/files.h"
-#include "platform/resources.h"
 
 namespace engine {
 namespace {
@@ -45,29 +47,49 @@ WavHeader HeaderFor(uint32_t rate, uint16_t channels, size_t dataBytes) {
           .dataBytes = uint32_t(dataBytes)};
 }
 
-Sound ReadSound(std::string_view name) {
-  const auto bytes =
-      platform::ReadFile(platform::ProgramFolder() / fmt::format("assets/{}.wav", name));
-  WavHeader header;
-  const bool hasHeader = bytes && bytes->size() > sizeof header;
-  if (hasHeader) std::memcpy(&header, bytes->data(), sizeof header);
-  const bool isWhole =
-      hasHeader && (header.channels == 1 || header.channels == 2) && header.rate > 0 &&
-      header == HeaderFor(header.rate, header.channels, bytes->size() - sizeof header);
+std::filesystem::path FileOf(std::string_view name) { return (AssetFolder() / name) += ".wav"; }
+
+/// `header` starts a file of `bytes`; it is null if the file is shorter or missing.
+void RequireWhole(std::string_view name, const WavHeader* header, uintmax_t bytes) {
+  const bool isWhole = header && (header->channels == 1 || header->channels == 2) &&
+                       header->rate > 0 &&
+                       *header == HeaderFor(header->rate, header->channels, bytes - sizeof *header);
   if (!isWhole)
     throw std::runtime_error(fmt::format("the sound \"{}\" is missing or damaged", name));
+}
 
-  Sound sound{int(header.rate), header.channels, std::vector<int16_t>(header.dataBytes / 2)};
-  std::memcpy(sound.samples.data(), bytes->data() + sizeof header, sound.samples.size() * 2);
-  return sound;
+/// Reads no further than the header.
+BakedSound ReadHeader(std::string_view name) {
+  const std::filesystem::path file = FileOf(name);
+  std::error_code noFile;
+  const uintmax_t bytes = std::filesystem::file_size(file, noFile);
+  std::ifstream in(file, std::ios::binary);
+  WavHeader header;
+  const bool hasHeader =
+      !noFile && bytes > sizeof header && in.read(reinterpret_cast<char*>(&header), sizeof header);
+  RequireWhole(name, hasHeader ? &header : nullptr, bytes);
+  return {std::string(name), int(header.rate), header.channels,
+          header.dataBytes / header.bytesPerFrame};
 }
 
 }  // namespace
 
-const Sound& LoadSound(std::string_view name) {
-  static std::map<std::string, Sound, std::less<>> sounds;
+const BakedSound& FindSound(std::string_view name) {
+  static std::map<std::string, BakedSound, std::less<>> sounds;
   const auto found = sounds.find(name);
-  return (found != sounds.end() ? found : sounds.emplace(name, ReadSound(name)).first)->second;
+  return (found != sounds.end() ? found : sounds.emplace(name, ReadHeader(name)).first)->second;
+}
+
+Sound ReadSound(std::string_view name) {
+  const std::optional<std::string> bytes = platform::ReadFile(FileOf(name));
+  WavHeader header;
+  const bool hasHeader = bytes && bytes->size() > sizeof header;
+  if (hasHeader) std::memcpy(&header, bytes->data(), sizeof header);
+  RequireWhole(name, hasHeader ? &header : nullptr, hasHeader ? bytes->size() : 0);
+
+  Sound sound{int(header.rate), header.channels, std::vector<int16_t>(header.dataBytes / 2)};
+  std::memcpy(sound.samples.data(), bytes->data() + sizeof header, sound.samples.size() * 2);
+  return sound;
 }
 
 void WriteWav(const Sound& sound, const std::filesystem::path& file) {

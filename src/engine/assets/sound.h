@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,22 @@ struct Sound {
   float Seconds() const { return float(samples.size()) / float(rate * channels); }
 };
 
-/// A baked sound such as "sound/coins", read once and kept. Throws if it is missing or damaged.
-const Sound& LoadSound(std::string_view name);
+/// A baked sound as its header describes it, which is all that playing it needs until it is heard.
+struct BakedSound {
+  std::string name;
+  int rate = 44100;
+  int channels = 1;
+  size_t frames = 0;
+
+  float Seconds() const { return float(frames) / float(rate); }
+};
+
+/// A baked sound such as "sound/coins", whose header is read once and kept. Throws if it is
+/// missing or damaged.
+const BakedSound& FindSound(std::string_view name);
+
+/// Its samples too, read each time and never kept. Throws if it is missing or damaged.
+Sound ReadSound(std::string_view name);
 
 /// Throws when it fails.
 void WriteWav(const Sound& sound, const std::filesystem::path& file);

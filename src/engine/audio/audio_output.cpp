@@ -1,5 +1,6 @@
 #include "engine/audio/audio_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,7 +13,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/voices.h"
+#include "engine/core/failure.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -58,7 +61,7 @@ AudioOutput::AudioOutput(Device device) {
 AudioOutput::~AudioOutput() {
   if (context_) {
     for (const auto& [voice, channel] : channels_) alDeleteSources(1, &channel.source);
-    for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
   }
@@ -67,6 +70,9 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::Follow() {
   if (!context_) return;
+  if (std::exchange(scene_, SceneName()) != SceneName()) {
+    for (auto& [sound, buffer] : buffers_) buffer.isHeardInThisScene = false;
+  }
   const Camera* camera = Camera::Main().Get();
   for (const Voice& voice : Voices()) {
     if (!voice.source || voice.position < 0) continue;
@@ -85,6 +91,7 @@ void AudioOutput::Follow() {
     if (isNew) alSourcePlay(channel.source);
   }
   FadeOutStopped();
+  ForgetEarlierScenes();
 }
 
 void AudioOutput::SetPaused(bool paused) {
@@ -108,6 +115,7 @@ AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
   Channel& channel = place->second;
   if (isNew) {
     alGenSources(1, &channel.source);
+    channel.sound = voice.sound;
     alSourcei(channel.source, AL_BUFFER, ALint(BufferFor(*voice.sound)));
     // Only a sound that began before this output existed is joined in its middle.
     constexpr double kJustBegun = 0.1;
@@ -117,14 +125,20 @@ AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
   return channel;
 }
 
-unsigned AudioOutput::BufferFor(const Sound& sound) {
-  const auto [place, isNew] = buffers_.try_emplace(&sound);
+unsigned AudioOutput::BufferFor(const BakedSound& baked) {
+  const auto [place, isNew] = buffers_.try_emplace(&baked);
+  Buffer& buffer = place->second;
+  buffer.isHeardInThisScene = true;
   if (isNew) {
-    alGenBuffers(1, &place->second);
-    alBufferData(place->second, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
+    alGenBuffers(1, &buffer.name);
+    // A file that has gone since its header was read leaves the buffer silent.
+    Guarded(typeid(AudioOutput), [&] {
+      const Sound sound = ReadSound(baked.name);
+      alBufferData(buffer.name, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                   sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
+    });
   }
-  return place->second;
+  return buffer.name;
 }
 
 void AudioOutput::FadeOutStopped() {
@@ -140,6 +154,18 @@ void AudioOutput::FadeOutStopped() {
       place = channels_.erase(place);
     }
   }
+}
+
+void AudioOutput::ForgetEarlierScenes() {
+  std::erase_if(buffers_, [&](const auto& entry) {
+    const auto& [sound, buffer] = entry;
+    const bool isInUse =
+        buffer.isHeardInThisScene || std::ranges::any_of(channels_, [&](const auto& channel) {
+          return channel.second.sound == sound;
+        });
+    if (!isInUse) alDeleteBuffers(1, &buffer.name);
+    return !isInUse;
+  });
 }
 
 }  // namespace engine

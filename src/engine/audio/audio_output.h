@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/assets/sound.h"
@@ -32,17 +33,26 @@ class AudioOutput {
  private:
   struct Channel {
     unsigned source = 0;
+    const BakedSound* sound = nullptr;
     float gain = 0;
     bool isFollowed = false;
   };
+  struct Buffer {
+    unsigned name = 0;
+    bool isHeardInThisScene = true;
+  };
 
   Channel& ChannelFor(const Voice& voice);
-  unsigned BufferFor(const Sound& sound);
+  /// OpenAL keeps the samples, so they are read only for it.
+  unsigned BufferFor(const BakedSound& baked);
   void FadeOutStopped();
+  /// What the scenes before this one played goes once it has faded out, unless this one plays it.
+  void ForgetEarlierScenes();
 
   ALCdevice_struct* device_ = nullptr;
   ALCcontext_struct* context_ = nullptr;
-  std::map<const Sound*, unsigned> buffers_;
+  std::map<const BakedSound*, Buffer> buffers_;
+  std::string scene_;
   /// By voice.
   std::map<uint64_t, Channel> channels_;
 };

@@ -10,7 +10,7 @@ namespace {
 void AddVoice(AudioSource& source, std::string_view sound, bool isOneShot, float delay) {
   static uint64_t nextId = 1;
   if (sound.empty() || !source.IsLive()) return;
-  Voices().push_back({nextId++, &source, &LoadSound(sound), isOneShot, -std::max(delay, 0.f)});
+  Voices().push_back({nextId++, &source, &FindSound(sound), isOneShot, -std::max(delay, 0.f)});
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool AudioSource::IsPlaying() const {
                              [&](const Voice& voice) { return voice.source.Get() == this; });
 }
 
-float AudioSource::ClipLength() const { return clip.empty() ? 0 : LoadSound(clip).Seconds(); }
+float AudioSource::ClipLength() const { return clip.empty() ? 0 : FindSound(clip).Seconds(); }
 
 void AudioSource::OnEnable() {
   if (playOnEnable) Play();

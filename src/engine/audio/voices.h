@@ -16,7 +16,7 @@ struct Voice {
   uint64_t id;
   /// Empty once it is stopped.
   Ref<AudioSource> source;
-  const Sound* sound;
+  const BakedSound* sound;
   bool isOneShot;
   /// Seconds into the sound; negative while it waits out its delay.
   double position;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/flat_pass.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/assets/atlas.h"
 #include "engine/render/gl/scene_block.h"
@@ -137,8 +138,15 @@ void FlatPass::AddPicture(const Picture& picture, const Quad& quad, Vec4 ink, co
   auto place = [&](float x, float y) {
     return picture.area.min + Vec2(x, 1 - y) * picture.area.Size();
   };
-  Add(pages_.TextureOf(picture.page), quad,
+  Add(pages_.TextureOf(picture.page, UnitsPerPixel(quad, picture.size * part.Size())), quad,
       {place(part.min.x, part.max.y), place(part.max.x, part.min.y)}, ink);
+}
+
+float FlatPass::UnitsPerPixel(const Quad& quad, Vec2 units) const {
+  if (!view_->viewer.orthographic) return std::numeric_limits<float>::infinity();
+  const Vec2 corner = view_->ToPixels(quad.bottomLeft);
+  return std::max(units.x / glm::distance(corner, view_->ToPixels(quad.bottomRight)),
+                  units.y / glm::distance(corner, view_->ToPixels(quad.topLeft)));
 }
 
 void FlatPass::AddFill(const Quad& quad, Vec4 ink) {

@@ -45,6 +45,9 @@ class FlatPass final : public Canvas {
 
   /// The part of the scissor that `quad` may touch.
   Rect PixelsOf(const Quad& quad) const;
+  /// The most of `units`, a picture's size, that one pixel of `quad` covers. In perspective, a
+  /// picture may be far away.
+  float UnitsPerPixel(const Quad& quad, Vec2 units) const;
   /// Forgets what was gathered so far if `quad`, which lets nothing through, hides it all.
   void DropWhatIsHiddenBy(const Quad& quad);
   /// The top of `area` is at its least y.

@@ -44,10 +44,15 @@ void ModelCache::ForgetUnused() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.model.expired(); });
 }
 
+void ModelCache::KeepOnly(const std::set<const Model*>& models) {
+  std::erase_if(entries_, [&](const auto& entry) { return !models.contains(entry.first); });
+}
+
 const ModelCache::Entry& ModelCache::EntryFor(const std::shared_ptr<const Model>& model) {
   Entry& entry = entries_[model.get()];
   if (entry.model.expired()) {
-    entry = {model, UploadMeshes(*model)};
+    entry = {model, UploadMeshes(*WithGeometry(model))};
+    ForgetGeometry(model);
     for (const engine::Pose& rest : model->rig.RestInModelSpace())
       entry.unbind.push_back(glm::inverse(rest.Matrix()));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,8 @@ class ModelCache {
   void Prepare(const std::shared_ptr<const Model>& model) { EntryFor(model); }
   PosedModel Pose(const ModelRenderer& renderer);
   void ForgetUnused();
+  /// Those that a scene no longer shows are read again if they come back.
+  void KeepOnly(const std::set<const Model*>& models);
 
  private:
   struct Entry {

@@ -14,23 +14,37 @@ constexpr int kSmallerCopies = 2;
 /// A small window shows no more than this of a page, which takes under half the memory.
 constexpr float kReducedScale = 2.f / 3;
 
-MipChain Decode(PageCache::Page page, bool inFull) {
+/// The picture shader's bias keeps to the sharpest copy until a pixel covers about 2.4 texels.
+/// Short of that, the smaller copies would only take memory; this leaves a margin.
+constexpr float kLargestUnshrunkTexels = 2;
+
+MipChain Decode(PageCache::Page page, bool inFull, bool withCopies) {
   Image image = ReadPage(*page);
   if (!inFull) image = Shrunk(image, kReducedScale);
-  return WithSmallerCopies(std::move(image), kSmallerCopies);
+  return WithSmallerCopies(std::move(image), withCopies ? kSmallerCopies : 0);
 }
 
 }  // namespace
 
-GLuint PageCache::TextureOf(Page page) {
-  if (page == decoding_) FinishDecoding();
+GLuint PageCache::TextureOf(Page page, float unitsPerPixel) {
+  // A page that is only being given its smaller copies is drawn as it is in the meantime.
+  if (page == decoding_ && !textures_.contains(page)) FinishDecoding();
+  const float texelsPerUnit = kPixelsPerUnit * (inFull_ ? 1 : kReducedScale);
+  const bool isNewlySmall =
+      unitsPerPixel * texelsPerUnit > kLargestUnshrunkTexels && shownSmall_.insert(page).second;
   auto found = textures_.find(page);
   if (found == textures_.end()) {
     expected_.erase(page);
-    found = textures_.emplace(page, Upload(Unit::Picture, Decode(page, inFull_), GL_CLAMP_TO_EDGE))
+    const bool withCopies = NeedsSmallerCopies(page);
+    found = textures_
+                .emplace(page, Entry{Upload(Unit::Picture, Decode(page, inFull_, withCopies),
+                                            GL_CLAMP_TO_EDGE),
+                                     withCopies})
                 .first;
+  } else if (isNewlySmall && !found->second.hasSmallerCopies) {
+    expected_.insert(page);
   }
-  return found->second;
+  return found->second.texture;
 }
 
 void PageCache::RequireDetail(float pixelsPerUnit) {
@@ -50,7 +64,8 @@ void PageCache::Advance() {
     FinishDecoding();
   if (decoding_ || expected_.empty()) return;
   decoding_ = expected_.extract(expected_.begin()).value();
-  decoded_ = std::async(std::launch::async, Decode, decoding_, inFull_);
+  isDecodingCopies_ = NeedsSmallerCopies(decoding_);
+  decoded_ = std::async(std::launch::async, Decode, decoding_, inFull_, isDecodingCopies_);
 }
 
 void PageCache::KeepOnly(const std::set<Page>& pages) {
@@ -60,7 +75,10 @@ void PageCache::KeepOnly(const std::set<Page>& pages) {
 
 void PageCache::FinishDecoding() {
   const Page page = std::exchange(decoding_, nullptr);
-  textures_.emplace(page, Upload(Unit::Picture, decoded_.get(), GL_CLAMP_TO_EDGE));
+  textures_.erase(page);
+  textures_.emplace(
+      page, Entry{Upload(Unit::Picture, decoded_.get(), GL_CLAMP_TO_EDGE), isDecodingCopies_});
+  if (NeedsSmallerCopies(page) && !isDecodingCopies_) expected_.insert(page);
 }
 
 }  // namespace engine::gl

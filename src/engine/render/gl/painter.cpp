@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
+#include "platform/memory.h"
 
 namespace engine::gl {
 namespace {
@@ -123,18 +124,29 @@ void Painter::Anticipate() {
   const bool isNewScene = std::exchange(scene_, SceneName()) != SceneName();
   const uint64_t firstUnseen = isNewScene ? 0 : firstUnseenSerial_;
   std::set<PageCache::Page> pages;
+  std::vector<const ModelRenderer*> models;
   for (const Component* component : AllComponents()) {
     if (component->Serial() < firstUnseen) continue;
     firstUnseenSerial_ = std::max(firstUnseenSerial_, component->Serial() + 1);
     if (const auto* model = dynamic_cast<const ModelRenderer*>(component)) {
-      if (model->model) models_.Prepare(model->model);
+      if (model->model) models.push_back(model);
     } else if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
       for (const Sprite& sprite : renderer->Sprites()) {
         if (!sprite.empty()) Attempt([&] { pages.insert(FindPicture(sprite).page); });
       }
     }
   }
-  if (isNewScene) pages_.KeepOnly(pages);
+  // The last scene's pictures and models go before the new one's come, or both would be held at
+  // once.
+  if (isNewScene) {
+    pages_.KeepOnly(pages);
+    std::set<const Model*> shown;
+    for (const ModelRenderer* model : models) shown.insert(model->model.get());
+    models_.KeepOnly(shown);
+    ForgetUnheldModels();
+    platform::ReturnFreeMemory();
+  }
+  for (const ModelRenderer* model : models) models_.Prepare(model->model);
   for (const PageCache::Page page : pages) pages_.Expect(page);
 }
 
