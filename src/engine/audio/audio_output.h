@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <vector>
 
 #include "engine/assets/sound.h"
+#include "engine/core/math.h"
 
 struct ALCcontext_struct;
 struct ALCdevice_struct;
@@ -34,6 +36,10 @@ class AudioOutput {
     unsigned source = 0;
     float gain = 0;
     bool isFollowed = false;
+    /// What OpenAL was last told, so that a frame tells it only what has changed. NaN is untold.
+    Vec3 toldPlace{NAN};
+    float toldNearDistance = NAN, toldGain = NAN, toldPitch = NAN;
+    bool toldLoops = false;
   };
 
   Channel& ChannelFor(const Voice& voice);
