@@ -93,11 +93,13 @@ class FirstUses {
     novelty_.Take();
   }
 
-  /// Frames as they come, with what each used for the first time.
-  void Run(const std::string& step, int frames) {
+  /// Frames as they come, with what each used for the first time. `before` is work done for the
+  /// first of them outside it, in milliseconds, that the game would do in its update.
+  void Run(const std::string& step, int frames, double before = 0) {
     for (int i = 0; i < frames; ++i) {
       KeepAlive();
-      const ShownGame::Frame frame = game_.Show();
+      ShownGame::Frame frame = game_.Show();
+      if (i == 0) frame.update += before;
       updates_.push_back(frame.update);
       draws_.push_back(frame.draw);
       Use& worst = steps_[{pass_, step}];
@@ -122,8 +124,9 @@ class FirstUses {
   /// Stands a zombie of that kind with its head in the sights, weak enough to fall to a few shots.
   void SpawnInSights(int kind) {
     game::WaveManagerv2& waves = *mission_->wavemanager;
+    const Stopwatch spawning;
     const auto zombie = waves.Spawn(waves.Enemys[kind % waves.Enemys.size()]);
-    Run("zombie", 1);
+    Run("zombie", 1, spawning.Milliseconds());
     zombie->SPEED = 0;
     zombie->HP = zombie->MAXHP = 1;
     const auto head = FindTagged(*zombie->Owner(), "Head");
