@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
@@ -39,8 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Calls calls) {
 }
 
 void GameObject::SetActive(bool active) {
-  active_ = active;
-  RefreshActive();
+  if (std::exchange(active_, active) != active) RefreshActive();
 }
 
 void GameObject::RefreshActive() {
