@@ -95,8 +95,7 @@ void Animator::Evaluate() {
     local_[bone] =
         Lerp(fadeFrom_[bone], local_[bone], glm::smoothstep(0.f, clip.fadeIn, fadeTime_));
   }
-  pose_ = local_;
-  rig_->ToModelSpace(pose_);
+  rig_->ToModelSpace(local_, pose_);
   for (const Attachment& attachment : attachments_) {
     if (attachment.object)
       attachment.object->SetLocalPose(pose_[attachment.bone] * attachment.offset);

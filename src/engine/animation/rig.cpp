@@ -71,10 +71,9 @@ const Clip* Rig::FindClip(std::string_view name) const {
   return found == clips.end() ? nullptr : &*found;
 }
 
-void Rig::ToModelSpace(std::span<Pose> pose) const {
-  for (size_t i = 0; i < bones.size(); ++i) {
-    if (bones[i].parent >= 0) pose[i] = pose[bones[i].parent] * pose[i];
-  }
+void Rig::ToModelSpace(std::span<const Pose> local, std::span<Pose> model) const {
+  for (size_t i = 0; i < bones.size(); ++i)
+    model[i] = bones[i].parent >= 0 ? model[bones[i].parent] * local[i] : local[i];
 }
 
 std::vector<Pose> Rig::RestInModelSpace() const {

@@ -49,8 +49,10 @@ struct Rig {
   int FindBone(std::string_view name) const;
   const Clip* FindClip(std::string_view name) const;
 
-  /// Turns poses relative to their parents into poses relative to the model, in place.
-  void ToModelSpace(std::span<Pose> pose) const;
+  /// Turns poses relative to their parents into poses relative to the model. `model` may be
+  /// `local` itself.
+  void ToModelSpace(std::span<const Pose> local, std::span<Pose> model) const;
+  void ToModelSpace(std::span<Pose> pose) const { ToModelSpace(pose, pose); }
   std::vector<Pose> RestInModelSpace() const;
 };
 

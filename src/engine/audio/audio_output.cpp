@@ -83,11 +83,17 @@ void AudioOutput::Follow() {
     channel.gain = source.Volume() * source.gain;
 
     const Vec3 place = HeardAt(source, camera);
-    alSource3f(channel.source, AL_POSITION, place.x, place.y, place.z);
-    alSourcef(channel.source, AL_REFERENCE_DISTANCE, source.nearDistance);
-    alSourcef(channel.source, AL_GAIN, channel.gain);
-    alSourcef(channel.source, AL_PITCH, source.pitch);
-    alSourcei(channel.source, AL_LOOPING, voice.Loops());
+    if (place != std::exchange(channel.toldPlace, place))
+      alSource3f(channel.source, AL_POSITION, place.x, place.y, place.z);
+    if (source.nearDistance != std::exchange(channel.toldNearDistance, source.nearDistance))
+      alSourcef(channel.source, AL_REFERENCE_DISTANCE, source.nearDistance);
+    if (channel.gain != std::exchange(channel.toldGain, channel.gain))
+      alSourcef(channel.source, AL_GAIN, channel.gain);
+    if (source.pitch != std::exchange(channel.toldPitch, source.pitch))
+      alSourcef(channel.source, AL_PITCH, source.pitch);
+    const bool loops = voice.Loops();
+    if (loops != std::exchange(channel.toldLoops, loops) || isNew)
+      alSourcei(channel.source, AL_LOOPING, loops);
     if (isNew) alSourcePlay(channel.source);
   }
   FadeOutStopped();
@@ -147,7 +153,7 @@ void AudioOutput::FadeOutStopped() {
     if (std::exchange(channel.isFollowed, false)) {
       ++place;
     } else if (channel.gain > kInaudible) {
-      alSourcef(channel.source, AL_GAIN, channel.gain *= kFadePerFrame);
+      alSourcef(channel.source, AL_GAIN, channel.toldGain = channel.gain *= kFadePerFrame);
       ++place;
     } else {
       alDeleteSources(1, &channel.source);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/assets/sound.h"
+#include "engine/core/math.h"
 
 struct ALCcontext_struct;
 struct ALCdevice_struct;
@@ -36,6 +38,10 @@ class AudioOutput {
     const BakedSound* sound = nullptr;
     float gain = 0;
     bool isFollowed = false;
+    /// What OpenAL was last told, so that a frame tells it only what has changed. NaN is untold.
+    Vec3 toldPlace{NAN};
+    float toldNearDistance = NAN, toldGain = NAN, toldPitch = NAN;
+    bool toldLoops = false;
   };
   struct Buffer {
     unsigned name = 0;

@@ -26,16 +26,6 @@ Color Lerp(Color from, Color to, float t) {
           Lerp(from.a, to.a, t)};
 }
 
-Quat Lerp(Quat from, Quat to, float t) {
-  t = Clamp01(t);
-  return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
-}
-
-Pose Lerp(const Pose& from, const Pose& to, float t) {
-  return {Lerp(from.position, to.position, t), Lerp(from.rotation, to.rotation, t),
-          Lerp(from.scale, to.scale, t)};
-}
-
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
 
 float MoveTowards(float from, float to, float maxStep) {

@@ -83,8 +83,15 @@ inline float Lerp(float from, float to, float t) { return from + (to - from) * C
 inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * Clamp01(t); }
 inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
 Color Lerp(Color from, Color to, float t);
-Quat Lerp(Quat from, Quat to, float t);
-Pose Lerp(const Pose& from, const Pose& to, float t);
+// Inline, since animation blends every bone of every character with them each frame.
+inline Quat Lerp(Quat from, Quat to, float t) {
+  t = Clamp01(t);
+  return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
+}
+inline Pose Lerp(const Pose& from, const Pose& to, float t) {
+  return {Lerp(from.position, to.position, t), Lerp(from.rotation, to.rotation, t),
+          Lerp(from.scale, to.scale, t)};
+}
 Quat Slerp(Quat from, Quat to, float t);
 
 float MoveTowards(float from, float to, float maxStep);

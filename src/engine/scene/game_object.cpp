@@ -1,11 +1,22 @@
 #include "engine/scene/game_object.h"
 
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+
+/// To the bit, so that a pose set again as it was leaves the world poses under it standing.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<GameObject> parent, Vec3 localPosition) {
   GameObject* object = World::Get().NewObject();
@@ -29,8 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Calls calls) {
 }
 
 void GameObject::SetActive(bool active) {
-  active_ = active;
-  RefreshActive();
+  if (std::exchange(active_, active) != active) RefreshActive();
 }
 
 void GameObject::RefreshActive() {
@@ -85,21 +95,26 @@ void GameObject::SetParent(Ref<GameObject> parent, Keep keep) {
 }
 
 void GameObject::SetLocalPose(const Pose& pose) {
+  if (IsSame(pose, local_)) return;
   local_ = pose;
   MarkMoved();
 }
 
 void GameObject::SetLocalPosition(Vec3 position) {
+  if (IsSame(position, local_.position)) return;
   local_.position = position;
   MarkMoved();
 }
 
 void GameObject::SetLocalRotation(Quat rotation) {
-  local_.rotation = glm::normalize(rotation);
+  rotation = glm::normalize(rotation);
+  if (IsSame(rotation, local_.rotation)) return;
+  local_.rotation = rotation;
   MarkMoved();
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
+  if (IsSame(scale, local_.scale)) return;
   local_.scale = scale;
   MarkMoved();
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace engine {
@@ -14,6 +16,7 @@ GameObject* World::NewObject() { return objects_.emplace_back(new GameObject).ge
 
 void World::Register(Component& component, GameObject::Calls calls) {
   component.serial_ = nextSerial_++;
+  if (component.dead_) deadComponents_.push_back(&component);
   components_.push_back(&component);
   if (calls.fixedStep) fixedStepping_.push_back(&component);
   if (calls.update) updating_.push_back(&component);
@@ -89,7 +92,6 @@ void World::DoomScene(bool evenKept) {
 }
 
 void World::DestroyDoomed() {
-  if (doomedObjects_.empty() && doomedComponents_.empty()) return;
   // Everything is told before anything is freed, so last words may still reach their neighbours.
   while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
     for (Component* component : std::exchange(doomedComponents_, {})) Retire(*component);
@@ -100,6 +102,7 @@ void World::DestroyDoomed() {
 
 void World::Retire(GameObject& object) {
   if (std::exchange(object.dead_, true)) return;
+  deadObjects_.push_back(&object);
   for (size_t i = 0; i < object.components_.size(); ++i) Retire(*object.components_[i]);
   for (GameObject* child : std::vector(object.children_)) {
     if (child->parent_ == &object) Retire(*child);
@@ -108,20 +111,40 @@ void World::Retire(GameObject& object) {
 
 void World::Retire(Component& component) {
   if (std::exchange(component.dead_, true)) return;
+  deadComponents_.push_back(&component);
   component.Refresh();
   if (component.created_) Call(component, &Component::OnDestroy);
 }
 
+/// Only the dead and those who lost a part are visited: the long lists are searched by address,
+/// which leaves the living in a crowded scene untouched.
 void World::FreeDead() {
-  const auto isDead = [](const auto& thing) { return thing->dead_; };
-  for (auto* list : {&components_, &fixedStepping_, &updating_, &animating_}) {
-    std::erase_if(*list, isDead);
+  if (deadObjects_.empty() && deadComponents_.empty()) return;
+  std::vector<GameObject*> bereaved;
+  for (const Component* component : deadComponents_) bereaved.push_back(component->owner_);
+  for (const GameObject* object : deadObjects_) {
+    if (object->parent_) bereaved.push_back(object->parent_);
   }
-  for (const auto& object : objects_) {
+  std::ranges::sort(bereaved);
+  bereaved.erase(std::ranges::unique(bereaved).begin(), bereaved.end());
+  const auto isDead = [](const auto& thing) { return thing->dead_; };
+  for (GameObject* object : bereaved) {
+    if (object->dead_) continue;
     std::erase_if(object->components_, isDead);
     std::erase_if(object->children_, isDead);
   }
-  std::erase_if(objects_, isDead);
+
+  const auto among = [](auto& dead) {
+    std::ranges::sort(dead);
+    return [&dead](const auto& thing) { return std::ranges::binary_search(dead, &*thing); };
+  };
+  const auto isDeadComponent = among(deadComponents_);
+  for (auto* list : {&components_, &fixedStepping_, &updating_, &animating_}) {
+    std::erase_if(*list, isDeadComponent);
+  }
+  std::erase_if(objects_, among(deadObjects_));
+  deadComponents_.clear();
+  deadObjects_.clear();
 }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ class World {
   std::vector<Ref<Component>> underConstruction_, unstarted_;
   std::vector<GameObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
+  /// Retired, and freed at the end of DestroyDoomed.
+  std::vector<GameObject*> deadObjects_;
+  std::vector<Component*> deadComponents_;
   int buildDepth_ = 0;
   uint64_t nextSerial_ = 1;
   double unsteppedTime_ = 0;

@@ -3,6 +3,8 @@
 namespace engine {
 
 std::optional<Rect> ClipRect::Around(const GameObject& object) {
+  // Rays ask this of every collider they meet, and a battle has no ClipRect.
+  if (Roster().empty()) return std::nullopt;
   std::optional<Rect> visible;
   for (const GameObject* above = object.Parent().Get(); above; above = above->Parent().Get()) {
     const Ref<ClipRect> clip = above->Get<ClipRect>();

@@ -3,11 +3,12 @@
 #include <optional>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
 /// What lies under its object is drawn, and can be tapped, only inside an upright rectangle.
-class ClipRect : public Component {
+class ClipRect : public Rostered<ClipRect> {
  public:
   /// In the object's own space.
   Rect rect;

@@ -140,7 +140,8 @@ void PlayerController::UpdateHP() {
 void PlayerController::UpdateArmor() {
   const GUIController& hud = *gamecontroller->guicontroller;
   // Blows come in fractions, and their sums in a float would print with a tail of noise.
-  hud.Armor->text = fmt::format("{:g}", std::round(ARMOR * 100) / 100);
+  const float shown = std::round(ARMOR * 100) / 100;
+  if (shown != std::exchange(shownArmor_, shown)) hud.Armor->text = fmt::format("{:g}", shown);
   DrawBar(*hud.ArmorBar, ARMOR, ARMORMAX);
 }
 
@@ -148,6 +149,8 @@ void PlayerController::UpdateGuns() {
   const auto gun = GunInHand();
   if (!gun) return;
   const GUIController& hud = *gamecontroller->guicontroller;
+  const std::array shown{gun->Ammo, INFINITE_BULLETS ? -1 : gun->AmmoTotal};
+  if (shown == std::exchange(shownAmmo_, shown)) return;
   hud.Ammo->text = hud.AmmoInfi->text = INFINITE_BULLETS
                                             ? fmt::format("{}/", gun->Ammo)
                                             : fmt::format("{}/{}", gun->Ammo, gun->AmmoTotal);

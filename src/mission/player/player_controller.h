@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -99,6 +101,9 @@ class PlayerController : public engine::Component {
   void HoldTrigger(const engine::input::Touch& touch);
 
   bool shooting_ = false;
+  /// What the HUD shows, which is written out again only when it changes.
+  float shownArmor_ = NAN;
+  std::array<int, 2> shownAmmo_{-1, -1};
   /// The finger that was last in the fire zone. It fires until it is lifted, wherever it slides.
   std::optional<int> triggerFinger_;
 };

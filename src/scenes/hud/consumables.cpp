@@ -44,7 +44,7 @@ Ref<GrenadeButton> AddGrenade(Object hud, Ref<GameController> mission, Vec2 at) 
   const auto button = kit::Pressable(hud, at, Vec2(kButtonSize))->Add<GrenadeButton>();
   button->GranadeIco = DressButton(*button, mission, "grenade", 'G');
   button->Audio = AddSound(button->Owner(), "grenade_throw");
-  button->GrenadeFXTemplate = ThrownGrenade;
+  button->GrenadeFXTemplate = ThrownGrenade();
   // On the ground, under the player's feet.
   button->GrenadePlaceHolder = mission->playercontroller->Owner()->AddChild("Throw", {0, -1, 0});
   return button;

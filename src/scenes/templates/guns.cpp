@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/model.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
@@ -18,6 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
+
+constexpr char kGrenadeModel[] = "props/grenade";
 
 /// What a kind of gun is like to fire. What it does to its target is in the guns table.
 struct Kind {
@@ -68,7 +71,7 @@ class GrenadeShow : public engine::Component {
   engine::Routine Play() {
     const Vec3 landing{0, 0, 10};
     const auto grenade = Owner()->AddChild("Grenade", {-0.25f, 2, 0.6f});
-    engine::AddModel(grenade, "props/grenade");
+    engine::AddModel(grenade, kGrenadeModel);
     const engine::tween::Options flight{.time = 0.2f, .ease = engine::Ease::InQuad};
     engine::tween::MoveLocalTo(grenade, landing, flight);
     engine::tween::RotateBy(grenade, {500, 0, 0}, flight);
@@ -152,10 +155,14 @@ std::vector<CameraAnim> GunKicks() {
   return kicks;
 }
 
-Ref<GameObject> ThrownGrenade() {
-  const auto thrower = GameObject::Create("Thrown grenade");
-  thrower->Add<GrenadeShow>();
-  return thrower;
+engine::Template ThrownGrenade() {
+  // Read as the mission is made, so that the first throw does not stall its frame.
+  engine::LoadModel(kGrenadeModel);
+  return [] {
+    const auto thrower = GameObject::Create("Thrown grenade");
+    thrower->Add<GrenadeShow>();
+    return thrower;
+  };
 }
 
 }  // namespace game::scenes

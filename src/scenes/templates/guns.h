@@ -12,6 +12,6 @@ std::vector<engine::Template> GunTemplates();
 std::vector<CameraAnim> GunKicks();
 
 /// A grenade that flies along its z and sets the whole field off.
-engine::Ref<engine::GameObject> ThrownGrenade();
+engine::Template ThrownGrenade();
 
 }  // namespace game::scenes

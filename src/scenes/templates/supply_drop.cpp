@@ -2,6 +2,7 @@
 
 #include "enemies/supply_drop/parachute_controller.h"
 #include "enemies/supply_drop/plane.h"
+#include "engine/assets/model.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/render/model_renderer.h"
@@ -16,6 +17,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kAirSpeed = 24;
+constexpr char kParachute[] = "props/parachute";
 
 /// A point of the pass, along it and above its middle.
 struct Waypoint {
@@ -43,6 +45,9 @@ class ShownInFlight : public engine::Component {
 };
 
 engine::Template DroppedBox(const char* model) {
+  // Read as the mission is made, so that the first drop does not stall its frame.
+  engine::LoadModel(model);
+  engine::LoadModel(kParachute);
   return [model] {
     const auto root = GameObject::Create("Supply box");
     root->Add<engine::Body>();
@@ -52,7 +57,7 @@ engine::Template DroppedBox(const char* model) {
     const auto fall = root->Add<ParachuteController>();
     fall->Parachute = canopy;
     fall->AnimBox = box->animator;
-    fall->AnimParachute = engine::AddModel(canopy, "props/parachute", "Empty")->animator;
+    fall->AnimParachute = engine::AddModel(canopy, kParachute, "Empty")->animator;
     root->Add<BoxController>()->Patachute = canopy;
     return root;
   };

@@ -7,6 +7,7 @@
 #include "enemies/health_bar.h"
 #include "enemies/zombies/enemy_controller.h"
 #include "enemies/zombies/kamikaze_controller.h"
+#include "engine/assets/model.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
@@ -120,6 +121,8 @@ void RiseFromTheGround(EnemyController& zombie) {
   engine::Instantiate(effects::Thud, zombie.Owner())->SetLocalScale(engine::Vec3(0.6f));
 }
 
+std::string ModelOf(EnemysNormalType type) { return fmt::format("cast/zombie_t{}", int(type) + 1); }
+
 Ref<EnemyController> BuildZombie(EnemysNormalType type) {
   const Kind& kind = kKinds.at(size_t(type));
   const auto zombie = GameObject::Create(kind.name)->Add<EnemyController>();
@@ -133,7 +136,7 @@ Ref<EnemyController> BuildZombie(EnemysNormalType type) {
   zombie->ThrowObject = Projectile(kind.missile);
   zombie->loop = Arc(1);
 
-  AddMonsterBody(*zombie, fmt::format("cast/zombie_t{}", zombie->ID), kind.physique);
+  AddMonsterBody(*zombie, ModelOf(type), kind.physique);
   VaryStature(*zombie);
   AddWounds(*zombie);
   AddVoice(*zombie, kind.voicePitch);
@@ -145,6 +148,8 @@ Ref<EnemyController> BuildZombie(EnemysNormalType type) {
 }  // namespace
 
 engine::Template Zombie(EnemysNormalType type) {
+  // Read as the mission is made: the first of a kind to rise would otherwise stall its frame.
+  engine::LoadModel(ModelOf(type));
   return [type]() -> Ref<GameObject> {
     const auto zombie = BuildZombie(type);
     RiseFromTheGround(*zombie);
