@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -12,10 +13,23 @@ namespace {
 constexpr size_t kClusterTriangles = 400;
 constexpr float kClusterLength = 5;
 
+/// As the driver reads it: the fewer bytes it fetches for a vertex, the sooner it is shaded.
 struct GpuVertex {
-  Vertex vertex;
+  Vec3 position;
+  /// Signed, ten bits to an axis.
+  uint32_t normal;
+  glm::u8vec4 bones, weights, color, surface;
   Vec2 grimeUv;
 };
+
+uint32_t Packed(Vec3 normal) {
+  uint32_t packed = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto steps = int32_t(std::lround(std::clamp(normal[axis], -1.f, 1.f) * 511));
+    packed |= (uint32_t(steps) & 0x3ff) << (10 * axis);
+  }
+  return packed;
+}
 
 struct Triangle {
   std::array<uint32_t, 3> corners;
@@ -88,7 +102,7 @@ class Builder {
   std::vector<GpuMesh::Box> BoxesFrom(size_t firstIndex) const {
     std::vector<Extent> extents(hasBones_ ? kMaxBones : 1);
     for (const uint32_t index : std::span(indices).subspan(firstIndex)) {
-      const Vertex& vertex = vertices[index].vertex;
+      const GpuVertex& vertex = vertices[index];
       for (int i = 0; i < 4; ++i) {
         if (vertex.weights[i] > 0) extents[vertex.bones[i]].Add(vertex.position);
       }
@@ -160,7 +174,13 @@ class Builder {
     // Slanted, so that the noise's repeats do not line up with walls and rails.
     const glm::mat2 slant(0.92f, 0.39f, -0.39f, 0.92f);
     const Vec2 place(vertex.position[(axis + 1) % 3], vertex.position[(axis + 2) % 3]);
-    return {vertex, slant * place / grimeSpan_};
+    return {.position = vertex.position,
+            .normal = Packed(vertex.normal),
+            .bones = vertex.bones,
+            .weights = vertex.weights,
+            .color = vertex.color,
+            .surface = vertex.surface,
+            .grimeUv = slant * place / grimeSpan_};
   }
 
   const Mesh& mesh_;
@@ -179,12 +199,12 @@ float TypicalEdge(const std::vector<Triangle>& triangles) {
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan)
-    : geometry(sizeof(GpuVertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, bones)},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, weights), true},
-                                   {3, GL_FLOAT, offsetof(Vertex, normal)},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, surface), true},
+    : geometry(sizeof(GpuVertex), {{3, GL_FLOAT, offsetof(GpuVertex, position)},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, bones)},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, weights), true},
+                                   {4, GL_INT_2_10_10_10_REV, offsetof(GpuVertex, normal), true},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color), true},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, surface), true},
                                    {2, GL_FLOAT, offsetof(GpuVertex, grimeUv)}}) {
   Builder builder(mesh, hasBones, grimeSpan);
   fine = builder.Add(TrianglesOf(mesh, mesh.indices, hasBones));
