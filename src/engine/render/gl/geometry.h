@@ -16,7 +16,7 @@ class Geometry {
     int components;
     GLenum type;
     size_t offset;
-    /// Whether bytes read as 0 to 1.
+    /// Whether whole numbers read as 0 to 1, or -1 to 1 if signed.
     bool normalised = false;
   };
 

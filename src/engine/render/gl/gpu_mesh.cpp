@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -12,10 +13,23 @@ namespace {
 constexpr size_t kClusterTriangles = 400;
 constexpr float kClusterLength = 5;
 
+/// As the driver reads it: the fewer bytes it fetches for a vertex, the sooner it is shaded.
 struct GpuVertex {
-  Vertex vertex;
-  Vec2 grimeUv;
+  Vec3 position;
+  /// Signed, ten bits to an axis, and in the last two the axis that the grime is projected along,
+  /// less 1. The shaders work out the grime's place from that.
+  uint32_t normal;
+  glm::u8vec4 bones, weights, color, surface;
 };
+
+uint32_t Packed(Vec3 normal, int grimeAxis) {
+  uint32_t packed = uint32_t(grimeAxis - 1) << 30;
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto steps = int32_t(std::lround(std::clamp(normal[axis], -1.f, 1.f) * 511));
+    packed |= (uint32_t(steps) & 0x3ff) << (10 * axis);
+  }
+  return packed;
+}
 
 struct Triangle {
   std::array<uint32_t, 3> corners;
@@ -68,8 +82,7 @@ class Builder {
   std::vector<GpuVertex> vertices;
   std::vector<uint32_t> indices;
 
-  Builder(const Mesh& mesh, bool hasBones, float grimeSpan)
-      : mesh_(mesh), hasBones_(hasBones), grimeSpan_(grimeSpan) {}
+  Builder(const Mesh& mesh, bool hasBones) : mesh_(mesh), hasBones_(hasBones) {}
 
   std::vector<GpuMesh::Cluster> Add(std::vector<Triangle> triangles) {
     copies_.assign(mesh_.vertices.size(), {kNone, kNone, kNone});
@@ -88,7 +101,7 @@ class Builder {
   std::vector<GpuMesh::Box> BoxesFrom(size_t firstIndex) const {
     std::vector<Extent> extents(hasBones_ ? kMaxBones : 1);
     for (const uint32_t index : std::span(indices).subspan(firstIndex)) {
-      const Vertex& vertex = vertices[index].vertex;
+      const GpuVertex& vertex = vertices[index];
       for (int i = 0; i < 4; ++i) {
         if (vertex.weights[i] > 0) extents[vertex.bones[i]].Add(vertex.position);
       }
@@ -157,15 +170,16 @@ class Builder {
       vertex.bones = Vertex().bones;
       vertex.weights = Vertex().weights;
     }
-    // Slanted, so that the noise's repeats do not line up with walls and rails.
-    const glm::mat2 slant(0.92f, 0.39f, -0.39f, 0.92f);
-    const Vec2 place(vertex.position[(axis + 1) % 3], vertex.position[(axis + 2) % 3]);
-    return {vertex, slant * place / grimeSpan_};
+    return {.position = vertex.position,
+            .normal = Packed(vertex.normal, axis),
+            .bones = vertex.bones,
+            .weights = vertex.weights,
+            .color = vertex.color,
+            .surface = vertex.surface};
   }
 
   const Mesh& mesh_;
   bool hasBones_;
-  float grimeSpan_;
   /// For each vertex of the mesh and each axis, where its copy is in `vertices`.
   std::vector<std::array<uint32_t, 3>> copies_;
 };
@@ -179,14 +193,14 @@ float TypicalEdge(const std::vector<Triangle>& triangles) {
 }  // namespace
 
 GpuMesh::GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan)
-    : geometry(sizeof(GpuVertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, bones)},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, weights), true},
-                                   {3, GL_FLOAT, offsetof(Vertex, normal)},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), true},
-                                   {4, GL_UNSIGNED_BYTE, offsetof(Vertex, surface), true},
-                                   {2, GL_FLOAT, offsetof(GpuVertex, grimeUv)}}) {
-  Builder builder(mesh, hasBones, grimeSpan);
+    : geometry(sizeof(GpuVertex), {{3, GL_FLOAT, offsetof(GpuVertex, position)},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, bones)},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, weights), true},
+                                   {4, GL_INT_2_10_10_10_REV, offsetof(GpuVertex, normal), true},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color), true},
+                                   {4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, surface), true}}),
+      grimeSpan(grimeSpan) {
+  Builder builder(mesh, hasBones);
   fine = builder.Add(TrianglesOf(mesh, mesh.indices, hasBones));
   boxes = builder.BoxesFrom(0);
   for (const Cluster& cluster : fine) influences = std::max(influences, cluster.influences);

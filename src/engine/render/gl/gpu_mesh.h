@@ -31,8 +31,9 @@ struct GpuMesh {
   int influences = 0;
   /// The length of a typical edge of the coarse copy.
   float coarseEdge = 0;
+  /// The grime repeats every this many metres.
+  float grimeSpan;
 
-  /// The grime repeats every `grimeSpan` metres.
   GpuMesh(const Mesh& mesh, bool hasBones, float grimeSpan);
 
   /// The fine triangles come first.

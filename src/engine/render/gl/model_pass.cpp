@@ -188,7 +188,7 @@ void ModelPass::Draw(const View& view, const Sighting& sighting, Program* seeThr
       program.Set("tint", Channels(material.tint));
       program.Set("wash", Channels(renderer.color));
       program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
-                              material.shader == Shader::Unlit ? 1 : 0, 0});
+                              material.shader == Shader::Unlit ? 1 : 0, 1 / mesh.grimeSpan});
       inUse = &program;
     }
     mesh.geometry.Draw(run.first, run.count, tally_);

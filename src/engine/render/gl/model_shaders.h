@@ -31,12 +31,11 @@ mat3x4 Placement() {
 /// Works out each vertex's finished colour twice, in the sun and out of it, which leaves a pixel
 /// only to choose between them and to add its grime.
 inline constexpr std::string_view kModelVertexShader = R"(
-layout(location = 3) in vec3 restNormal;
-layout(location = 4) in vec4 paint;    // Its colour, and how open it is to the sky.
-layout(location = 5) in vec4 surface;  // Gloss, glow, grime, tint.
-layout(location = 6) in vec2 grimeUv;
+layout(location = 3) in vec4 restNormal;  // With the axis that the grime is projected along, less 1.
+layout(location = 4) in vec4 paint;       // Its colour, and how open it is to the sky.
+layout(location = 5) in vec4 surface;     // Gloss, glow, grime, tint.
 uniform vec4 tint, wash;
-uniform vec4 accents;  // Rim, flash, and 1 for a model that ignores light.
+uniform vec4 accents;  // Rim, flash, 1 for a model that ignores light, and the grime's repeats a metre.
 out vec4 shaded;       // With the strength of the grime.
 out vec4 sunlit;       // With the grime's u.
 out vec4 inShadowMap;  // With the grime's v.
@@ -49,13 +48,21 @@ vec3 PointLights(vec3 world, vec3 normal) {
   return (lightColours * (max(facing * 0.8 + 0.2, 0.0) * reach * reach * reach)).rgb;
 }
 
+// Across the axis that the grime is projected along, and slanted, so that the noise's repeats do not
+// line up with walls and rails.
+vec2 GrimeUv() {
+  float axis = restNormal.w;
+  vec2 across = axis < -0.5 ? position.yz : axis < 0.5 ? position.zx : position.xy;
+  return mat2(0.92, 0.39, -0.39, 0.92) * across * accents.w;
+}
+
 // From an amount of light to a colour of the screen, easing into white.
 vec3 Develop(vec3 light) { return sqrt(light * 1.1 / (1.0 + 0.3 * light)); }
 
 void main() {
   mat3x4 placement = Placement();
   vec3 world = vec4(position, 1.0) * placement;
-  vec3 normal = normalize(vec4(restNormal, 0.0) * placement + 1e-9);
+  vec3 normal = normalize(vec4(restNormal.xyz, 0.0) * placement + 1e-9);
   gl_Position = viewProjection * vec4(world, 1.0);
 
   vec3 toEye = eye.xyz - world * eye.w;
@@ -94,6 +101,7 @@ void main() {
   vec3 added = SkyColour(-toEye) * thick + base * (glow * kept) + vec3(0.11, 0.08, 0.06) * accents.y;
   kept *= 1.0 - glow;
 
+  vec2 grimeUv = GrimeUv();
   shaded = vec4(Develop(shade) * kept + added, surface.z * 1.1 * (1.0 - thick) * (1.0 - glow));
   sunlit = vec4(Develop(shade + sun) * kept + added, grimeUv.x);
   inShadowMap = vec4((toShadowMap * vec4(world + normal * 0.07, 1.0)).xyz, grimeUv.y);
