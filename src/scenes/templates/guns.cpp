@@ -156,9 +156,9 @@ std::vector<CameraAnim> GunKicks() {
 }
 
 engine::Template ThrownGrenade() {
-  // Read as the mission is made, so that the first throw does not stall its frame.
-  engine::LoadModel(kGrenadeModel);
-  return [] {
+  // Read as the mission is made, and held with the template, so that the first throw does not
+  // stall its frame.
+  return [model = engine::LoadModel(kGrenadeModel)] {
     const auto thrower = GameObject::Create("Thrown grenade");
     thrower->Add<GrenadeShow>();
     return thrower;

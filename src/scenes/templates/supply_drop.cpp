@@ -1,5 +1,7 @@
 #include "scenes/templates/supply_drop.h"
 
+#include <array>
+
 #include "enemies/supply_drop/parachute_controller.h"
 #include "enemies/supply_drop/plane.h"
 #include "engine/assets/model.h"
@@ -45,10 +47,9 @@ class ShownInFlight : public engine::Component {
 };
 
 engine::Template DroppedBox(const char* model) {
-  // Read as the mission is made, so that the first drop does not stall its frame.
-  engine::LoadModel(model);
-  engine::LoadModel(kParachute);
-  return [model] {
+  // Read as the mission is made, and held with the template, so that the first drop does not stall
+  // its frame.
+  return [model, held = std::array{engine::LoadModel(model), engine::LoadModel(kParachute)}] {
     const auto root = GameObject::Create("Supply box");
     root->Add<engine::Body>();
     const auto box = engine::AddModel(root->AddChild("Box"), model, "Empty");

@@ -148,9 +148,9 @@ Ref<EnemyController> BuildZombie(EnemysNormalType type) {
 }  // namespace
 
 engine::Template Zombie(EnemysNormalType type) {
-  // Read as the mission is made: the first of a kind to rise would otherwise stall its frame.
-  engine::LoadModel(ModelOf(type));
-  return [type]() -> Ref<GameObject> {
+  // Read as the mission is made, and held with the template so that the change of scene keeps it:
+  // the first of a kind to rise would otherwise stall its frame.
+  return [type, model = engine::LoadModel(ModelOf(type))]() -> Ref<GameObject> {
     const auto zombie = BuildZombie(type);
     RiseFromTheGround(*zombie);
     return zombie->Owner();
