@@ -214,13 +214,13 @@ void Painter::Begin(const Shot& shot, GLuint framebuffer, Vec2 depthRange) {
 }
 
 void Painter::PaintSolids(const Shot& shot) {
+  // The sky goes first. Its pixels are then shaded while the world is still being sent, which
+  // costs less than shading them at the end, after the world, even with those it covers.
+  if (shot.hasSky) solids_->sky.Draw(shot.view);
   if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.solid);
 }
 
-void Painter::PaintRest(const Shot& shot) {
-  if (shot.hasSky) solids_->sky.Draw(shot.view);
-  PaintInOrder(shot.view, shot.subjects.ordered);
-}
+void Painter::PaintRest(const Shot& shot) { PaintInOrder(shot.view, shot.subjects.ordered); }
 
 void Painter::PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers) {
   for (const Renderer* renderer : renderers) {

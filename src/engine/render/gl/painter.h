@@ -17,7 +17,7 @@ class Renderer;
 
 namespace engine::gl {
 
-/// Draws whole frames. For each camera: solid models, the sky, blob shadows, and then everything
+/// Draws whole frames. For each camera: the sky, solid models, blob shadows, and then everything
 /// flat or see-through from far to near.
 class Painter {
  public:
