@@ -103,7 +103,9 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   state.counters["load"] = std::round(loading.Milliseconds());
 
   Frames frames;
+  const double pixelsBefore = PixelThreadsMilliseconds();
   for (auto _ : state) frames = Fight(game, *mission);
+  const double pixels = PixelThreadsMilliseconds() - pixelsBefore;
   const bool lacksMercenary = battle == Battle::Heaviest && !mission->MercenaryHired;
   if (mission->Shots == 0 || lacksMercenary) state.SkipWithError("it was no battle");
 
@@ -113,6 +115,7 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   state.counters["draw p99"] = Percentile(frames, &ShownGame::Frame::draw, 99);
   state.counters["draw max"] = Percentile(frames, &ShownGame::Frame::draw, 100);
   state.counters["sending p50"] = Percentile(frames, &ShownGame::Frame::sending, 50);
+  state.counters["pixels a frame"] = std::round(pixels / double(frames.size()));
   state.counters["triangles"] = frames.back().stats.triangles;
   state.counters["zombies"] = double(mission->wavemanager->Zombies().size());
 }

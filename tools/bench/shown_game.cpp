@@ -1,7 +1,13 @@
 #include "tools/bench/shown_game.h"
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/screen.h"
 #include "tools/playtest/driver/command.h"
@@ -22,6 +28,24 @@ double ThreadStopwatch::Now() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double PixelThreadsMilliseconds() {
+  double ticks = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name, stat;
+    std::getline(std::ifstream(thread.path() / "comm"), name);
+    if (!name.starts_with("llvmpipe")) continue;
+    std::getline(std::ifstream(thread.path() / "stat"), stat);
+    // After the name in brackets, the fields from the third on; the 14th and 15th are the ticks
+    // spent in the program and in the kernel.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+      if (number >= 14) ticks += std::stod(field);
+    }
+  }
+  return ticks * 1e3 / double(sysconf(_SC_CLK_TCK));
 }
 
 ShownGame::Frame ShownGame::Show() {

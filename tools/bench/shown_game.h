@@ -31,6 +31,9 @@ class ThreadStopwatch {
   double start_ = Now();
 };
 
+/// The processor time that the software driver's pixel threads have spent so far, all together.
+double PixelThreadsMilliseconds();
+
 /// The game of a player past the tutorial, offline, with its frames drawn and its sounds loaded as
 /// a window would have them.
 class ShownGame {
