@@ -38,8 +38,10 @@ double PixelThreadsMilliseconds() {
     if (!name.starts_with("llvmpipe")) continue;
     std::getline(std::ifstream(thread.path() / "stat"), stat);
     // After the name in brackets, the fields from the third on; the 14th and 15th are the ticks
-    // spent in the program and in the kernel.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    // spent in the program and in the kernel. A thread that has just ended has none.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(stat.substr(nameEnd + 1));
     std::string field;
     for (int number = 3; number <= 15 && fields >> field; ++number) {
       if (number >= 14) ticks += std::stod(field);
