@@ -113,10 +113,9 @@ void ModelPass::DrawSolid(const View& view, std::span<const ModelRenderer* const
   for (const ModelRenderer* renderer : renderers) models.push_back(models_.Pose(*renderer));
   std::vector<Sighting> sightings;
   for (const PosedModel& model : models) Sight(view, model, sightings);
-  // Scenery comes last however near it reaches: everything else stands on it or in front of it.
+  // Nearest first, so that what they hide is left unshaded.
   std::ranges::stable_sort(sightings, {}, [](const Sighting& sighting) {
-    const ModelRenderer& renderer = *sighting.model->renderer;
-    return std::tuple(renderer.isStill, sighting.distance, renderer.Serial());
+    return std::pair(sighting.distance, sighting.model->renderer->Serial());
   });
 
   CoarsenCrowd(sightings);

@@ -38,7 +38,8 @@ void ClearDepth() {
 
 /// The renderers on a camera's layers.
 struct Subjects {
-  std::vector<const ModelRenderer*> solid;
+  /// The solid models that stand still, and those that may move.
+  std::vector<const ModelRenderer*> scenery, solid;
   /// From far to near.
   std::vector<const Renderer*> ordered;
   bool hasModels = false;
@@ -56,7 +57,7 @@ Subjects SubjectsOf(const Camera& camera, const View& view) {
       if (!model->model) continue;
       subjects.hasModels = true;
       if (!ModelPass::IsSeeThrough(*model)) {
-        subjects.solid.push_back(model);
+        (model->isStill ? subjects.scenery : subjects.solid).push_back(model);
         continue;
       }
     }
@@ -214,8 +215,10 @@ void Painter::Begin(const Shot& shot, GLuint framebuffer, Vec2 depthRange) {
 }
 
 void Painter::PaintSolids(const Shot& shot) {
-  // The sky goes first. Its pixels are then shaded while the world is still being sent, which
-  // costs less than shading them at the end, after the world, even with those it covers.
+  // The scenery goes before the sky, and what may move after it. The driver's pixel threads then
+  // start on the scenery while the rest is still being sent, and shade no sky behind it. What
+  // moves is shaded over the scenery instead, and it covers far less.
+  if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.scenery);
   if (shot.hasSky) solids_->sky.Draw(shot.view);
   if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.solid);
 }
