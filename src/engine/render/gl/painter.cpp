@@ -38,8 +38,8 @@ void ClearDepth() {
 
 /// The renderers on a camera's layers.
 struct Subjects {
-  /// The solid models that stand still, and those that may move.
-  std::vector<const ModelRenderer*> scenery, solid;
+  /// The solid models: those that stand still, and those that may move.
+  std::vector<const ModelRenderer*> scenery, moving;
   /// From far to near.
   std::vector<const Renderer*> ordered;
   bool hasModels = false;
@@ -57,7 +57,7 @@ Subjects SubjectsOf(const Camera& camera, const View& view) {
       if (!model->model) continue;
       subjects.hasModels = true;
       if (!ModelPass::IsSeeThrough(*model)) {
-        (model->isStill ? subjects.scenery : subjects.solid).push_back(model);
+        (model->isStill ? subjects.scenery : subjects.moving).push_back(model);
         continue;
       }
     }
@@ -220,7 +220,7 @@ void Painter::PaintSolids(const Shot& shot) {
   // moves is shaded over the scenery instead, and it covers far less.
   if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.scenery);
   if (shot.hasSky) solids_->sky.Draw(shot.view);
-  if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.solid);
+  if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.moving);
 }
 
 void Painter::PaintRest(const Shot& shot) { PaintInOrder(shot.view, shot.subjects.ordered); }
