@@ -58,6 +58,8 @@ class Global {
   static int ExpToLvlUp();
   /// The experience that the current level spans.
   static int ExpForNextLv();
+  /// The experience that `level` spans.
+  static int ExpForLevel(int level);
   static void CheckLvl();
   static void LvlUp();
   /// The level up to which level-up rewards have been handed out.

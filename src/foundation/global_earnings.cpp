@@ -106,7 +106,9 @@ int Global::Lvl() { return kLevel.Get(); }
 
 int Global::ExpToLvlUp() { return kExpToLvlUp.Get(); }
 
-int Global::ExpForNextLv() { return Saturate(Lvl() * 100.0 + (Lvl() < 2 ? -50 : 250)); }
+int Global::ExpForNextLv() { return ExpForLevel(Lvl()); }
+
+int Global::ExpForLevel(int level) { return Saturate(level * 100.0 + (level < 2 ? -50 : 250)); }
 
 void Global::CheckLvl() {
   while (IsLevelDue()) GainLevel();

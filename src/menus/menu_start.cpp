@@ -82,6 +82,8 @@ void MenuController::Greet() {
 }
 
 void MenuController::RewardNextLevel() {
+  const platform::Preferences::Transaction together;
+
   const int index =
       std::clamp(Global::LvlShowPopup() + 1 - kFirstRewardedLevel, 0, int(levels.size()) - 1);
   const int level = index + kFirstRewardedLevel;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene.h"
 #include "foundation/enums.h"
+#include "mission/payout.h"
 #include "progression/daily/daily_reward_enum.h"
 
 namespace engine {
@@ -114,6 +115,8 @@ class GameController : public engine::Component {
   int CriticalHits = 0;
   int Shots = 0;
   int Hits = 0;
+  /// Set once the outcome is decided.
+  Payout paid;
 
   void Start() override;
   void Update() override;
@@ -171,9 +174,11 @@ class GameController : public engine::Component {
   void StartEndGame();
 
   engine::Routine EndGame();
+  /// Stores the outcome and all that it pays.
+  void Settle();
   void StoreEquipment() const;
   void StoreStatistics() const;
-  void Pay(float silver, int gold);
+  void Pay(int silver, float grade, int gold);
 
   LastGame outcome_ = LastGame::NOPE;
   /// The number that the countdown last showed.

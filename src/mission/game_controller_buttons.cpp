@@ -14,6 +14,7 @@
 #include "mission/hud/buy_item_hud_controller.h"
 #include "mission/hud/gui_controller.h"
 #include "mission/player/player_controller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,8 @@ void GameController::ExitButton() {
 }
 
 void GameController::ReviveOk() {
+  const platform::Preferences::Transaction together;
+
   Global::DebitBalance(CurrencyEnum::GoldCoins, kRevivePrice);
   playercontroller->FreeGrenade();
   playercontroller->Revive();
@@ -103,6 +106,7 @@ std::optional<int> GameController::SkipOverheat() {
   const int price = GunData::GetGunOVERHEATCost(gun->ID, 0);
   if (Global::GetCurency(CurrencyEnum::NormalCoins) < price) return std::nullopt;
 
+  const platform::Preferences::Transaction together;
   Global::DebitBalance(CurrencyEnum::NormalCoins, price);
   GunData::SetGunOVERHEATED(gun->ID, 0);
   gun->UpdateOverHeat();

@@ -15,6 +15,7 @@
 #include "mission/player/player_controller.h"
 #include "mission/result/gameplay_mission_status.h"
 #include "mission/tutorial/tutorial_controller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -34,28 +35,40 @@ engine::Routine GameController::EndGame() {
   guicontroller->GameInterface->SetActive(false);
   co_await engine::NextFrame();
 
-  if (MenuController::IsTutorial) FinishTutorial();
-  StoreEquipment();
-  StoreStatistics();
-
+  Settle();
   if (outcome_ == LastGame::WIN) {
-    Global::SetMissionDone(Global::MissionDone() + 1);
     co_await engine::Seconds(kSecondsBeforeVictory);
-    gameplayMissionStatus->Win();
-    Global::SetLastGameStatus(LastGame::WIN);
-    const float grade = RecordGrade(playercontroller->HP);
-    Pay(BaseReward(CurrencyEnum::NormalCoins) * grade, BaseReward(CurrencyEnum::GoldCoins));
   } else {
-    Global::SetMissionDDone(Global::MissionDDone() + 1);
-    gameplayMissionStatus->Lose();
-    Global::SetLastGameStatus(LastGame::LOST);
     Lose->Play();
-    Pay(0, 0);
   }
 
   guicontroller->Owner()->SetActive(false);
   gameplayMissionStatus->Owner()->SetActive(true);
   gameplayMissionStatus->StartShow();
+}
+
+void GameController::Settle() {
+  // A game stopped at any moment keeps all of this or none of it; the screens count it up later.
+  const platform::Preferences::Transaction together;
+  if (MenuController::IsTutorial) FinishTutorial();
+  StoreEquipment();
+  StoreStatistics();
+  paid.before = Experience::Stored();
+
+  if (outcome_ == LastGame::WIN) {
+    Global::SetMissionDone(Global::MissionDone() + 1);
+    gameplayMissionStatus->Win();
+    Global::SetLastGameStatus(LastGame::WIN);
+    paid.grade = GradeOf(playercontroller->HP);
+    CountGrade(paid.grade);
+    Pay(BaseReward(CurrencyEnum::NormalCoins), SilverMultiplier(paid.grade),
+        BaseReward(CurrencyEnum::GoldCoins));
+  } else {
+    Global::SetMissionDDone(Global::MissionDDone() + 1);
+    gameplayMissionStatus->Lose();
+    Global::SetLastGameStatus(LastGame::LOST);
+    Pay(0, 1, 0);
+  }
 }
 
 void GameController::StoreEquipment() const {
@@ -84,14 +97,17 @@ int GameController::BaseReward(CurrencyEnum currency) const {
              : RunningMissionData::GetNormalCoinsReward(difficulty, Mission);
 }
 
-void GameController::Pay(float silver, int gold) {
+void GameController::Pay(int silver, float grade, int gold) {
   const DailyBonus& bonus = BonusOf(dailyReward);
-  const int paidSilver = int(silver * bonus.silver);
-  Exp *= bonus.experience;
-  FacebookVell::SetRewardNormal(paidSilver);
-  FacebookVell::SetRewardGold(gold);
-  Global::CreditBalance(CurrencyEnum::NormalCoins, paidSilver);
-  Global::CreditBalance(CurrencyEnum::GoldCoins, gold);
+  paid.silver = Saturate(double(silver) * grade * bonus.silver);
+  paid.gradeBonus = paid.silver - Saturate(double(silver) * bonus.silver);
+  paid.gold = gold;
+  Exp = Saturate(double(Exp) * bonus.experience);
+  FacebookVell::SetRewardNormal(paid.silver);
+  FacebookVell::SetRewardGold(paid.gold);
+  Global::CreditBalance(CurrencyEnum::NormalCoins, paid.silver);
+  Global::CreditBalance(CurrencyEnum::GoldCoins, paid.gold);
+  Global::AddExp(Exp);
 }
 
 }  // namespace game

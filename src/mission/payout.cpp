@@ -1,6 +1,9 @@
 #include "mission/payout.h"
 
+#include <limits>
+
 #include "foundation/global.h"
+#include "foundation/saturating.h"
 
 namespace game {
 
@@ -12,24 +15,43 @@ const DailyBonus& BonusOf(DailyRewardEnum step) {
   return kBonuses[int(step)];
 }
 
-float RecordGrade(float health) {
-  if (health <= 50) {
-    Global::SetMissionCDone(Global::MissionCDone() + 1);
-    return 1;
-  }
-  if (health <= 75) {
-    Global::SetMissionBDone(Global::MissionBDone() + 1);
-    return 1.25f;
-  }
-  if (health < 100) {
-    Global::SetMissionADone(Global::MissionADone() + 1);
-    return 1.5f;
-  }
-  if (health == 100) {
-    Global::SetMissionSDone(Global::MissionSDone() + 1);
-    return 1.75f;
-  }
-  return 1;
+Grade GradeOf(float health) {
+  if (health <= 50) return Grade::C;
+  if (health <= 75) return Grade::B;
+  if (health < 100) return Grade::A;
+  return health == 100 ? Grade::S : Grade::None;
 }
+
+float SilverMultiplier(Grade grade) {
+  constexpr float kMultipliers[] = {1, 1, 1.25f, 1.5f, 1.75f};
+  return kMultipliers[int(grade)];
+}
+
+void CountGrade(Grade grade) {
+  switch (grade) {
+    case Grade::C:
+      return Global::SetMissionCDone(Global::MissionCDone() + 1);
+    case Grade::B:
+      return Global::SetMissionBDone(Global::MissionBDone() + 1);
+    case Grade::A:
+      return Global::SetMissionADone(Global::MissionADone() + 1);
+    case Grade::S:
+      return Global::SetMissionSDone(Global::MissionSDone() + 1);
+    case Grade::None:
+      return;
+  }
+}
+
+Experience Experience::Stored() { return {Global::Exp(), Global::Lvl(), Global::ExpToLvlUp()}; }
+
+void Experience::Add(int amount) {
+  exp = SaturatingAdd(exp, amount);
+  while (exp >= toLvlUp && toLvlUp < std::numeric_limits<int>::max()) {
+    level = SaturatingAdd(level, 1);
+    toLvlUp = SaturatingAdd(toLvlUp, ForNextLevel());
+  }
+}
+
+int Experience::ForNextLevel() const { return Global::ExpForLevel(level); }
 
 }  // namespace game

@@ -12,6 +12,8 @@ SavedValues values;
 SavedKeys unsavedKeys;
 bool changedSinceSave = false;
 std::optional<SaveKeeper> keeper;
+int openTransactions = 0;
+std::function<void()> afterEachCommit;
 
 template <typename T>
 const T* FindAs(std::string_view key) {
@@ -45,7 +47,7 @@ void Preferences::Open(const std::filesystem::path& dataFolder) {
 
 void Preferences::Close() {
   changedSinceSave = !unsavedKeys.empty();
-  Save();
+  Commit();
   keeper.reset();
   values.clear();
   unsavedKeys.clear();
@@ -95,8 +97,23 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (!std::exchange(changedSinceSave, false)) return;
-  if (!keeper || keeper->Store(values, unsavedKeys)) unsavedKeys.clear();
+  if (openTransactions == 0) Commit();
 }
+
+Preferences::Transaction::Transaction() { ++openTransactions; }
+
+Preferences::Transaction::~Transaction() {
+  if (--openTransactions == 0) Commit();
+}
+
+void Preferences::Commit() {
+  if (!std::exchange(changedSinceSave, false)) return;
+  if (!keeper) return unsavedKeys.clear();
+  if (!keeper->Store(values, unsavedKeys)) return;
+  unsavedKeys.clear();
+  if (afterEachCommit) afterEachCommit();
+}
+
+void Preferences::AfterEachCommit(std::function<void()> hook) { afterEachCommit = std::move(hook); }
 
 }  // namespace platform

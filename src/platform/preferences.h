@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,26 @@ class Preferences {
   static void DeleteAll();
 
   /// Commits every change, all or none, before it returns; with no change it costs nothing. What a
-  /// full or read-only disk refuses is offered again along with the next change.
+  /// full or read-only disk refuses is offered again along with the next change. While a
+  /// Transaction is open it only notes that a commit is due.
   static void Save();
+
+  /// While one lives, saves wait for it: every write made meanwhile, by anyone, is committed in one
+  /// go when the outermost ends, so a game stopped in between keeps all of them or none. Use it
+  /// wherever values change together, such as a price and what it buys.
+  /// Runs after each commit that reached the disk. For trials that stop the game at such a moment.
+  static void AfterEachCommit(std::function<void()> hook);
+
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
+
+ private:
+  static void Commit();
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/frame.h"
 #include "engine/widgets/text.h"
@@ -16,6 +16,7 @@ namespace {
 using support::Battle;
 using support::RunFrames;
 using support::RunSeconds;
+using support::RunUntil;
 
 constexpr int kRow = 12;
 
@@ -50,15 +51,22 @@ TEST_P(Grade, FollowsTheHealthLeft) {
   EXPECT_EQ(FacebookVell::MissionRank(), grade.medal);
   EXPECT_EQ(screen.Rank->text, grade.letter);
   EXPECT_EQ(screen.Bonus->text, "+ " + std::to_string(bonus));
+  EXPECT_EQ(Global::SoftBalance(), int(TableSilver() * grade.paid)) << "the screen paid nothing";
+  const auto medals = {screen.Rank2, screen.Rank3, screen.Rank4, screen.Rank5};
+  EXPECT_EQ(std::ranges::count_if(medals, [](auto medal) { return medal->IsActive(); }),
+            grade.medal - 1);
 }
 
-// The medals go by whole points, rounded up, so at the borders they run ahead of the pay.
+// The health drains into the medals a whole point at a time, rounded up, but at the borders the
+// screen still shows the grade that was paid.
 INSTANTIATE_TEST_SUITE_P(
     , Grade,
     testing::Values(GradeCase{20, Global::MissionCDone, 1, 2, "C", 0},
-                    GradeCase{50, Global::MissionCDone, 1, 3, "B", 0.25f},
-                    GradeCase{75, Global::MissionBDone, 1.25f, 4, "A", 0.5f},
-                    GradeCase{99.5f, Global::MissionADone, 1.5f, 5, "S", 0.75f},
+                    GradeCase{50, Global::MissionCDone, 1, 2, "C", 0},
+                    GradeCase{50.5f, Global::MissionBDone, 1.25f, 3, "B", 0.25f},
+                    GradeCase{75, Global::MissionBDone, 1.25f, 3, "B", 0.25f},
+                    GradeCase{75.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
+                    GradeCase{99.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
                     GradeCase{100, Global::MissionSDone, 1.75f, 5, "S", 0.75f}));
 
 struct BonusCase {
@@ -114,16 +122,29 @@ TEST(ResultScreen, CannotBeLeftUntilTheExperienceIsIn) {
   EXPECT_FALSE(GameController::isInGame);
 }
 
-TEST(ResultScreen, QuittingDuringTheCountCreditsTheRestOnce) {
-  Battle battle;
+TEST(ResultScreen, CountsUpWhatWasStoredWholeAtTheWin) {
+  Battle battle({.row = kRow});
   battle.mission->Exp = 600;
   battle.Win();
-  battle.AwaitResult();
-  ASSERT_LT(Global::Exp(), 600);
-  engine::NotifyQuit();
+  ASSERT_TRUE(RunUntil([&] { return Global::MissionDone() == 1; }, 5));
+  EXPECT_FALSE(battle.mission->gameplayMissionStatus->IsLive());
   EXPECT_EQ(Global::Exp(), 600);
   EXPECT_EQ(Global::Lvl(), 3);
-  RunSeconds(1);
+  EXPECT_TRUE(MissionData::MissionDone(kRow));
+  EXPECT_EQ(Global::LastGameStatus(), LastGame::WIN);
+  EXPECT_EQ(Global::SoftBalance(), int(TableSilver() * 1.75f));
+  EXPECT_EQ(Global::HardBalance(), TableGold());
+
+  battle.AwaitResult();
+  const auto screen = battle.mission->gameplayMissionStatus;
+  EXPECT_EQ(screen->Lv->text, "Lv. 1");
+  std::set<std::string> levelsShown;
+  EXPECT_TRUE(RunUntil([&] {
+    levelsShown.insert(screen->Lv->text);
+    return screen->CanExitToMenu;
+  }));
+  EXPECT_THAT(levelsShown, testing::ElementsAre("Lv. 1", "Lv. 2", "Lv. 3"));
+  EXPECT_EQ(screen->Exp->text, "100/550");
   EXPECT_EQ(Global::Exp(), 600);
 }
 

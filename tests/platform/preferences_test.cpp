@@ -113,6 +113,25 @@ TEST_F(SavedProgress, HoldsEverySaveWholeAfterASigkill) {
   }
 }
 
+TEST_F(SavedProgress, CommitsATransactionsWritesOnlyWhenTheOutermostEnds) {
+  Start();
+  const auto stored = [&](const char* key) {
+    return SaveFile::Read(save).value_or(SavedValues{}).contains(key);
+  };
+  {
+    const Preferences::Transaction purchase;
+    Preferences::SetInt("Price", 1);
+    Preferences::Save();
+    {
+      const Preferences::Transaction goods;
+      Preferences::SetInt("Goods", 1);
+      Preferences::Save();
+    }
+    EXPECT_FALSE(stored("Price") || stored("Goods"));
+  }
+  EXPECT_TRUE(stored("Price") && stored("Goods"));
+}
+
 TEST_F(SavedProgress, RefusesASecondGameAndAnUnusableFolder) {
   Start();
   EXPECT_THROW(FolderLock{folder}, std::runtime_error);

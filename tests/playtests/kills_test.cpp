@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -19,6 +20,22 @@ using Values = std::map<std::string, playtest::Answer>;
 
 /// The one that the save has in hand.
 constexpr int kGun = 4;
+const std::string kSilver = "com.tallowmere.corbask.currencies.NormalCoins.balance";
+const std::string kGold = "com.tallowmere.corbask.currencies.GoldCoins.balance";
+
+/// Values that change together, in one commit: a game killed at any moment must have kept all of
+/// those that a step changed as they were before it, or all as they were after it.
+const std::vector<std::set<std::string>> kTogether = {
+    // A mission's outcome and all that it pays.
+    {"MissionDone", "MissionCDone", "MissionBDone", "MissionADone", "MissionSDone", "MissionDDone",
+     "LastGameStatus", "TotalGameCounter", "HealthLeft", "RewardNormal", "RewardGold", "PlayerExp",
+     "PlayerLevel", kSilver, kGold, "Armor"},
+    // A price and what it buys.
+    {kGold, "Grenade", "Medkit"},
+    {kSilver, "Armor"},
+    // The level-up reward, and its popup counted as handed out.
+    {"LvlShowPopup", kSilver, kGold, "BoostDOUBLE_FATALAmount"},
+};
 
 Values Ask(RunningGame& game, const std::set<std::string>& keys) {
   Values values;
@@ -42,6 +59,9 @@ class Kills : public testing::Test {
     for (std::string line; std::getline(lines, line);) {
       if (line.starts_with("pref")) game.Do(line);
     }
+    // Worn armour to repair, and a level that the mission's experience completes.
+    game.Do("pref Armor 10");
+    game.Do("pref PlayerExp 4245");
     game.Do("menu");
     game.Do("wait 1.5");
   }
@@ -65,6 +85,16 @@ class Kills : public testing::Test {
     }
   }
 
+  void RecordEquipping() {
+    for (const char* command : {"escape", "wait 1.1", "tap ButtonPlay", "tap MissionOnMapv2",
+                                "wait 1.1", "tap-text Play", "wait 1.7"}) {
+      Record(command);
+    }
+    for (const char* purchase : {"tap ArmorRepair", "tap BuyOneGrenade"}) {
+      for (const char* command : {purchase, "wait 0.6", "tap Button1", "wait 1.6"}) Record(command);
+    }
+  }
+
   /// The steps from `first` up to `end` that save something.
   std::vector<size_t> SavingSteps(size_t first, size_t end) const {
     std::vector<size_t> saving;
@@ -74,69 +104,164 @@ class Kills : public testing::Test {
     return saving;
   }
 
+  void RecordAll() {
+    Prepare(undisturbed_);
+    Record("tap CloseRewardPaneButton");
+    Record("wait 1.2");
+    shopping_ = steps_.size();
+    RecordShopping();
+    equipping_ = steps_.size();
+    RecordEquipping();
+    fighting_ = steps_.size();
+    Record("mission 2 kill easy");
+    while (Record("fight 2")["result"] == "running") ASSERT_LT(steps_.size(), 200);
+    Record("back");
+    paidOff_ = steps_.size() - 1;
+    Record("menu");
+    const auto isPaid = [](const Step& step) { return step.after.contains("MissionDone"); };
+    payout_ = std::ranges::find_if(steps_, isPaid) - steps_.begin();
+    ASSERT_LT(payout_, steps_.size());
+  }
+
+  /// Values written a little at a time on purpose, which may be found anywhere on their way.
+  bool IsCountedAsItGoes(const std::string& key, size_t step) const {
+    // Up to the win, kills earn silver and experience at once, and clips cost silver.
+    const bool isFight = steps_[step].command.starts_with("fight") && step <= payout_;
+    if (isFight && (key == kSilver || key.starts_with("PlayerExp") || key == "PlayerLevel" ||
+                    key == "ExpToLvlUp" || key.starts_with("Level_"))) {
+      return true;
+    }
+    // The result screen records each medal as it shows it.
+    return key.find("Ammo") != key.npos || key == "FMissionRank";
+  }
+
+  void Replay(RunningGame& game, size_t step) {
+    Prepare(game);
+    for (size_t done = 0; done < step; ++done) game.Do(steps_[done].command);
+  }
+
   void KillDuring(size_t step, float share) {
     SCOPED_TRACE(fmt::format("killed in step {}: {}", step, steps_[step].command));
     const TemporaryFolder folder;
     RunningGame game(folder.Path());
-    Prepare(game);
-    for (size_t done = 0; done < step; ++done) game.Do(steps_[done].command);
+    Replay(game, step);
     game.Send(steps_[step].command);
     std::this_thread::sleep_for(steps_[step].length * share);
     const bool hadFinished = game.Kill() > 0;
     cutShort_ += !hadFinished;
+    Check(folder.Path(), step, hadFinished);
+  }
 
-    RunningGame restarted(folder.Path());
+  /// Returns whether the game died before the step's command was done.
+  bool KillAtCommit(size_t step, int commit) {
+    SCOPED_TRACE(
+        fmt::format("killed at commit {} of step {}: {}", commit, step, steps_[step].command));
+    const TemporaryFolder folder;
+    RunningGame game(folder.Path());
+    Replay(game, step);
+    game.Do(fmt::format("die-after-commits {}", commit));
+    game.Send(steps_[step].command);
+    const bool hadFinished = game.Answers();
+    game.Kill();
+    if (!hadFinished) Check(folder.Path(), step, false);
+    return !hadFinished;
+  }
+
+  void Check(const std::filesystem::path& folder, size_t step, bool hadFinished) {
+    RunningGame restarted(folder);
     Values found = Ask(restarted, keys_);
     Values before = steps_[step - 1].after;
+    std::set<std::string> kept, lost;
     for (const auto& [key, after] : steps_[step].after) {
       if (hadFinished || before[key] == after) {
         EXPECT_EQ(found[key], after) << key;
-      } else if (before[key].is_number_integer() && key.find("Ammo") == key.npos) {
-        // Silver goes both ways in a fight: kills earn it and clips cost it.
-        const bool isFought =
-            steps_[step].command.starts_with("fight") && key.find("NormalCoins") != key.npos;
-        const int clip = isFought ? game::GunData::GetGunAmmmoCost(kGun) : 0;
+      } else if (!before[key].is_number_integer()) {
+        continue;
+      } else if (IsCountedAsItGoes(key, step)) {
+        const int clip = key == kSilver ? game::GunData::GetGunAmmmoCost(kGun) : 0;
         const int least = std::min(before[key], after).get<int>() - clip;
         const int most = std::max(before[key], after).get<int>() + clip;
         EXPECT_TRUE(found[key] >= least && found[key] <= most) << key << " is " << found[key];
+      } else if (found[key] == after) {
+        kept.insert(key);
+      } else {
+        // Stored whole, or not yet.
+        EXPECT_EQ(found[key], before[key]) << key << " was " << before[key] << ", then " << after;
+        lost.insert(key);
       }
     }
+    for (const auto& together : kTogether) ExpectWhole(kept, lost, together);
+    if (step >= payout_ && step <= paidOff_ && !hadFinished) ExpectWholePayout(found, step);
     restarted.Do("menu");
+  }
+
+  static void ExpectWhole(const std::set<std::string>& kept, const std::set<std::string>& lost,
+                          const std::set<std::string>& together) {
+    const auto isIn = [&](const std::string& key) { return together.contains(key); };
+    std::vector<std::string> keptHere, lostHere;
+    std::ranges::copy_if(kept, std::back_inserter(keptHere), isIn);
+    std::ranges::copy_if(lost, std::back_inserter(lostHere), isIn);
+    EXPECT_TRUE(keptHere.empty() || lostHere.empty())
+        << fmt::format("kept {} but not {}", fmt::join(keptHere, ", "), fmt::join(lostHere, ", "));
+  }
+
+  /// The outcome and its pay may be split over steps, as the fight and the result screen go, but
+  /// they are one commit all the same.
+  void ExpectWholePayout(Values& found, size_t step) {
+    Values before = steps_[payout_ - 1].after;
+    Values after = steps_[paidOff_].after;
+    std::set<std::string> kept, lost;
+    for (const std::string& key : kTogether.front()) {
+      if (before[key] == after[key] || IsCountedAsItGoes(key, step)) continue;
+      if (found[key] == after[key]) {
+        kept.insert(key);
+      } else {
+        EXPECT_EQ(found[key], before[key])
+            << key << " was " << before[key] << ", then " << after[key] << " once paid";
+        lost.insert(key);
+      }
+    }
+    ExpectWhole(kept, lost, kTogether.front());
   }
 
   TemporaryFolder folder_;
   RunningGame undisturbed_{folder_.Path()};
   std::set<std::string> keys_;
   std::vector<Step> steps_;
+  size_t shopping_ = 0, equipping_ = 0, fighting_ = 0, payout_ = 0;
+  /// The last step before the menu, once the result screen has done.
+  size_t paidOff_ = 0;
   int cutShort_ = 0;
 };
 
 TEST_F(Kills, WhileShoppingFightingOrBeingPaidLoseNothingSaved) {
-  Prepare(undisturbed_);
-  Record("tap CloseRewardPaneButton");
-  Record("wait 1.2");
-  const size_t shopping = steps_.size();
-  RecordShopping();
-  const size_t fighting = steps_.size();
-  Record("mission 2 kill easy");
-  while (Record("fight 2")["result"] == "running") ASSERT_LT(steps_.size(), 200);
-  Record("back");
-  Record("menu");
-  const auto isPaid = [](const Step& step) { return step.after.contains("MissionDone"); };
-  const size_t payout = std::ranges::find_if(steps_, isPaid) - steps_.begin();
-
-  const std::vector<size_t> phases[] = {SavingSteps(shopping, fighting),
-                                        SavingSteps(fighting, payout),
-                                        SavingSteps(payout, steps_.size())};
+  RecordAll();
+  const std::vector<size_t> phases[] = {
+      SavingSteps(shopping_, equipping_), SavingSteps(equipping_, fighting_),
+      SavingSteps(fighting_, payout_), SavingSteps(payout_, steps_.size())};
   for (const auto& phase : phases) ASSERT_FALSE(phase.empty());
   engine::Random random;
-  const int kills = support::TrialLength("CORBASK_KILLS", 3);
+  const int kills = support::TrialLength("CORBASK_KILLS", 4);
   for (int kill = 0; kill < kills; ++kill) {
     const size_t step = random.Pick(phases[kill % std::size(phases)]);
     KillDuring(step, random.Value());
   }
   fmt::print("{} kills, {} of them in the middle of a command; {} keys\n", kills, cutShort_,
              keys_.size());
+}
+
+// The moments that matter are between two commits, far too short to hit by chance.
+TEST_F(Kills, AfterEachCommitOfAPurchaseOrAPayoutFindItWholeOrNotAtAll) {
+  RecordAll();
+  std::vector<size_t> steps = SavingSteps(shopping_, fighting_);
+  std::ranges::copy(SavingSteps(payout_, steps_.size()), std::back_inserter(steps));
+  int kills = 0;
+  for (const size_t step : steps) {
+    // Filling the armour one point a frame took sixty.
+    for (int commit = 1; commit <= 80 && KillAtCommit(step, commit); ++commit) ++kills;
+  }
+  EXPECT_GE(kills, int(steps.size()));
+  fmt::print("{} kills at {} steps\n", kills, steps.size());
 }
 
 }  // namespace

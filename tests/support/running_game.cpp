@@ -57,6 +57,12 @@ int RunningGame::Kill() {
   return answers;
 }
 
+bool RunningGame::Answers() {
+  if (!ReadLine().empty()) return true;
+  waitpid(std::exchange(process_, 0), nullptr, 0);
+  return false;
+}
+
 std::string RunningGame::ReadLine() {
   std::string line;
   for (char c; read(socket_, &c, 1) == 1 && c != '\n';) line += c;

@@ -23,6 +23,8 @@ class RunningGame {
   void Send(const std::string& command);
   /// With SIGKILL. Returns how many answers had been given and not yet read.
   int Kill();
+  /// Waits for the answer to what was sent. False if the game died first.
+  bool Answers();
 
  private:
   std::string ReadLine();

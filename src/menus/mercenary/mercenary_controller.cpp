@@ -10,6 +10,7 @@
 #include "menus/mercenary/mercenary_actions.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -130,17 +131,20 @@ void MercenaryController::Ask(CurrencyEnum currency, int price, const char* ques
 }
 
 void MercenaryController::Enlist(CurrencyEnum currency, int price) {
+  const platform::Preferences::Transaction together;
+
   MercenaryData::MercenaryBuy(Focused().ID);
   Pay(currency, price);
 }
 
 void MercenaryController::UpgradeMercenaryConfirm() {
+  const platform::Preferences::Transaction together;
+
   MercenaryData::SetMercenaryUpgradeLv(Focused().ID, Focused().Upgrade + 1);
   InitMercenary();
   Pay(NormalCoins, MercenaryUpgradeCost_);
 }
 
-/// Comes last in a purchase, so that the debit's save also commits what it paid for.
 void MercenaryController::Pay(CurrencyEnum currency, int price) {
   Global::DebitBalance(currency, price);
   UpdateMercenary();
@@ -153,6 +157,8 @@ void MercenaryController::HireMercenary() {
 }
 
 void MercenaryController::FreeMercenary() {
+  const platform::Preferences::Transaction together;
+
   MercenaryData::MercenaryHire(0);
   UpdateMercenary();
 }

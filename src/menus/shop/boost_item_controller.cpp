@@ -12,6 +12,7 @@
 #include "menus/popups/popup_controller.h"
 #include "menus/shop/shop_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,8 @@ void BoostItemController::Buy(BoostEnum boost) {
 }
 
 void BoostItemController::Deliver(BoostEnum boost) {
+  const platform::Preferences::Transaction together;
+
   Global::DebitBalance(CurrencyEnum::GoldCoins, PriceOf(boost));
   if (IsPermanent(boost)) {
     Global::SetBoostAmount(boost, Global::kOwnedForGood);

@@ -12,6 +12,7 @@
 #include "menus/shop/shop_item_controller.h"
 #include "menus/upper_barcontroller.h"
 #include "menus/weapons/weapon_controller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,8 @@ void CreditGun(const std::string& id) {
 }
 
 void CreditCurrency(const std::string& id) {
+  const platform::Preferences::Transaction together;
+
   if (!PurchaseData::GetPurchaseSKU(id)) return;
   Global::CreditBalance(CurrencyEnum::GoldCoins, PurchaseData::GetRealGold(id));
   Global::CreditBalance(CurrencyEnum::NormalCoins, PurchaseData::GetRealSilver(id));

@@ -8,6 +8,7 @@
 #include "foundation/global.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 
 namespace game {
 
@@ -37,6 +38,8 @@ void ShopItemController::Buy(int id) {
 }
 
 void ShopItemController::Deliver(const Bundle& bundle) {
+  const platform::Preferences::Transaction together;
+
   Global::DebitBalance(CurrencyEnum::GoldCoins, bundle.price);
   Global::AddGrenades(bundle.grenades);
   Global::AddMedkits(bundle.medkits);

@@ -4,6 +4,7 @@
 #include "foundation/tables/gun_data.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 
 namespace game::SecondSlot {
 
@@ -13,6 +14,8 @@ void Offer(PopupController& popups, engine::Action buy) {
 }
 
 void Buy() {
+  const platform::Preferences::Transaction together;
+
   GunData::SecondaryGunUnlock();
   Global::DebitBalance(CurrencyEnum::GoldCoins, kGoldPrice);
   UpperBarcontroller::UpdateUpperBarStats();

@@ -14,6 +14,7 @@
 #include "menus/weapons/gun_swipe.h"
 #include "menus/weapons/weapon_buttons.h"
 #include "menus/weapons/weapon_statistics_controller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,8 @@ void WeaponController::UnlockWeapon() {
 }
 
 void WeaponController::UnlockWeaponAction() {
+  const platform::Preferences::Transaction together;
+
   GunData::GunBuy(IDFocus);
   Global::DebitBalance(NormalCoins, GunData::GetGunCost(IDFocus, 0));
   UpdateStats();
@@ -136,6 +139,8 @@ void WeaponController::UnlockGoldWeapon() {
 }
 
 void WeaponController::UnlockGoldWeaponAction() {
+  const platform::Preferences::Transaction together;
+
   GunData::GunBuy(IDFocus);
   Global::DebitBalance(GoldCoins, GunData::GetGunGoldUnlock(IDFocus));
   EquipWeapon();
@@ -148,9 +153,10 @@ void WeaponController::UpgradeWeapon() {
 }
 
 void WeaponController::UpgradeWeaponAction() {
+  const platform::Preferences::Transaction together;
+
   const int price = UpgradePrice(IDFocus);
   GunData::SetGunUpgradeLv(IDFocus, GunData::GetGunUpgradeLv(IDFocus) + 1);
-  // Paying saves, so it comes last: the upgrade is stored together with its price.
   Global::DebitBalance(NormalCoins, price);
   UpdateStats();
 }
@@ -163,6 +169,8 @@ void WeaponController::CoolDownWeapon() {
 }
 
 void WeaponController::CoolDownWeaponAction() {
+  const platform::Preferences::Transaction together;
+
   Global::DebitBalance(NormalCoins, money_);
   GunData::SetGunOVERHEATED(IDFocus, 0);
   UpdateStats();
@@ -172,6 +180,7 @@ bool WeaponController::AmmoWeapon() {
   const int price = GunData::GetGunAmmmoCost(IDFocus);
   const bool canPay = Global::GetCurency(NormalCoins) >= price;
   if (canPay) {
+    const platform::Preferences::Transaction together;
     Global::DebitBalance(NormalCoins, price);
     GunData::BuyCS(IDFocus);
   } else {

@@ -7,6 +7,7 @@
 #include "menus/popups/popup_controller.h"
 #include "mission/consumables/grenade_button.h"
 #include "mission/consumables/medkit_button.h"
+#include "platform/preferences.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ float BuyPackButton::Clicked() {
 }
 
 void BuyPackButton::Buy() {
+  const platform::Preferences::Transaction together;
+
   Global::DebitBalance(CurrencyEnum::GoldCoins, pack.goldPrice);
   if (pack.item == ItemEnum::GRANADE) {
     Global::AddGrenades(pack.size);

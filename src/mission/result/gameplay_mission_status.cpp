@@ -26,15 +26,15 @@ using engine::GameObject;
 using engine::Ref;
 namespace tween = engine::tween;
 
-/// By rank, from kLowestRank.
+/// By rank, from kLowestRank, which is grade C's. The health drains into them a point at a time,
+/// up to the medal of the grade that was paid.
 struct Medal {
   int healthNeeded;
   const char* letter;
-  float silverBonus;
 };
 constexpr int kLowestRank = 2;
 constexpr int kHighestRank = 5;
-constexpr Medal kMedals[] = {{1, "C", 0}, {50, "B", 0.25f}, {75, "A", 0.5f}, {100, "S", 0.75f}};
+constexpr Medal kMedals[] = {{1, "C"}, {50, "B"}, {75, "A"}, {100, "S"}};
 constexpr const char* kDefeatLetter = "D";
 
 constexpr engine::Color kRankGold{0.9f, 0.7f, 0.13f};
@@ -106,18 +106,23 @@ void GameplayMissionStatus::StartShow() {
   StartRoutine(&GameplayMissionStatus::ExpBarUpdate);
 }
 
-void GameplayMissionStatus::UpdateStats() {
-  Lv->text = fmt::format("Lv. {}", Global::Lvl());
-  Exp->text = fmt::format("{}/{}", ExpInLevel(), Global::ExpForNextLv());
-  DrawExperienceBar(LvlBar);
+void GameplayMissionStatus::UpdateStats() { Show(Experience::Stored()); }
+
+void GameplayMissionStatus::Show(const Experience& shown) {
+  Lv->text = fmt::format("Lv. {}", shown.level);
+  Exp->text = fmt::format("{}/{}", shown.InLevel(), shown.ForNextLevel());
+  DrawExperienceBar(LvlBar, shown);
 }
 
 engine::Routine GameplayMissionStatus::ExpBarUpdate() {
   ExpIco->StartPulse();
-  expTarget_ = SaturatingAdd(Global::Exp(), gameController->Exp);
-  while (Global::Exp() < expTarget_) {
-    Global::SetExp(StepTowards(Global::Exp(), expTarget_));
-    UpdateStats();
+  // The experience was stored whole with the pay; this only counts it up.
+  Experience shown = gameController->paid.before;
+  const int target = Global::Exp();
+  Show(shown);
+  while (shown.exp < target) {
+    shown.Add(StepTowards(shown.exp, target) - shown.exp);
+    Show(shown);
     co_await engine::NextFrame();
   }
 
@@ -127,10 +132,6 @@ engine::Routine GameplayMissionStatus::ExpBarUpdate() {
   StartRoutine(&GameplayMissionStatus::KillsScoreUpdate);
   StartRoutine(&GameplayMissionStatus::HeadshotsScoreUpdate);
   StartRoutine(&GameplayMissionStatus::CriticalHitsScoreUpdate);
-}
-
-void GameplayMissionStatus::OnQuit() {
-  if (Global::Exp() < expTarget_) Global::SetExp(expTarget_);
 }
 
 void GameplayMissionStatus::CanExit() {
@@ -144,7 +145,7 @@ engine::Routine GameplayMissionStatus::HPBarUpdate() {
     --HPLeft;
     ++HpSaved_;
     DrawHealthBar(HpBar, HPLeft);
-    if (RankNo_ < kHighestRank && HpSaved_ >= MedalOf(RankNo_ + 1).healthNeeded) {
+    if (RankNo_ < PaidRank() && HpSaved_ >= MedalOf(RankNo_ + 1).healthNeeded) {
       ShowMedal(RankNo_ + 1);
       RankGranted(MedalOf(RankNo_).letter);
     }
@@ -189,9 +190,7 @@ engine::Routine GameplayMissionStatus::AddReward() {
   co_await engine::NextFrame();
 
   if (RankNo_ <= kLowestRank) co_return;
-  const int reward = gameController->BaseReward(CurrencyEnum::NormalCoins) *
-                     BonusOf(gameController->dailyReward).silver;
-  Bonus->text = fmt::format("+ {}", int(reward * MedalOf(RankNo_).silverBonus));
+  Bonus->text = fmt::format("+ {}", gameController->paid.gradeBonus);
 }
 
 engine::Routine GameplayMissionStatus::KillsScoreUpdate() {
@@ -219,9 +218,13 @@ engine::Routine GameplayMissionStatus::ArmorUpdate() {
 engine::Routine GameplayMissionStatus::PlayerShineRank() {
   co_await engine::NextFrame();
   Rank->text = kDefeatLetter;
-  for (const Medal& medal : kMedals) {
-    if (HpSaved_ >= medal.healthNeeded) Rank->text = medal.letter;
+  for (int rank = kLowestRank; rank <= PaidRank(); ++rank) {
+    if (HpSaved_ >= MedalOf(rank).healthNeeded) Rank->text = MedalOf(rank).letter;
   }
+}
+
+int GameplayMissionStatus::PaidRank() const {
+  return kLowestRank - 1 + int(gameController->paid.grade);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "mission/input/clickable.h"
+#include "mission/payout.h"
 
 namespace engine {
 class Text;
@@ -56,7 +57,6 @@ class GameplayMissionStatus : public engine::Component, public IClickable {
   void StartShow();
 
   float Clicked() override;
-  void OnQuit() override;
 
   /// Draws the level and the experience as they stand.
   void UpdateStats();
@@ -68,10 +68,13 @@ class GameplayMissionStatus : public engine::Component, public IClickable {
   void ContinueLoadingAd() { ContinueLoading(); }
 
  private:
+  void Show(const Experience& shown);
   engine::Routine ExpBarUpdate();
   void CanExit();
   engine::Routine HPBarUpdate();
   void ShowMedal(int rank);
+  /// The medal of the grade that the mission paid for.
+  int PaidRank() const;
   engine::Routine AddReward();
   engine::Routine KillsScoreUpdate();
   engine::Routine HeadshotsScoreUpdate();
@@ -83,8 +86,6 @@ class GameplayMissionStatus : public engine::Component, public IClickable {
   void ContinueLoading();
   void ContinueLoadingv2();
 
-  /// What the player's experience is being counted up to.
-  int expTarget_ = 0;
   int HpSaved_ = 0;
   int RankNo_ = 1;
 };

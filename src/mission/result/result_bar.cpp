@@ -25,9 +25,13 @@ void DrawArmorBar(engine::Ref<engine::GameObject> fill, float armor, float maxim
 }
 
 void DrawExperienceBar(engine::Ref<engine::GameObject> fill) {
-  Draw(fill, float(ExpInLevel()) / Global::ExpForNextLv(), 9, Global::Lvl() == 1 ? kThin : kThick);
+  DrawExperienceBar(fill, Experience::Stored());
 }
 
-int ExpInLevel() { return Global::Exp() - (Global::ExpToLvlUp() - Global::ExpForNextLv()); }
+void DrawExperienceBar(engine::Ref<engine::GameObject> fill, const Experience& shown) {
+  Draw(fill, float(shown.InLevel()) / shown.ForNextLevel(), 9, shown.level == 1 ? kThin : kThick);
+}
+
+int ExpInLevel() { return Experience::Stored().InLevel(); }
 
 }  // namespace game

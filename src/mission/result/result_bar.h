@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/game_object.h"
+#include "mission/payout.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void DrawHealthBar(engine::Ref<engine::GameObject> fill, float health);
 void DrawArmorBar(engine::Ref<engine::GameObject> fill, float armor, float maximum);
 /// From the player's stored experience.
 void DrawExperienceBar(engine::Ref<engine::GameObject> fill);
+void DrawExperienceBar(engine::Ref<engine::GameObject> fill, const Experience& shown);
 
 /// The experience gained since the present level began.
 int ExpInLevel();

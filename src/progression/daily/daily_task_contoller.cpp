@@ -12,6 +12,7 @@
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,8 @@ void DailyTaskContoller::Init() {
 }
 
 void DailyTaskContoller::ButtonDailyTaskClicked(int ID) {
+  const platform::Preferences::Transaction together;
+
   if (ID == kShareTask) {
     AnswerShareTask();
   } else {
@@ -89,6 +92,8 @@ void DailyTaskContoller::ButtonDailyTaskClicked(int ID) {
 }
 
 void DailyTaskContoller::AnswerShareTask() {
+  const platform::Preferences::Transaction together;
+
   if (kShareOwed.IsSet()) {
     kShareOwed.Stage(0);
     Pay(kShareSilver);
@@ -103,6 +108,8 @@ void DailyTaskContoller::ShowSharePopup() {
 }
 
 void DailyTaskContoller::RewardShare() {
+  const platform::Preferences::Transaction together;
+
   if (!kShared.IsToday()) {
     kShared.StageToday();
     Pay(kShareSilver);

@@ -6,6 +6,7 @@
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 #include "progression/loadout/mission_armory.h"
 
 namespace game {
@@ -45,6 +46,8 @@ void UnequipBoost::Act(MissionArmory& armory) {
 }
 
 void UnequipBoost::UnlockBoostSlot() {
+  const platform::Preferences::Transaction together;
+
   BoostData::BoostSlotUnlock(slot);
   Global::DebitBalance(GoldCoins, UnlockPrice());
   missionArmory->BoostSlotUpdate();
@@ -56,6 +59,8 @@ void SupplyButton::Act(MissionArmory& armory) {
 }
 
 void SupplyButton::Buy() {
+  const platform::Preferences::Transaction together;
+
   Global::DebitBalance(GoldCoins, price);
   stock_(1);
   missionArmory->upperBarcontroller->UpdateStats();

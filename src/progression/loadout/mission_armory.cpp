@@ -17,6 +17,7 @@
 #include "menus/upper_barcontroller.h"
 #include "menus/weapons/second_slot.h"
 #include "mission/player/player_controller.h"
+#include "platform/preferences.h"
 #include "progression/loadout/gun_select.h"
 
 namespace game {
@@ -143,8 +144,9 @@ void MissionArmory::UpdateGun() {
 
 void MissionArmory::ArmorUpdate() {
   const bool unlocked = Global::Lvl() >= kArmorLevel;
-  ArmorDesc->text = unlocked ? fmt::format("HP {}/{}", Global::Armor(), Global::ArmorMAX())
-                             : "Unlock at level 5.";
+  const int armor = shownArmor_.value_or(Global::Armor());
+  ArmorDesc->text =
+      unlocked ? fmt::format("HP {}/{}", armor, Global::ArmorMAX()) : "Unlock at level 5.";
   Tint(ArmorUpgradeButton, unlocked);
   Tint(ArmorRepairButton, unlocked && !ArmorIsWhole());
   if (Global::ArmorLv() >= kLastArmorLevel) ArmorUpgradeButton->SetActive(false);
@@ -157,6 +159,7 @@ void MissionArmory::ArmorUpgrade() {
 }
 
 void MissionArmory::ArmorUpgradeConfirm() {
+  const platform::Preferences::Transaction together;
   const int price = Global::ArmorLv();
   Global::SetArmorLv(Global::ArmorLv() + 1);
   Global::SetArmorMAX(Global::ArmorMAX() + kArmorPerLevel);
@@ -175,17 +178,24 @@ void MissionArmory::ArmorRepairConfirm() { StartRefill(NormalCoins, RepairPrice(
 
 void MissionArmory::StartRefill(CurrencyEnum currency, int price) {
   MenuController::CanPlayMission = false;
-  Global::DebitBalance(currency, price);
+  shownArmor_ = Global::Armor();
+  {
+    const platform::Preferences::Transaction together;
+    Global::DebitBalance(currency, price);
+    Global::SetArmor(Global::ArmorMAX());
+  }
   upperBarcontroller->UpdateStats();
   RestartRoutine(&MissionArmory::FillArmor);
 }
 
 engine::Routine MissionArmory::FillArmor() {
-  while (!ArmorIsWhole()) {
-    Global::SetArmor(Global::Armor() + 1);
+  // The armour was stored whole with its price, and the bar only catches up with it.
+  while (*shownArmor_ < Global::Armor()) {
+    ++*shownArmor_;
     ArmorUpdate();
     co_await engine::NextFrame();
   }
+  shownArmor_.reset();
   MenuController::CanPlayMission = true;
 }
 

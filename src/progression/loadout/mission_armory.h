@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "menus/pane.h"
@@ -97,6 +98,8 @@ class MissionArmory : public engine::Component, public IPane {
 
   WeaponEnum weaponFocus_{};
   BoostEnum Boost_ = BoostEnum::INFINITE_BULLETS;
+  /// The armour that the bar shows while it fills.
+  std::optional<int> shownArmor_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "foundation/tables/boost_data.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 #include "progression/loadout/mission_armory.h"
 
 namespace game {
@@ -100,6 +101,8 @@ void MissionArmory::BuyBoost() {
 }
 
 void MissionArmory::BoostBought() {
+  const platform::Preferences::Transaction together;
+
   const Boost& offer = Selected();
   if (offer.IsPermanent()) {
     offer.BuyInfi();

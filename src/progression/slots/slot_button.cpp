@@ -8,6 +8,7 @@
 #include "menus/popups/popup_controller.h"
 #include "menus/upper_barcontroller.h"
 #include "mission/input/clicker.h"
+#include "platform/preferences.h"
 #include "progression/slots/drum_controller.h"
 #include "progression/slots/wheel.h"
 
@@ -32,6 +33,7 @@ float SpinButton::Clicked() {
     popupController->ShowBuyItemNoEnoughtGoldPopup(
         Gold, [popups = popupController] { popups->GoToShop(); }, {});
   } else if (!drumController->spinBlocked()) {
+    const platform::Preferences::Transaction together;
     drumController->Spin();
     Global::DebitBalance(CurrencyEnum::GoldCoins, Gold);
     upperBarcontroller->UpdateStats();

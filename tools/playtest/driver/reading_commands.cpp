@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/core/time.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
@@ -61,6 +63,16 @@ Answer Pref(Session&, const Words& words) {
   return {{"value", Stored(key)}};
 }
 
+/// Kills the game with SIGKILL right after its next `count` commits, wherever it is.
+Answer DieAfterCommits(Session&, const Words& words) {
+  static int left;
+  left = words.Integer(0);
+  Preferences::AfterEachCommit([] {
+    if (--left == 0) raise(SIGKILL);
+  });
+  return {};
+}
+
 Answer Expect(Session&, const Words& words) {
   const Answer stored = Stored(words.Text(0));
   const bool matches = stored.is_number_float() ? stored == float(words.Number(1))
@@ -73,8 +85,12 @@ Answer Expect(Session&, const Words& words) {
 }  // namespace
 
 void AddReadingCommands(Commands& commands) {
-  commands.insert(
-      {{"state", State}, {"find", Find}, {"census", Census}, {"pref", Pref}, {"expect", Expect}});
+  commands.insert({{"state", State},
+                   {"find", Find},
+                   {"census", Census},
+                   {"pref", Pref},
+                   {"expect", Expect},
+                   {"die-after-commits", DieAfterCommits}});
 }
 
 }  // namespace playtest
