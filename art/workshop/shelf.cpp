@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/contents.h"
+
 namespace art {
 
 void Shelf::Add(std::string name, Recipe recipe) {
@@ -41,6 +43,7 @@ bool Shelf::Bake(const std::filesystem::path& folder, std::string_view filter) c
     if (entry.onMainThread) bake(entry);
   }
   workers.clear();
+  engine::WriteContents(folder);
   return succeeded;
 }
 

@@ -3,11 +3,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/assets/asset_folder.h"
+#include "engine/assets/contents.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/typeface.h"
 #include "platform/ad_network/ad_network.h"
 #include "platform/calendar.h"
 #include "platform/http.h"
@@ -17,6 +22,24 @@
 #include "scenes/catalogue.h"
 
 namespace host {
+namespace {
+
+/// A file that would stop a scene halfway is better found before the first one.
+void CheckInstall() {
+  if (const auto damage = engine::FindDamagedAsset(engine::AssetFolder())) {
+    throw std::runtime_error(*damage);
+  }
+  for (const auto font : {engine::Font::Heading, engine::Font::Typed, engine::Font::TypedBold}) {
+    try {
+      engine::Typeface::Of(font);
+    } catch (const std::runtime_error& error) {
+      throw std::runtime_error(
+          fmt::format("The game cannot start: {}. Installing it again mends it.", error.what()));
+    }
+  }
+}
+
+}  // namespace
 
 using platform::Calendar;
 using platform::Preferences;
@@ -31,6 +54,7 @@ App::App(const Options& options) {
   if (!options.resources.empty()) platform::Resources::SetOverlay(options.resources);
   platform::System::OverrideReachability(options.network);
   platform::System::SetEditor(options.editor);
+  CheckInstall();
   Preferences::Open(options.dataFolder);
 
   engine::screen::SetSize(options.width, options.height);

@@ -5,16 +5,59 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/failure.h"
+#include "engine/core/screen.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "platform/preferences.h"
+#include "scenes/catalogue.h"
+#include "scenes/loader/notice.h"
 
 namespace host {
 
 using platform::Window;
 using platform::WindowEvent;
 
+namespace {
+
+bool IsDismissal(WindowEvent::Kind kind) {
+  using enum WindowEvent::Kind;
+  return kind == Close || kind == Back || kind == KeyDown || kind == FingerUp;
+}
+
+/// Shows in the window what keeps the game from starting, until the player closes it.
+void Tell(Window& window, engine::Graphics& graphics, const Options& options,
+          const std::string& text) {
+  engine::screen::SetSize(options.width, options.height);
+  game::scenes::ShowNotice(text + "\n\nPress a key or close the window to leave.");
+  for (bool isDismissed = false; !isDismissed;) {
+    while (const auto event = window.Poll()) isDismissed |= IsDismissal(event->kind);
+    engine::StepFrame(App::FrameTime());
+    const glm::ivec2 size = window.PixelSize();
+    engine::Guarded(typeid(graphics), [&] { graphics.Draw(size.x, size.y); });
+    window.Present();
+    std::this_thread::sleep_for(std::chrono::duration<float>(App::FrameTime()));
+  }
+}
+
+App Start(Window& window, engine::Graphics& graphics, const Options& options) {
+  try {
+    return App(options);
+  } catch (const std::exception& error) {
+    Tell(window, graphics, options, error.what());
+    throw;
+  }
+}
+
+}  // namespace
+
 WindowedGame::WindowedGame(const Options& options)
-    : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"), app_(options) {
+    : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"),
+      app_(Start(window_, graphics_, options)) {
+  // Once, before the first scene, as the game will not say it again.
+  if (const std::string told = platform::Preferences::ToldAtOpening(); !told.empty()) {
+    game::scenes::ShowNotice(told, [] { engine::LoadScene(game::scenes::kFirstScene); });
+  }
   platform::System::ConnectDesktop();
   const engine::Image icon = engine::ReadPicture("kit/window_icon");
   window_.SetIcon(icon.width, icon.height, icon.pixels.data());

@@ -45,6 +45,14 @@ void Preferences::Open(const std::filesystem::path& dataFolder) {
   }
 }
 
+std::string Preferences::ToldAtOpening() {
+  std::string told;
+  for (const std::string& line : keeper ? keeper->ToldAtStart() : std::vector<std::string>()) {
+    told += (told.empty() ? "" : "\n\n") + line;
+  }
+  return told;
+}
+
 void Preferences::Close() {
   changedSinceSave = !unsavedKeys.empty();
   Commit();

@@ -22,6 +22,10 @@ class Preferences {
   /// Saves, lets go of the folder and forgets every value.
   static void Close();
 
+  /// What the player should know of the save found at the opening, such as a damaged save that
+  /// was set aside or a folder that will not keep progress. Empty when all is well.
+  static std::string ToldAtOpening();
+
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});

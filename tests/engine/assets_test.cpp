@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas.h"
+#include "engine/assets/contents.h"
 #include "engine/assets/model.h"
 #include "engine/assets/sound.h"
 #include "platform/files.h"
@@ -104,6 +106,35 @@ TEST_F(Assets, ADamagedOrMissingFileIsNamed) {
               ThrowsMessage<std::exception>(HasSubstr("attic/rug is missing")));
 }
 
+TEST_F(Assets, TheBakesListsFindAnyMissingOrDamagedFileButASound) {
+  const auto root = folder_.Path();
+  for (const char* shelfName :
+       {"arsenal", "cast", "effects", "gallery", "kit", "pictures", "places", "props", "sound"}) {
+    std::filesystem::create_directories(root / shelfName / "inner");
+    platform::WriteFile(root / shelfName / "inner/rock.model", std::string(300, 'r'));
+    platform::WriteFile(root / shelfName / "bang.wav", "RIFF");
+    WriteContents(root / shelfName);
+  }
+  EXPECT_EQ(FindDamagedAsset(root), std::nullopt);
+  platform::WriteFile(root / "sound/bang.wav", "");
+  EXPECT_EQ(FindDamagedAsset(root), std::nullopt);
+
+  const auto rock = root / "places/inner/rock.model";
+  const auto says = [&](const std::filesystem::path& file, const char* what) {
+    const auto damage = FindDamagedAsset(root);
+    ASSERT_TRUE(damage);
+    EXPECT_THAT(*damage, AllOf(HasSubstr(file.string()), HasSubstr(what), HasSubstr("Rebuilding")));
+  };
+  for (const std::string& bytes : {std::string(300, 's'), std::string(299, 'r')}) {
+    platform::WriteFile(rock, bytes);
+    says(rock, "damaged");
+  }
+  std::filesystem::remove(rock);
+  says(rock, "missing");
+  std::filesystem::remove(root / "kit/contents.txt");
+  says(root / "kit/contents.txt", "missing");
+}
+
 TEST_F(Assets, AModelOnTheGraphicsCardForgetsItsVerticesButCanReadThemAgain) {
   SaveModel(Flag(), shelf / "flag");
   const std::shared_ptr<const Model> flag = LoadModel("shelf/flag");
@@ -132,16 +163,22 @@ TEST_F(Assets, AModelIsKeptWhileNobodyHoldsItUntilItIsForgotten) {
 TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
   const Sound tone{8000, 2, std::vector<int16_t>(800, 1000)};
   WriteWav(tone, shelf / "tone.wav");
-  const std::string whole = platform::ReadFile(shelf / "tone.wav").value();
-  for (const std::string& bytes : {std::string(), whole.substr(0, 44), whole + '\0'}) {
-    platform::WriteFile(shelf / "tone.wav", bytes);
-    EXPECT_THAT(
-        [] { FindSound("shelf/tone"); },
-        ThrowsMessage<std::exception>(AllOf(HasSubstr("shelf/tone"), HasSubstr("damaged"))));
-  }
-  platform::WriteFile(shelf / "tone.wav", whole);
   EXPECT_FLOAT_EQ(FindSound("shelf/tone").Seconds(), 0.05f);
   EXPECT_EQ(ReadSound("shelf/tone").samples, tone.samples);
+
+  // One that cannot be read is silence, named once.
+  const std::string whole = platform::ReadFile(shelf / "tone.wav").value();
+  for (const std::string& bytes : {std::string(), whole.substr(0, 44), whole + '\0'}) {
+    const std::string name = fmt::format("shelf/bad{}", bytes.size());
+    platform::WriteFile(shelf / fmt::format("bad{}.wav", bytes.size()), bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FindSound(name).Seconds(), 0);
+    EXPECT_THAT(ReadSound(name).samples, testing::Each(0));
+    FindSound(name);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        fmt::format("The sound \"{}\" is missing or damaged, so it plays as silence\n", name));
+  }
 }
 
 TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {

@@ -30,8 +30,10 @@ TEST(Audio, PlaysInRealTimeAfterItsDelayAndAtItsPitch) {
   EXPECT_FALSE(source->IsPlaying());
 
   source->clip = "sound/unheard_of";
-  EXPECT_THAT([&] { source->Play(); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("unheard_of")));
+  testing::internal::CaptureStderr();
+  source->Play();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("unheard_of"));
+  EXPECT_EQ(source->ClipLength(), 0);
 }
 
 TEST(Audio, IsHeardAtItsVolumeUntilItsObjectIsHidden) {
@@ -85,7 +87,7 @@ TEST(Audio, ASoundOfAnEarlierSceneIsHeardAgainWhenAnotherSceneReplaysIt) {
   EXPECT_GT(peakOver(10), 5000);
 }
 
-TEST(Audio, ASoundWhoseFileGoesOnceItHasBegunIsReportedAndSilent) {
+TEST(Audio, ASoundWhoseFileGoesOnceItHasBegunIsNamedAndSilent) {
   const platform::TemporaryFolder folder;
   SetAssetFolder(folder.Path());
   WriteWav({44100, 1, std::vector<int16_t>(44100, 9000)}, folder.Path() / "tone.wav");
@@ -96,16 +98,17 @@ TEST(Audio, ASoundWhoseFileGoesOnceItHasBegunIsReportedAndSilent) {
 
   Sound heard;
   support::RunFrames();
+  testing::internal::CaptureStderr();
   output.Follow();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("\"tone\""));
   output.Record(support::kFrameTime, heard);
   EXPECT_EQ(Peak(heard.samples), 0);
-  EXPECT_EQ(FailureCount(), 1);
-  ForgetFailures();
 }
 
 TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {
   for (const auto& file :
        std::filesystem::directory_iterator(platform::ProgramFolder() / "assets/sound")) {
+    if (file.path().extension() != ".wav") continue;
     const Sound sound = ReadSound("sound/" + file.path().stem().string());
     const auto& samples = sound.samples;
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(3000), testing::Lt(INT16_MAX))) << file;

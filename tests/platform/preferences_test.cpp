@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,29 @@ TEST_F(SavedProgress, SetsADamagedSaveAsideAndRestoresTheLastGoodStart) {
   EXPECT_EQ(Preferences::GetInt("Level"), 1);
 }
 
+TEST_F(SavedProgress, TakesASaveThatIsNoFileForADamagedOneAndSaysWhenTheCopyIsDamagedToo) {
+  PlayUpTo(1);
+  PlayUpTo(2);
+  fs::remove(save);
+  ASSERT_EQ(mkfifo(save.c_str(), 0644), 0);
+  std::string said = Said([&] { Start(); });
+  EXPECT_THAT(said, HasSubstr("damaged-1.db; the copy from the last good start is restored"));
+  EXPECT_EQ(Preferences::ToldAtOpening(), said.substr(0, said.size() - 1));
+  EXPECT_EQ(Preferences::GetInt("Level"), 1);
+  EXPECT_EQ(fs::status(folder / "damaged-1.db").type(), fs::file_type::fifo);
+  Preferences::Close();
+
+  fs::remove(save);
+  WriteFile(folder / "last-good.db", "not a save");
+  said = Said([&] { Start(); });
+  EXPECT_THAT(said, HasSubstr("The save is missing; the copy from the last good start is damaged"));
+  EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("starts afresh"));
+  EXPECT_FALSE(Preferences::HasKey("Level"));
+  Preferences::Close();
+  EXPECT_EQ(Said([&] { Start(); }), "");
+  EXPECT_EQ(Preferences::ToldAtOpening(), "");
+}
+
 TEST_F(SavedProgress, LosesNoMoreThanTheLastRunWithADamagedLog) {
   const int levelAtLastStart = PlayUntilKilled(std::chrono::milliseconds(1));
   PlayUntilKilled({});
@@ -212,6 +236,7 @@ TEST_F(SavedProgress, IsReadFromAReadOnlyFolderEvenAfterASigkill) {
     ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
     const std::string said = Said([&] {
       Start();
+      EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress will not be kept"));
       EXPECT_GE(Preferences::GetInt("Level"), level);
       Preferences::SetInt("Level", -1);
       Preferences::Close();

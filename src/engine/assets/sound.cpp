@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -55,7 +56,7 @@ void RequireWhole(std::string_view name, const WavHeader* header, uintmax_t byte
                        header->rate > 0 &&
                        *header == HeaderFor(header->rate, header->channels, bytes - sizeof *header);
   if (!isWhole)
-    throw std::runtime_error(fmt::format("the sound \"{}\" is missing or damaged", name));
+    throw std::runtime_error(fmt::format("The sound \"{}\" is missing or damaged", name));
 }
 
 /// Reads no further than the header.
@@ -72,15 +73,7 @@ BakedSound ReadHeader(std::string_view name) {
           header.dataBytes / header.bytesPerFrame};
 }
 
-}  // namespace
-
-const BakedSound& FindSound(std::string_view name) {
-  static std::map<std::string, BakedSound, std::less<>> sounds;
-  const auto found = sounds.find(name);
-  return (found != sounds.end() ? found : sounds.emplace(name, ReadHeader(name)).first)->second;
-}
-
-Sound ReadSound(std::string_view name) {
+Sound ReadSamples(std::string_view name) {
   const std::optional<std::string> bytes = platform::ReadFile(FileOf(name));
   WavHeader header;
   const bool hasHeader = bytes && bytes->size() > sizeof header;
@@ -90,6 +83,38 @@ Sound ReadSound(std::string_view name) {
   Sound sound{int(header.rate), header.channels, std::vector<int16_t>(header.dataBytes / 2)};
   std::memcpy(sound.samples.data(), bytes->data() + sizeof header, sound.samples.size() * 2);
   return sound;
+}
+
+void TellSilent(std::string_view name, const std::runtime_error& error) {
+  static std::set<std::string, std::less<>> told;
+  if (told.emplace(name).second) std::fprintf(stderr, "%s, so it plays as silence\n", error.what());
+}
+
+/// A sound is not worth stopping the game for. Each one that fails is named once.
+template <typename Read>
+auto OrSilence(std::string_view name, Read read, decltype(read(name)) silence) {
+  try {
+    return read(name);
+  } catch (const std::runtime_error& error) {
+    TellSilent(name, error);
+    return silence;
+  }
+}
+
+}  // namespace
+
+const BakedSound& FindSound(std::string_view name) {
+  static std::map<std::string, BakedSound, std::less<>> sounds;
+  auto found = sounds.find(name);
+  if (found == sounds.end()) {
+    found = sounds.emplace(name, OrSilence(name, ReadHeader, {.name = std::string(name)})).first;
+  }
+  return found->second;
+}
+
+Sound ReadSound(std::string_view name) {
+  // One frame, for a player that wants something to play.
+  return OrSilence(name, ReadSamples, {.samples = {0}});
 }
 
 void WriteWav(const Sound& sound, const std::filesystem::path& file) {

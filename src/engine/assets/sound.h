@@ -27,11 +27,11 @@ struct BakedSound {
   float Seconds() const { return float(frames) / float(rate); }
 };
 
-/// A baked sound such as "sound/coins", whose header is read once and kept. Throws if it is
-/// missing or damaged.
+/// A baked sound such as "sound/coins", whose header is read once and kept. One that is missing or
+/// damaged is silence, and is named once on standard error.
 const BakedSound& FindSound(std::string_view name);
 
-/// Its samples too, read each time and never kept. Throws if it is missing or damaged.
+/// Its samples too, read each time and never kept; likewise silence if they cannot be read.
 Sound ReadSound(std::string_view name);
 
 /// Throws when it fails.

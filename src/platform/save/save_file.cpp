@@ -68,7 +68,10 @@ std::optional<SavedValues> ReadRows(Database& database) {
 }  // namespace
 
 std::optional<SavedValues> SaveFile::Read(const fs::path& path) {
-  if (!fs::exists(path) || HasWrongFormat(path)) return std::nullopt;
+  // A pipe or a device would hold up the start for good.
+  const fs::path log = Database::LogOf(path);
+  const bool isOdd = !fs::is_regular_file(path) || (fs::exists(log) && !fs::is_regular_file(log));
+  if (isOdd || HasWrongFormat(path)) return std::nullopt;
   try {
     Database database(path, Database::Access::Read);
     return ReadRows(database);

@@ -16,10 +16,22 @@ fs::path UnusedAsidePath(const fs::path& folder) {
   }
 }
 
-/// Unlike fmt::print this does not throw when standard error is on the full disk as well.
-void Tell(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-
 }  // namespace
+
+void SaveKeeper::Tell(const std::string& line) {
+  // Unlike fmt::print this does not throw when standard error is on the full disk as well.
+  std::fprintf(stderr, "%s\n", line.c_str());
+  if (!isLoading_) return;
+  // A screen has no room for a folder as long as the system allows.
+  constexpr size_t kLongest = 90, kEnds = 40;
+  std::string told = line;
+  const std::string folder = savePath_.parent_path().string();
+  for (size_t at; folder.size() > kLongest && (at = told.find(folder)) != told.npos;) {
+    told.replace(at, folder.size(),
+                 folder.substr(0, kEnds) + "..." + folder.substr(folder.size() - kEnds));
+  }
+  toldAtStart_.push_back(told);
+}
 
 SaveKeeper::SaveKeeper(const fs::path& folder)
     : lock_(folder),
@@ -28,6 +40,7 @@ SaveKeeper::SaveKeeper(const fs::path& folder)
       asidePath_(UnusedAsidePath(folder)) {}
 
 SavedValues SaveKeeper::Load() {
+  isLoading_ = true;
   std::optional<SavedValues> values = SaveFile::Read(savePath_);
   saveIsSound_ = values.has_value();
   if (saveIsSound_) {
@@ -36,7 +49,10 @@ SavedValues SaveKeeper::Load() {
     values = Recover();
   }
   // Opens the file now, so that the first save of the game is as quick as the rest.
-  Store(*values, {});
+  if (!Store(*values, {})) {
+    toldAtStart_.emplace_back("The game plays, but your progress will not be kept.");
+  }
+  isLoading_ = false;
   return *std::move(values);
 }
 
@@ -56,12 +72,15 @@ bool SaveKeeper::Store(const SavedValues& values, const SavedKeys& changed) {
 
 SavedValues SaveKeeper::Recover() {
   const std::optional<SavedValues> copy = SaveFile::Read(goodCopyPath_);
-  const char* outcome = copy ? "the copy from the last good start is restored"
-                             : "there is no good copy, so the game starts afresh";
-  if (fs::exists(savePath_)) {
+  const bool hadCopy = fs::symlink_status(goodCopyPath_).type() != fs::file_type::not_found;
+  const char* outcome = copy      ? "the copy from the last good start is restored"
+                        : hadCopy ? "the copy from the last good start is damaged too, so the game "
+                                    "starts afresh"
+                                  : "there is no good copy, so the game starts afresh";
+  if (fs::symlink_status(savePath_).type() != fs::file_type::not_found) {
     Tell(fmt::format("The save is damaged and is set aside as {}; {}", asidePath_.string(),
                      outcome));
-  } else if (copy) {
+  } else if (hadCopy) {
     Tell(fmt::format("The save is missing; {}", outcome));
   }
   return copy.value_or(SavedValues());
@@ -85,7 +104,9 @@ void SaveKeeper::OpenForWriting(const SavedValues& values) {
 }
 
 void SaveKeeper::SetAside() const {
-  if (fs::exists(savePath_)) fs::rename(savePath_, asidePath_);
+  if (fs::symlink_status(savePath_).type() != fs::file_type::not_found) {
+    fs::rename(savePath_, asidePath_);
+  }
   const fs::path log = Database::LogOf(savePath_);
   if (fs::exists(log)) fs::rename(log, Database::LogOf(asidePath_));
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/save/folder_lock.h"
 #include "platform/save/save_file.h"
@@ -20,7 +22,11 @@ class SaveKeeper {
   /// Returns false when the disk refuses, which leaves the save as it was.
   bool Store(const SavedValues& values, const SavedKeys& changed);
 
+  /// What the player was told while the save was loaded: a damaged save, a folder that refuses it.
+  const std::vector<std::string>& ToldAtStart() const { return toldAtStart_; }
+
  private:
+  void Tell(const std::string& line);
   SavedValues Recover();
   void KeepGoodCopy(const SavedValues& values) const;
   void OpenForWriting(const SavedValues& values);
@@ -31,6 +37,8 @@ class SaveKeeper {
   std::optional<SaveFile> file_;
   bool saveIsSound_ = false;
   bool hasComplained_ = false;
+  bool isLoading_ = false;
+  std::vector<std::string> toldAtStart_;
 };
 
 }  // namespace platform

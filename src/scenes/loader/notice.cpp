@@ -1,0 +1,47 @@
+#include "scenes/loader/notice.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "scenes/kit/labels.h"
+
+namespace game::scenes {
+namespace {
+
+constexpr char kScene[] = "Notice";
+constexpr engine::Color kBackdrop{0.12f, 0.1f, 0.08f};
+
+std::string text;
+std::function<void()> then;
+
+class TapToGoOn : public engine::Component {
+ public:
+  void OnReleaseOver() override {
+    if (then) std::exchange(then, nullptr)();
+  }
+};
+
+void Build() {
+  const kit::Object screen = kit::Canvas(kScene);
+  const auto camera = kit::InterfaceCamera();
+  camera->clear = engine::Camera::Clear::Color;
+  camera->background = kBackdrop;
+  camera->Owner()->SetParent(screen);
+  const kit::Vec2 size = kit::ScreenSize();
+  kit::Paragraph(screen, {.box = {size.x * 0.7f, size.y * 0.6f},
+                          .text = text + (then ? "\n\nTap to go on." : ""),
+                          .size = 26,
+                          .align = kit::Align::Centre,
+                          .color = kit::kCream});
+  kit::CatchTaps(screen, size)->Add<TapToGoOn>();
+}
+
+}  // namespace
+
+void ShowNotice(std::string told, std::function<void()> next) {
+  text = std::move(told);
+  then = std::move(next);
+  engine::RegisterScene(kScene, Build);
+  engine::LoadScene(kScene);
+}
+
+}  // namespace game::scenes
