@@ -3,6 +3,7 @@
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "menus/paged_guns/guns_menu_controller.h"
+#include "menus/weapons/weapon_statistics_controller.h"
 #include "platform/preferences.h"
 #include "tests/support/frames.h"
 
@@ -38,6 +39,33 @@ TEST(GunsMenu, TurnsWithinItsWholePagesAndStoresTheChoice) {
   EXPECT_EQ(platform::Preferences::GetInt("ChoosenWeapon"), 5);
   EXPECT_EQ(menu.PlaceHolderName1->text + menu.PlaceHolderName2->text, "cd");
   EXPECT_EQ(menu.TwoGunsPlaceHolder2->sprite, engine::Sprite("f"));
+}
+
+TEST(GunStats, ShowNoMorePiecesThanTheirTracksHold) {
+  using Stats = WeaponStatisticsController;
+  const auto root = engine::GameObject::Create("Stats");
+  Stats& stats = *root->Add<Stats>();
+  stats.SkillBarTemplate = stats.OverheatBarTemplate = [] {
+    const auto piece = engine::GameObject::Create("Piece");
+    piece->Add<engine::SpriteRenderer>();
+    return piece;
+  };
+  stats.Upgrade = {engine::kWhite, engine::kBlack};
+  for (auto* anchor : {&stats.Damage, &stats.Accuracy, &stats.Frate, &stats.Reload, &stats.Fatal,
+                       &stats.Overheat}) {
+    *anchor = root->AddChild("Track");
+  }
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  stats.SetStats({kHuge}, {3, kHuge}, {-kHuge, 5}, {4}, {0}, kHuge);
+  const auto pieces = [](engine::Ref<engine::GameObject> track) {
+    return track->Children()[0]->Children().size();
+  };
+  EXPECT_EQ(pieces(stats.Damage), size_t(Stats::kLongTrack));
+  EXPECT_EQ(pieces(stats.Accuracy), size_t(Stats::kShortTrack));
+  EXPECT_EQ(pieces(stats.Frate), 5u);
+  EXPECT_EQ(pieces(stats.Reload), 4u);
+  EXPECT_EQ(pieces(stats.Fatal), 0u);
+  EXPECT_EQ(pieces(stats.Overheat), size_t(Stats::kFullHeatPieces));
 }
 
 }  // namespace

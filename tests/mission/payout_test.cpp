@@ -7,6 +7,8 @@
 #include "menus/sharing/facebook_vell.h"
 #include "mission/hud/gui_controller.h"
 #include "mission/result/gameplay_mission_status.h"
+#include "platform/files.h"
+#include "platform/resources.h"
 #include "progression/daily/daily_reward_controller.h"
 #include "tests/support/battle.h"
 
@@ -68,6 +70,27 @@ INSTANTIATE_TEST_SUITE_P(
                     GradeCase{75.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
                     GradeCase{99.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
                     GradeCase{100, Global::MissionSDone, 1.75f, 5, "S", 0.75f}));
+
+TEST(Payout, StopsAtTheMostThatABalanceHolds) {
+  // A table of the player's own may pay near the limit, which the grade then goes beyond.
+  std::string missions = platform::Resources::LoadText("Data/MISSIONS").value();
+  size_t line = 0;
+  for (int skipped = 0; skipped <= kRow; ++skipped) line = missions.find('\n', line) + 1;
+  size_t cell = line;
+  for (int column = 0; column < 26; ++column) cell = missions.find('\t', cell) + 1;
+  missions.replace(cell, missions.find('\t', cell) - cell, "2147483000");
+  const platform::TemporaryFolder overlay;
+  platform::WriteFile(overlay.Path() / "Data/MISSIONS.tsv", missions);
+  platform::Resources::SetOverlay(overlay.Path());
+  ASSERT_EQ(TableSilver(), 2147483000);
+
+  Battle battle({.row = kRow});
+  battle.Win();
+  battle.AwaitResult();
+  EXPECT_EQ(Global::SoftBalance(), std::numeric_limits<int>::max());
+  EXPECT_EQ(FacebookVell::RewardNormal(), std::numeric_limits<int>::max());
+  EXPECT_EQ(battle.mission->gameplayMissionStatus->RewardSilverCoins->text, "2147483647");
+}
 
 struct BonusCase {
   int step;

@@ -77,7 +77,7 @@ void EnemyController::EnemysStatsInit() {
 
   MAXHP = HP = EnemysData::GetEnemyHP(type, EnemyColor) + Data::GetMissionHPBonus(mission);
   ATACKDELAY = TimeToAttack_ = EnemysData::GetEnemyATACKDEALAY(type, EnemyColor);
-  TIMETOTARGET = EnemysData::GetEnemySPD(type, EnemyColor) + Data::GetMissionSPDBonus(mission);
+  TIMETOTARGET = Data::GetTimeToTarget(EnemysData::GetEnemySPD(type, EnemyColor), mission);
   if (AI == EnemyAI::WalkZ) TIMETOTARGET *= kWeaveSlowdown;
   DMG = EnemysData::GetEnemyDMG(type, EnemyColor) + float(Data::GetMissionDMGBonus(mission));
   ARMOR = EnemysData::GetEnemyARMOR(type, EnemyColor);

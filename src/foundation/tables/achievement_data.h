@@ -23,7 +23,7 @@ class AchievementData : public TableData<AchievementData> {
   static std::string GetAchievementAIM(int id) { return Rows().At(id, 6).Text(); }
   static std::string GetAchievementQUANTITY(int id) { return Rows().At(id, 7).Text(); }
   static CurrencyEnum GetAchievementCurrencyEnum(int id);
-  static int GetAchievementREWARD(int id) { return Rows().At(id, 9).Int(); }
+  static int GetAchievementREWARD(int id) { return Rows().At(id, 9).Amount(); }
 
   /// From 0 to 100, whatever was reported.
   static int GetAchievementCompleteProgress(int id);

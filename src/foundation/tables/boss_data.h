@@ -12,8 +12,8 @@ class BossData : public TableData<BossData> {
 
   static int GetBossHP(int boss) { return Rows().At(boss, 8).Int(); }
   static int GetBossDMG(int boss) { return Rows().At(boss, 10).Int(); }
-  static int GetBossSilverForKill(int boss) { return Rows().At(boss, 13).Int(); }
-  static int GetBossEXPForKill(int boss) { return Rows().At(boss, 14).Int(); }
+  static int GetBossSilverForKill(int boss) { return Rows().At(boss, 13).Amount(); }
+  static int GetBossEXPForKill(int boss) { return Rows().At(boss, 14).Amount(); }
   /// The seconds of each phase in which it cannot be hurt, and of each in which it can.
   static int GetBossIMMUNE(int boss) { return Rows().At(boss, 15).Int(); }
   static int GetBossHIT(int boss) { return Rows().At(boss, 16).Int(); }

@@ -15,12 +15,12 @@ class EnemysData : public TableData<EnemysData> {
 
   static float GetEnemyHP(Type type, Color color) { return At(type, color, 8).Decimal(); }
   /// The seconds that it takes to reach its target, so larger is slower.
-  static float GetEnemySPD(Type type, Color color) { return At(type, color, 9).Decimal(); }
+  static float GetEnemySPD(Type type, Color color) { return At(type, color, 9).PositiveDecimal(); }
   static float GetEnemyDMG(Type type, Color color) { return At(type, color, 10).Decimal(); }
   /// The seconds between two attacks.
   static float GetEnemyATACKDEALAY(Type type, Color color) { return At(type, color, 11).Decimal(); }
-  static int GetEnemySilverForKill(Type type, Color color) { return At(type, color, 13).Int(); }
-  static int GetEnemyEXP(Type type, Color color) { return At(type, color, 14).Int(); }
+  static int GetEnemySilverForKill(Type type, Color color) { return At(type, color, 13).Amount(); }
+  static int GetEnemyEXP(Type type, Color color) { return At(type, color, 14).Amount(); }
   /// The percentage of a hit that it absorbs. It is the same cell as the experience.
   static int GetEnemyARMOR(Type type, Color color) { return GetEnemyEXP(type, color); }
 

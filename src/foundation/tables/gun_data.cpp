@@ -123,7 +123,7 @@ void GunData::SetGunOVERHEATED(int gun, int heat) {
 
 int GunData::GetGunOVERHEATCost(int gun, int level) {
   const int capacity = GetGunOVERHEAT(gun, level);
-  const int fromFullHeat = At(gun, level, 22).Int();
+  const int fromFullHeat = At(gun, level, 22).Amount();
   if (capacity == 0) return 0;
   return Saturate(float(GetGunOVERHEATED(gun)) / float(capacity) * float(fromFullHeat));
 }

@@ -22,20 +22,20 @@ class GunData : public TableData<GunData> {
   static GunsSkill GetGunSkill(int gun);
   /// The player level from which silver buys the gun, and the gold that buys it before that.
   static int GetGunLevelLock(int gun) { return At(gun, 0, 5).Int(); }
-  static int GetGunGoldUnlock(int gun) { return At(gun, 0, 7).Int(); }
+  static int GetGunGoldUnlock(int gun) { return At(gun, 0, 7).Amount(); }
   /// The table's own upgrade level for battle, as opposed to the level that the player has bought.
   static int GetGunUpgrade(int gun) { return At(gun, 0, 8).Int(); }
   /// The rounds in a clip, and a clip's price in silver.
-  static int GetGunCS(int gun) { return At(gun, 0, 9).Int(); }
-  static int GetGunAmmmoCost(int gun) { return At(gun, 0, 11).Int(); }
+  static int GetGunCS(int gun) { return At(gun, 0, 9).PositiveInt(); }
+  static int GetGunAmmmoCost(int gun) { return At(gun, 0, 11).Amount(); }
   static bool GunIsPremium(int gun) { return At(gun, 0, 29).Is("1"); }
 
   /// In silver: the gun itself at level 0, otherwise the upgrade to that level.
-  static int GetGunCost(int gun, int level) { return Stat(gun, level, 13); }
+  static int GetGunCost(int gun, int level) { return At(gun, level, 13).ZeroIf("?").Amount(); }
   static int GetGunDMG(int gun, int level) { return Stat(gun, level, 14); }
   static int GetGunACC(int gun, int level) { return Stat(gun, level, 15); }
   /// Shots a second.
-  static int GetGunFRATE(int gun, int level) { return Stat(gun, level, 16); }
+  static int GetGunFRATE(int gun, int level) { return At(gun, level, 16).PositiveInt(); }
   static int GetGunRELOAD(int gun, int level) { return Stat(gun, level, 18); }
   /// In percent.
   static int GetGunFATAL(int gun, int level) { return Stat(gun, level, 19); }

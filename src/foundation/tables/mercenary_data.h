@@ -21,10 +21,10 @@ class MercenaryData : public TableData<MercenaryData> {
   static std::string GetMercenaryDesc(int id);
   /// The player level from which silver buys the mercenary, and the gold that does before that.
   static int GetMercenaryLevelLock(int id) { return At(id, 0, 1).Int(); }
-  static int GetMercenaryGoldUnlock(int id) { return At(id, 0, 3).Int(); }
+  static int GetMercenaryGoldUnlock(int id) { return At(id, 0, 3).Amount(); }
 
   /// In silver: the mercenary at level 0, otherwise the upgrade to that level.
-  static int GetMercenaryCost(int id, int level) { return Stat(id, level, 9).ZeroIf("").Int(); }
+  static int GetMercenaryCost(int id, int level) { return Stat(id, level, 9).ZeroIf("").Amount(); }
   /// A tenth of the hit points.
   static int GetSurvive(int id, int level) { return Stat(id, level, 10).Int(); }
   static int GetProfiency(int id, int level) { return Stat(id, level, 11).Int(); }

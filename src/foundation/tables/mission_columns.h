@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "foundation/enums.h"
 #include "foundation/tables/table.h"
 
@@ -21,17 +23,26 @@ class MissionColumns {
   static int GetGoldCoinsReward(GameDifficultyEnum difficulty, int mission) {
     return ByDifficulty(difficulty, mission, 39);
   }
-  static int GetMissionShareGold(int mission) { return At(mission, 87).Int(); }
-  static int GetMissionShareNormal(int mission) { return At(mission, 88).Int(); }
+  static int GetMissionShareGold(int mission) { return At(mission, 87).Amount(); }
+  static int GetMissionShareNormal(int mission) { return At(mission, 88).Amount(); }
 
   /// Added to every zombie's hit points, its damage, and its seconds to reach its target.
   static float GetMissionHPBonus(int mission) { return At(mission, 47).Decimal(); }
   static int GetMissionDMGBonus(int mission) { return At(mission, 48).Int(); }
   static float GetMissionSPDBonus(int mission) { return At(mission, 49).Decimal(); }
+  /// What a zombie of `seconds` to the target takes in this mission. Throws unless it is above 0,
+  /// as the zombie would never reach the player.
+  static float GetTimeToTarget(float seconds, int mission) {
+    const Cell bonus = At(mission, 49);
+    const float time = seconds + bonus.Decimal();
+    if (!(time > 0)) bonus.Fail(fmt::format("a zombie of {} seconds would never arrive", seconds));
+    return time;
+  }
 
   /// Normal waves: how many, their zombies, and the seconds between spawns and before a wave.
-  static int GetMinNormWav(int mission) { return At(mission, 50).Int(); }
-  static int GetMaxNormWav(int mission) { return At(mission, 51).Int(); }
+  static int GetMinNormWav(int mission) { return At(mission, 50).Amount(); }
+  /// A mission with no waves could never be won.
+  static int GetMaxNormWav(int mission) { return At(mission, 51).PositiveInt(); }
   static int GetMinNormZ(int mission) { return At(mission, 52).Int(); }
   static int GetMaxNormZ(int mission) { return At(mission, 53).Int(); }
   static float GetNormalRespTempo(int mission) { return At(mission, 54).Decimal(); }
@@ -70,7 +81,7 @@ class MissionColumns {
   static int ByDifficulty(GameDifficultyEnum difficulty, int mission, int easyColumn) {
     using enum GameDifficultyEnum;
     if (difficulty < Easy || difficulty > Hard) return 0;
-    return At(mission, easyColumn + static_cast<int>(difficulty) - static_cast<int>(Easy)).Int();
+    return At(mission, easyColumn + static_cast<int>(difficulty) - static_cast<int>(Easy)).Amount();
   }
 
  private:

@@ -29,7 +29,7 @@ double PurchaseData::GetRealPriceInUSD(std::string_view id) {
 
 int PurchaseData::Amount(std::string_view id, int column) {
   const auto line = Find(id);
-  return line ? Rows().At(*line, column).ZeroIf("").Int() : 0;
+  return line ? Rows().At(*line, column).ZeroIf("").Amount() : 0;
 }
 
 int SpecialPurchaseData::GetPurchaseRowByID(std::string_view id) {

@@ -29,7 +29,7 @@ ItemEnum SlotsData::GetSlotITEMENUM(int slot) {
 
 int SlotsData::GetSlotQUANTITY(int slot) {
   const Cell quantity = Rows().At(slot, 8);
-  return quantity.Is("n/a") ? Global::kOwnedForGood : quantity.Int();
+  return quantity.Is("n/a") ? Global::kOwnedForGood : quantity.Amount();
 }
 
 }  // namespace game

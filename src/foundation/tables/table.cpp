@@ -52,6 +52,24 @@ Number Cell::Require(std::optional<Number> number) const {
 
 int Cell::Int() const { return Require(Parse<int>(text_)); }
 
+int Cell::Amount() const {
+  const int amount = Int();
+  if (amount < 0) Fail(fmt::format("{} makes no sense below 0", amount));
+  return amount;
+}
+
+int Cell::PositiveInt() const {
+  const int number = Int();
+  if (number <= 0) Fail(fmt::format("{} makes no sense here: it must be above 0", number));
+  return number;
+}
+
+float Cell::PositiveDecimal() const {
+  const float number = Decimal();
+  if (!(number > 0)) Fail(fmt::format("{} makes no sense here: it must be above 0", number));
+  return number;
+}
+
 int Cell::FirstListItem() const { return Require(Parse<int>(text_.substr(0, text_.find(',')))); }
 
 float Cell::Decimal() const {

@@ -27,6 +27,11 @@ class Cell {
   bool Is(std::string_view word) const { return text_ == word; }
 
   int Int() const;
+  /// A price, a reward or a count, which makes no sense below 0.
+  int Amount() const;
+  /// Likewise for what must not be 0 either, such as the rounds in a clip.
+  int PositiveInt() const;
+  float PositiveDecimal() const;
   /// The integer before the first comma.
   int FirstListItem() const;
   /// With a point or a comma.

@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "foundation/creation_helper.h"
+#include "foundation/saturating.h"
 #include "foundation/tables/gun_data.h"
 
 namespace game {
@@ -12,7 +13,7 @@ using Object = engine::Ref<engine::GameObject>;
 WeaponStatisticsController::Steps StepsOf(int gun, int (*stat)(int gun, int level)) {
   WeaponStatisticsController::Steps steps = {stat(gun, 0)};
   for (int level = 1; level <= GunData::GetGunUpgradeLv(gun); ++level) {
-    steps.push_back(stat(gun, level) - stat(gun, level - 1));
+    steps.push_back(Saturate(double(stat(gun, level)) - stat(gun, level - 1)));
   }
   return steps;
 }
@@ -25,7 +26,9 @@ Object AddPiece(Object bar, const engine::Template& piece, float pitch) {
 
 void WeaponStatisticsController::SetStats(int ID) {
   const int capacity = GunData::GetGunOVERHEAT(ID, 0);
-  const int heat = capacity > 0 ? GunData::GetGunOVERHEATED(ID) * kFullHeatPieces / capacity : 0;
+  const int heat =
+      capacity > 0 ? Saturate(double(GunData::GetGunOVERHEATED(ID)) * kFullHeatPieces / capacity)
+                   : 0;
   SetStats(StepsOf(ID, GunData::GetGunDMG), StepsOf(ID, GunData::GetGunACC),
            StepsOf(ID, GunData::GetGunFRATE), StepsOf(ID, GunData::GetGunRELOAD),
            StepsOf(ID, GunData::GetGunFATAL), heat);
@@ -35,13 +38,15 @@ void WeaponStatisticsController::SetStats(const Steps& damage, const Steps& accu
                                           const Steps& frate, const Steps& reload,
                                           const Steps& fatal, int overheat) {
   CleanStats();
-  AddSkillBar(Damage, damage);
-  AddSkillBar(Accuracy, accuracy);
-  AddSkillBar(Frate, frate);
-  AddSkillBar(Reload, reload);
-  AddSkillBar(Fatal, fatal);
+  AddSkillBar(Damage, damage, kLongTrack);
+  AddSkillBar(Accuracy, accuracy, kShortTrack);
+  AddSkillBar(Frate, frate, kShortTrack);
+  AddSkillBar(Reload, reload, kShortTrack);
+  AddSkillBar(Fatal, fatal, kLongTrack);
   const Object heat = AddBar(Overheat);
-  for (int i = 0; i < overheat; ++i) AddPiece(heat, OverheatBarTemplate, kHeatPitch);
+  for (int i = 0; i < std::min(overheat, kFullHeatPieces); ++i) {
+    AddPiece(heat, OverheatBarTemplate, kHeatPitch);
+  }
 }
 
 void WeaponStatisticsController::CleanStats() {
@@ -53,10 +58,11 @@ Object WeaponStatisticsController::AddBar(Object anchor) {
   return bars_.emplace_back(anchor->AddChild("Bar"));
 }
 
-void WeaponStatisticsController::AddSkillBar(Object anchor, const Steps& steps) {
+void WeaponStatisticsController::AddSkillBar(Object anchor, const Steps& steps, int track) {
   const Object bar = AddBar(anchor);
+  int room = track;
   for (size_t level = 0; level < steps.size(); ++level) {
-    for (int unit = 0; unit < steps[level]; ++unit) {
+    for (int unit = 0; unit < steps[level] && room > 0; ++unit, --room) {
       AddPiece(bar, SkillBarTemplate, kSkillPitch)->Get<engine::Renderer>()->color =
           Upgrade.at(level);
     }

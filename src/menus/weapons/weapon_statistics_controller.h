@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A gun's five stats and its heat, as bars with a piece for each unit.
+/// A gun's five stats and its heat, as bars with a piece for each unit, as far as a bar's track
+/// goes.
 class WeaponStatisticsController : public engine::Component {
  public:
   /// What a gun has when bought, and then what each upgrade has added.
@@ -15,6 +16,9 @@ class WeaponStatisticsController : public engine::Component {
   static constexpr float kSkillPitch = 10;
   static constexpr float kHeatPitch = 8;
   static constexpr int kFullHeatPieces = 30;
+  /// How many pieces the tracks of damage and fatal hits hold, and those of the other three.
+  static constexpr int kLongTrack = 30;
+  static constexpr int kShortTrack = 20;
 
   engine::Template SkillBarTemplate, OverheatBarTemplate;
   /// Where each bar begins.
@@ -29,7 +33,7 @@ class WeaponStatisticsController : public engine::Component {
 
  private:
   engine::Ref<engine::GameObject> AddBar(engine::Ref<engine::GameObject> anchor);
-  void AddSkillBar(engine::Ref<engine::GameObject> anchor, const Steps& steps);
+  void AddSkillBar(engine::Ref<engine::GameObject> anchor, const Steps& steps, int track);
 
   std::vector<engine::Ref<engine::GameObject>> bars_;
 };

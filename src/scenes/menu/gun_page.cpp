@@ -24,8 +24,6 @@ constexpr float kStatPitch = 42;
 constexpr float kStatsWidth = 744;
 constexpr float kCaptionWidth = 108;
 constexpr float kLargestStats = 1.1f;
-constexpr int kLongTrack = 30;
-constexpr int kShortTrack = 20;
 constexpr float kButtonRow = -234;
 
 int MostUpgrades() {
@@ -86,7 +84,8 @@ void AddStats(Object page, float width, Ref<WeaponController> weapons) {
   table->SetLocalScale({Vec2(scale), 1});
   // What a wide page has to spare goes into wider pieces.
   const float spare = width / scale - kStatsWidth;
-  const float stretch = 1 + spare / ((kLongTrack + kShortTrack + 6) * Stats::kSkillPitch);
+  const float stretch =
+      1 + spare / ((Stats::kLongTrack + Stats::kShortTrack + 6) * Stats::kSkillPitch);
   const auto track = [&](Vec2 at, const char* name, int pieces, float pitch = Stats::kSkillPitch) {
     kit::Number(table, {.at = at, .text = name, .size = 27, .align = Align::Left});
     const Object bar = kit::Group(table, name, at + Vec2(kCaptionWidth, 0));
@@ -95,13 +94,13 @@ void AddStats(Object page, float width, Ref<WeaponController> weapons) {
   };
   const auto stats = weapons->statisticsController = table->Add<Stats>();
   const float second =
-      width / scale - kCaptionWidth - (kShortTrack - 0.5f) * Stats::kSkillPitch * stretch;
-  stats->Damage = track({0, 0}, "Damage", kLongTrack);
-  stats->Fatal = track({0, -kStatPitch}, "Fatal", kLongTrack);
+      width / scale - kCaptionWidth - (Stats::kShortTrack - 0.5f) * Stats::kSkillPitch * stretch;
+  stats->Damage = track({0, 0}, "Damage", Stats::kLongTrack);
+  stats->Fatal = track({0, -kStatPitch}, "Fatal", Stats::kLongTrack);
   stats->Overheat = track({0, -2 * kStatPitch}, "Heat", Stats::kFullHeatPieces, Stats::kHeatPitch);
-  stats->Accuracy = track({second, 0}, "Accuracy", kShortTrack);
-  stats->Frate = track({second, -kStatPitch}, "Fire rate", kShortTrack);
-  stats->Reload = track({second, -2 * kStatPitch}, "Reload", kShortTrack);
+  stats->Accuracy = track({second, 0}, "Accuracy", Stats::kShortTrack);
+  stats->Frate = track({second, -kStatPitch}, "Fire rate", Stats::kShortTrack);
+  stats->Reload = track({second, -2 * kStatPitch}, "Reload", Stats::kShortTrack);
   stats->SkillBarTemplate = Piece(Stats::kSkillPitch, engine::kWhite);
   stats->OverheatBarTemplate = Piece(Stats::kHeatPitch, kit::kRed);
 

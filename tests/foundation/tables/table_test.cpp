@@ -81,6 +81,21 @@ TEST(Table, KeepsEmptyPiecesAndNamesThePlaceOfAnError) {
               ThrowsMessage<TableDataError>(HasSubstr("Data/NONE")));
 }
 
+TEST(Table, TakesNoNegativeAmountAndNothingAtAllWhereSomethingMustBe) {
+  const Table table("Test", "header\n-5000\t0\t2\t0,5\t-1");
+  EXPECT_EQ(table.At(1, 1).Amount(), 0);
+  EXPECT_EQ(table.At(1, 2).PositiveInt(), 2);
+  EXPECT_EQ(table.At(1, 3).PositiveDecimal(), 0.5f);
+  const std::pair<int, int (Cell::*)() const> refused[] = {
+      {0, &Cell::Amount}, {1, &Cell::PositiveInt}, {4, &Cell::PositiveInt}};
+  for (const auto& [column, read] : refused) {
+    const auto readIt = [&, column = column, read = read] { (table.At(1, column).*read)(); };
+    const std::string place = fmt::format("Test, line 1, column {}: ", column);
+    EXPECT_THAT(readIt, ThrowsMessage<TableDataError>(HasSubstr(place)));
+  }
+  EXPECT_THROW(table.At(1, 1).PositiveDecimal(), TableDataError);
+}
+
 class Tables : public testing::Test {
  protected:
   Tables() { platform::Resources::SetOverlay(folder.Path()); }
@@ -144,6 +159,29 @@ TEST_F(Tables, ABadCellStoresNothingAndLeavesTheTableUsable) {
   EXPECT_FALSE(Preferences::HasKey("Gun1Ammo"));
   EXPECT_EQ(GunData::GetGunUpgradeCount(2), 1);
   EXPECT_EQ(GunData::GetGunRow(3, 1), 0);
+}
+
+TEST_F(Tables, ANegativePriceOrRewardAndAnEndlessMissionAreTableErrors) {
+  std::string gun = "1";
+  for (int column = 1; column < 30; ++column) gun += column == 13 ? "\t-5000" : "\t1";
+  Replace("GUNS", "header\n" + gun);
+  EXPECT_THAT([] { GunData::GetGunCost(1, 0); },
+              ThrowsMessage<TableDataError>(HasSubstr("Data/GUNS, line 1, column 13: -5000")));
+
+  std::string mission;
+  for (int column = 0; column < 90; ++column) {
+    mission += column == 0 ? "" : "\t";
+    mission += column == 26 ? "-1000" : column == 49 ? "-9" : column == 51 ? "0" : "1";
+  }
+  Replace("MISSIONS", "header\n" + mission);
+  const auto refuses = [](const std::function<void()>& read, int column) {
+    EXPECT_THAT(read, ThrowsMessage<TableDataError>(
+                          HasSubstr(fmt::format("Data/MISSIONS, line 1, column {}", column))));
+  };
+  refuses([] { MissionData::GetNormalCoinsReward(GameDifficultyEnum::Easy, 0); }, 26);
+  refuses([] { MissionData::GetTimeToTarget(8.8f, 0); }, 49);
+  refuses([] { MissionData::GetMaxNormWav(0); }, 51);
+  EXPECT_EQ(MissionData::GetTimeToTarget(9.5f, 0), 0.5f);
 }
 
 TEST_F(Tables, ABossRotationEndsAtTheFirstEmptyCell) {
