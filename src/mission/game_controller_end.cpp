@@ -1,6 +1,7 @@
 // What a mission stores and pays once its fight has stopped.
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/failure.h"
 #include "foundation/distributed_prefs.h"
 #include "foundation/global.h"
 #include "foundation/saturating.h"
@@ -48,6 +49,14 @@ engine::Routine GameController::EndGame() {
 }
 
 void GameController::Settle() {
+  // A bad table is reported, and the mission still ends, paying nothing from that table.
+  int silver = 0, gold = 0;
+  engine::Guarded(typeid(*this), [&] {
+    const int fromTable = BaseReward(CurrencyEnum::NormalCoins);
+    gold = BaseReward(CurrencyEnum::GoldCoins);
+    silver = fromTable;
+  });
+
   // A game stopped at any moment keeps all of this or none of it; the screens count it up later.
   const platform::Preferences::Transaction together;
   if (MenuController::IsTutorial) FinishTutorial();
@@ -61,8 +70,7 @@ void GameController::Settle() {
     Global::SetLastGameStatus(LastGame::WIN);
     paid.grade = GradeOf(playercontroller->HP);
     CountGrade(paid.grade);
-    Pay(BaseReward(CurrencyEnum::NormalCoins), SilverMultiplier(paid.grade),
-        BaseReward(CurrencyEnum::GoldCoins));
+    Pay(silver, SilverMultiplier(paid.grade), gold);
   } else {
     Global::SetMissionDDone(Global::MissionDDone() + 1);
     gameplayMissionStatus->Lose();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/failure.h"
 #include "engine/frame.h"
 #include "engine/widgets/text.h"
 #include "foundation/global.h"
@@ -71,17 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                     GradeCase{99.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
                     GradeCase{100, Global::MissionSDone, 1.75f, 5, "S", 0.75f}));
 
+/// A table of the player's own, in which this test's mission pays `reward` in `column`.
+class OwnTable {
+ public:
+  OwnTable(int column, const std::string& reward) {
+    std::string missions = platform::Resources::LoadText("Data/MISSIONS").value();
+    size_t cell = 0;
+    for (int line = 0; line <= kRow; ++line) cell = missions.find('\n', cell) + 1;
+    for (int skipped = 0; skipped < column; ++skipped) cell = missions.find('\t', cell) + 1;
+    missions.replace(cell, missions.find('\t', cell) - cell, reward);
+    platform::WriteFile(overlay_.Path() / "Data/MISSIONS.tsv", missions);
+    platform::Resources::SetOverlay(overlay_.Path());
+  }
+
+ private:
+  platform::TemporaryFolder overlay_;
+};
+
 TEST(Payout, StopsAtTheMostThatABalanceHolds) {
-  // A table of the player's own may pay near the limit, which the grade then goes beyond.
-  std::string missions = platform::Resources::LoadText("Data/MISSIONS").value();
-  size_t line = 0;
-  for (int skipped = 0; skipped <= kRow; ++skipped) line = missions.find('\n', line) + 1;
-  size_t cell = line;
-  for (int column = 0; column < 26; ++column) cell = missions.find('\t', cell) + 1;
-  missions.replace(cell, missions.find('\t', cell) - cell, "2147483000");
-  const platform::TemporaryFolder overlay;
-  platform::WriteFile(overlay.Path() / "Data/MISSIONS.tsv", missions);
-  platform::Resources::SetOverlay(overlay.Path());
+  // Near the limit, which the grade then goes beyond.
+  const OwnTable table(26, "2147483000");
   ASSERT_EQ(TableSilver(), 2147483000);
 
   Battle battle({.row = kRow});
@@ -90,6 +100,19 @@ TEST(Payout, StopsAtTheMostThatABalanceHolds) {
   EXPECT_EQ(Global::SoftBalance(), std::numeric_limits<int>::max());
   EXPECT_EQ(FacebookVell::RewardNormal(), std::numeric_limits<int>::max());
   EXPECT_EQ(battle.mission->gameplayMissionStatus->RewardSilverCoins->text, "2147483647");
+}
+
+TEST(Payout, OfANegativeRewardIsAReportedTableErrorThatPaysNothing) {
+  const OwnTable table(39, "-1000");
+  Battle battle({.row = kRow, .gold = 5});
+  battle.Win();
+  battle.AwaitResult();
+  EXPECT_THAT(engine::LastFailure(), testing::HasSubstr("Data/MISSIONS, line 13, column 39"));
+  EXPECT_EQ(engine::FailureCount(), 1);
+  engine::ForgetFailures();
+  EXPECT_EQ(Global::HardBalance(), 5);
+  EXPECT_EQ(Global::SoftBalance(), 0);
+  EXPECT_EQ(Global::MissionDone(), 1);
 }
 
 struct BonusCase {
