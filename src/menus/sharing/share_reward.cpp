@@ -4,6 +4,7 @@
 #include "foundation/global.h"
 #include "foundation/tables/boss_missions_data.h"
 #include "foundation/tables/mission_data.h"
+#include "platform/preferences.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,8 @@ ShareReward ShareReward::Current() {
 }
 
 void ShareReward::Credit() const {
+  const platform::Preferences::Transaction together;
+
   Global::CreditBalance(CurrencyEnum::GoldCoins, gold);
   Global::CreditBalance(CurrencyEnum::NormalCoins, silver);
 }

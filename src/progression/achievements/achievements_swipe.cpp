@@ -8,6 +8,7 @@
 #include "foundation/global.h"
 #include "foundation/tables/achievement_data.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 #include "progression/achievements/achievement_progress.h"
 #include "progression/achievements/achievements_controller.h"
 #include "progression/profile/profil_controller.h"
@@ -49,6 +50,8 @@ void AchievementItem::AchievementItemUpdate() {
 }
 
 void AchievementItem::RewardAction() {
+  const platform::Preferences::Transaction together;
+
   AchievementData::AchievementTakeReward(ID);
   Global::CreditBalance(currencyEnum_, RewardAmount_);
   upperBarcontroller->UpdateStats();

@@ -10,6 +10,7 @@
 #include "menus/popups/popup_controller.h"
 #include "menus/sharing/share_plugin.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/preferences.h"
 #include "services/glue/standart_app_rater.h"
 
 namespace game {
@@ -81,6 +82,8 @@ void RaterWindow::SubmitFeedBack() {
 }
 
 void RaterWindow::TryClaim() {
+  const platform::Preferences::Transaction together;
+
   Global::CreditBalance(CurrencyEnum::NormalCoins, Payable(Rater::GetSoft()));
   Global::CreditBalance(CurrencyEnum::GoldCoins, Payable(Rater::GetHard()));
   UpperBarcontroller::UpdateUpperBarStats();
