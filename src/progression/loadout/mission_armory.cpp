@@ -142,9 +142,11 @@ void MissionArmory::UpdateGun() {
   SecondaryGunLock->SetActive(secondary <= 0);
 }
 
+int MissionArmory::ShownArmor() const { return shownArmor_.value_or(Global::Armor()); }
+
 void MissionArmory::ArmorUpdate() {
   const bool unlocked = Global::Lvl() >= kArmorLevel;
-  const int armor = shownArmor_.value_or(Global::Armor());
+  const int armor = ShownArmor();
   ArmorDesc->text =
       unlocked ? fmt::format("HP {}/{}", armor, Global::ArmorMAX()) : "Unlock at level 5.";
   Tint(ArmorUpgradeButton, unlocked);

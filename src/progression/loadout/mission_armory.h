@@ -69,6 +69,8 @@ class MissionArmory : public engine::Component, public IPane {
   void UpdateGun();
 
   void ArmorUpdate();
+  /// The stored armour, but for the part that the bar is still filling up to.
+  int ShownArmor() const;
   void ArmorUpgrade();
   void ArmorUpgradeConfirm();
   void ArmorRepair();

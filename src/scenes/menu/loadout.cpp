@@ -115,9 +115,9 @@ void AddSuppliesAndArmor(const LoadoutPage& page) {
       kit::Typed(page.sheet, {.at = {58 - page.width / 2, -194}, .size = 24, .align = Align::Left});
   const Object gauge = kit::Group(page.sheet, "Armor gauge", {kArmorTextWidth / 2, -194});
   const Object fill = kit::Bar(gauge, {.size = {page.width - kArmorTextWidth, 26}});
-  page.WhileOpen([=] {
+  page.WhileOpen([=, armory = page.armory] {
     gauge->SetActive(Global::Lvl() >= MissionArmory::kArmorLevel);
-    fill->SetLocalScale({float(Global::Armor()) / float(Global::ArmorMAX()), 1, 1});
+    fill->SetLocalScale({float(armory->ShownArmor()) / float(Global::ArmorMAX()), 1, 1});
   });
   page.armory->ArmorUpgradeButton = AddArmorButton<ArmorUpgrade>(page, 0, "Upgrade");
   page.armory->ArmorRepairButton = AddArmorButton<ArmorRepair>(page, 1, "Repair");
