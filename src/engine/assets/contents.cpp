@@ -55,23 +55,27 @@ void WriteContents(const fs::path& shelf) {
   }
 }
 
+std::optional<std::string> FindDamage(const fs::path& shelf, bool withSounds) {
+  const std::optional<std::string> list = platform::ReadFile(shelf / kListName);
+  if (!list) return Damage(shelf / kListName, "missing");
+  std::istringstream lines(*list);
+  for (Entry entry; lines >> entry.size >> std::hex >> entry.checksum >> std::dec &&
+                    std::getline(lines >> std::ws, entry.name);) {
+    if (!withSounds && entry.name.ends_with(".wav")) continue;
+    const fs::path file = shelf / entry.name;
+    const std::optional<std::string> bytes = platform::ReadFile(file);
+    if (!bytes) return Damage(file, "missing");
+    if (bytes->size() != entry.size || ChecksumOf(*bytes) != entry.checksum) {
+      return Damage(file, "damaged");
+    }
+  }
+  if (!lines.eof()) return Damage(shelf / kListName, "damaged");
+  return std::nullopt;
+}
+
 std::optional<std::string> FindDamagedAsset(const fs::path& assets) {
   for (const char* shelf : kShelves) {
-    const fs::path folder = assets / shelf;
-    const std::optional<std::string> list = platform::ReadFile(folder / kListName);
-    if (!list) return Damage(folder / kListName, "missing");
-    std::istringstream lines(*list);
-    for (Entry entry; lines >> entry.size >> std::hex >> entry.checksum >> std::dec &&
-                      std::getline(lines >> std::ws, entry.name);) {
-      if (entry.name.ends_with(".wav")) continue;
-      const fs::path file = folder / entry.name;
-      const std::optional<std::string> bytes = platform::ReadFile(file);
-      if (!bytes) return Damage(file, "missing");
-      if (bytes->size() != entry.size || ChecksumOf(*bytes) != entry.checksum) {
-        return Damage(file, "damaged");
-      }
-    }
-    if (!lines.eof()) return Damage(folder / kListName, "damaged");
+    if (auto damage = FindDamage(assets / shelf, false)) return damage;
   }
   return std::nullopt;
 }
