@@ -28,6 +28,12 @@ struct Diary : Component {
   void OnDestroy() override { calls.push_back("destroy"); }
 };
 
+// The frame spares a class each per-frame call that it leaves as it is; an override in a base
+// counts.
+struct LateDiary : Diary {};
+static_assert(!InheritsUpdate<LateDiary> && InheritsFixedStep<LateDiary>);
+static_assert(InheritsUpdate<Component> && InheritsAnimate<Diary>);
+
 TEST(Scene, AStaleRefStaysEmptyWhenItsSlotIsReused) {
   const Ref<GameObject> old = GameObject::Create("old");
   Destroy(old);
