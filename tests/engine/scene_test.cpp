@@ -81,6 +81,60 @@ TEST(Scene, ALoadSparesOnlyWhatIsKept) {
   EXPECT_THROW(LoadScene("Nowhere"), std::invalid_argument);
 }
 
+/// Follows its glow and its lamps without looking; a spare may be missing.
+struct Signal : Component {
+  Ref<GameObject> Glow;
+  std::vector<Ref<GameObject>> Lamps;
+  Ref<GameObject> Spare;
+  using Needs = engine::Needs<&Signal::Glow, &Signal::Lamps>;
+};
+
+TEST(Scene, ANeedLeftUnsetIsNamedInALineAsItsSceneOrCopyWakes) {
+  const auto post = GameObject::Create("post");
+  KeepAcrossScenes(post);
+  RegisterScene("Yard", [&] {
+    const auto signal = GameObject::Create("signal")->AddChild("arm")->Add<Signal>();
+    signal->Lamps = {post};
+    signal->Owner()->Add<Diary>();
+  });
+  LoadScene("Yard");
+  RunFrames();
+  EXPECT_EQ(FailureCount(), 1);
+  EXPECT_EQ(LastFailure(), "Yard: signal/arm/Signal.Glow is not set");
+  EXPECT_THAT(TakeCalls(), ElementsAre("create", "enable", "start", "update"))
+      << "it wakes all the same";
+
+  const Template lamp = [&] {
+    const auto root = GameObject::Create("lamp");
+    const auto signal = root->Add<Signal>();
+    signal->Glow = root;
+    signal->Lamps = {root, {}};
+    return root;
+  };
+  Instantiate(lamp);
+  EXPECT_EQ(FailureCount(), 2);
+  EXPECT_EQ(LastFailure(), "lamp: lamp/Signal.Lamps is not set") << "one empty Ref spoils a list";
+
+  Build([&] {
+    const auto signal = Instantiate(lamp)->Get<Signal>();
+    signal->Lamps = {post};
+  });
+  GameObject::Create("later")->Add<Signal>();
+  EXPECT_EQ(FailureCount(), 2) << "a copy is judged as the outermost build ends, and what is added "
+                                  "outside a build is set by hand afterwards";
+  ForgetFailures();
+}
+
+TEST(Scene, FollowingAnEmptyRefNamesWhatItPointedTo) {
+  const Ref<Signal> none;
+  try {
+    none->Glow = {};
+    ADD_FAILURE() << "it did not throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "followed an empty Ref<Signal>");
+  }
+}
+
 TEST(Scene, TransformsComposeAndSurviveANewParent) {
   const auto parent = GameObject::Create("parent", {}, {1, 0, 0});
   const auto child = parent->AddChild("child", {0, 0, 2});

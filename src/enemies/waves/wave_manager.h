@@ -19,6 +19,7 @@ class WaveManagerv2 : public engine::Component {
   static inline engine::Ref<WaveManagerv2> Instance;
 
   engine::Ref<GameController> gameController;
+  using Needs = engine::Needs<&WaveManagerv2::gameController>;
   int Mission = 1;
   int MaxEnemysOnMap = 20;
   /// Used strictly in turn.

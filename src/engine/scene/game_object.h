@@ -39,7 +39,7 @@ class GameObject final : public Tracked {
   Ref<T> Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     const Ref<T> added = component.get();
-    Attach(std::move(component), CallsOf<T>());
+    Attach(std::move(component), CallsOf<T>(), NeedsCheckOf<T>());
     return added;
   }
 
@@ -144,7 +144,7 @@ class GameObject final : public Tracked {
   }
 
   GameObject() = default;
-  void Attach(std::unique_ptr<Component> component, Calls calls);
+  void Attach(std::unique_ptr<Component> component, Calls calls, NeedsCheck needs);
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& affected);
   void MarkMoved();
