@@ -19,13 +19,14 @@ class WaveManagerv2 : public engine::Component {
   static inline engine::Ref<WaveManagerv2> Instance;
 
   engine::Ref<GameController> gameController;
-  using Needs = engine::Needs<&WaveManagerv2::gameController>;
   int Mission = 1;
   int MaxEnemysOnMap = 20;
   /// Used strictly in turn.
   std::vector<engine::Ref<ZombieSpawner>> Spawners;
   /// A template for each EnemysNormalType.
   std::vector<engine::Template> Enemys;
+  using Needs = engine::Needs<&WaveManagerv2::gameController, &WaveManagerv2::Spawners,
+                              &WaveManagerv2::Enemys>;
   /// The registry. A dying zombie keeps its slot until its body is gone.
   std::vector<engine::Ref<engine::GameObject>> EnemysOnMap;
 
