@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "foundation/global.h"
+#include "foundation/tables/gun_data.h"
+#include "foundation/tables/mercenary_data.h"
 
 namespace game {
 namespace {
@@ -12,7 +14,9 @@ namespace {
 /// From gun 2 on.
 constexpr std::array kGunLevels = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 18};
 constexpr int kFirstAnnouncedGun = 2;
+static_assert(kGunLevels.size() == GunData::GetGunCount() - kFirstAnnouncedGun + 1);
 constexpr std::array kMercenaryLevels = {5, 7, 9, 12, 15};
+static_assert(kMercenaryLevels.size() == MercenaryData::kCount);
 
 }  // namespace
 
