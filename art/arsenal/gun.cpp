@@ -11,7 +11,7 @@ Gun MakeGun(int id) {
   static constexpr auto kRecipes = std::to_array<Gun (*)()>(
       {Kestrel, Stovepipe, Falke, Sturmvogel, Fallhawk, Dandy, Coil, Volkhar, Hornet, Doorknocker,
        Burya, Samovar, Bootlegger, Carousel, BuryaGold});
-  static_assert(kRecipes.size() == kGunCount);
+  static_assert(kRecipes.size() == kGunCount, "a recipe for each gun");
   return kRecipes.at(id - 1)();
 }
 

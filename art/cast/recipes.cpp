@@ -15,12 +15,12 @@ using Make = engine::Model (*)();
 constexpr auto kZombies =
     std::to_array<Make>({cast::TestSubject, cast::Infantryman, cast::GasTrooper, cast::Stoker,
                          cast::Widow, cast::Bat, cast::Kamikaze, cast::Officer, cast::Ghoul});
-static_assert(kZombies.size() == game::kEnemyTypeCount);
+static_assert(kZombies.size() == game::kEnemyTypeCount, "a model for each type");
 
 /// By id, from mercenary_1 on.
 constexpr auto kMercenaries =
     std::to_array<Make>({cast::Private, cast::Medic, cast::Occultist, cast::Hunter, cast::Veteran});
-static_assert(kMercenaries.size() == game::MercenaryData::kCount);
+static_assert(kMercenaries.size() == game::MercenaryData::kCount, "a model for each mercenary");
 
 void Add(Shelf& shelf, const std::string& name, Make make) {
   shelf.Add(name, [make](const std::filesystem::path& path) { engine::SaveModel(make(), path); });

@@ -41,7 +41,7 @@ constexpr auto kDescriptions = std::to_array<std::string_view>({
     "Soviet Submachine gun.\nCommonly used by russian\ntroops during World War II.\n"
     "Exclusive drum magazine version.",
 });
-static_assert(kDescriptions.size() == GunData::GetGunCount());
+static_assert(kDescriptions.size() == GunData::GetGunCount(), "a description for each gun");
 
 const auto kPrimary = StoredValue::Local("PrimaryWeapon");
 const auto kSecondary = StoredValue::Local("SecondaryWeapon");

@@ -18,7 +18,7 @@ constexpr auto kDescriptions = std::to_array<std::string_view>({
     "I'm first class veteran. Maybe I'll be able to cut a deal with\n"
     "black market and recover some cash for you.",
 });
-static_assert(kDescriptions.size() == MercenaryData::kCount);
+static_assert(kDescriptions.size() == MercenaryData::kCount, "a description for each mercenary");
 
 constexpr int kSkillPower[][MercenaryData::kLastLevel + 1] = {
     {},
@@ -27,7 +27,8 @@ constexpr int kSkillPower[][MercenaryData::kLastLevel + 1] = {
     {20, 25, 30, 35, 40, 50},
     {40, 50, 60, 70, 80, 100},
 };
-static_assert(std::size(kSkillPower) == MercenaryData::kCount);
+static_assert(std::size(kSkillPower) == MercenaryData::kCount,
+              "the skill powers of each mercenary");
 
 const auto kHired = StoredValue::Local("MercenaryHired");
 

@@ -110,6 +110,7 @@ inline constexpr auto zombiedesc = std::to_array<std::string_view>({
     "hunger to be insatiable. They are extremely powerful\n"
     "now.",
 });
-static_assert(zombiedesc.size() == size_t{kEnemyTypeCount} * kEnemyColorCount);
+static_assert(zombiedesc.size() == size_t{kEnemyTypeCount} * kEnemyColorCount,
+              "a description for each type in each colour");
 
 }  // namespace game

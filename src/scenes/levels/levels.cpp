@@ -13,7 +13,8 @@ namespace {
 constexpr auto kLevels =
     std::to_array<Level (*)()>({Cutting, Gorge, Village, Refinery, GoodsYard, Forest, Station,
                                 Harbour, WheatFields, Camp, Marsh});
-static_assert(kLevels.size() == MissionData::MissionScenes.size());
+static_assert(kLevels.size() == MissionData::MissionScenes.size(),
+              "a level for each mission scene");
 
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr float kFeetY = -180;
 /// Units to a metre, at which each type fills the print.
 constexpr std::array kZombieScales = {232.f, 205.f, 222.f, 196.f, 235.f,
                                       156.f, 205.f, 200.f, 196.f};
-static_assert(kZombieScales.size() == kEnemyTypeCount);
+static_assert(kZombieScales.size() == kEnemyTypeCount, "a scale for each type");
 constexpr float kBossScale = 104;
 constexpr float kFooterY = -326;
 

@@ -50,7 +50,7 @@ constexpr std::array kGuns = {kPistol,        kSubmachineGun, kPistol,        kR
                               kSubmachineGun, kShotgun,       kCoil,          kRifle,
                               kSubmachineGun, kLauncher,      kSubmachineGun, kMachineGun,
                               kSubmachineGun, kRotary,        kSubmachineGun};
-static_assert(kGuns.size() == GunData::GetGunCount());
+static_assert(kGuns.size() == GunData::GetGunCount(), "a kind for each gun");
 
 engine::Template Blast() {
   return WithSound(effects::Explosion, {.name = "explosion", .reach = kEarshot}, kExplosionSeconds);

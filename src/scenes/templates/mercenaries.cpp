@@ -33,7 +33,7 @@ constexpr auto kKinds = std::to_array<Kind>({
     {MercenaryEnumSkill::DAMAGE_BONUS, 0.85f},
     {MercenaryEnumSkill::EXTRA_CASH, 0.95f},
 });
-static_assert(kKinds.size() == MercenaryData::kCount);
+static_assert(kKinds.size() == MercenaryData::kCount, "a kind for each mercenary");
 
 /// Swings the figure round so that the gun points at whoever is being shot.
 class TakeAim : public engine::Component {

@@ -50,7 +50,7 @@ constexpr auto kKinds = std::to_array<Kind>({
     {"Officer", 1.4f, {0.2f, 1.05f}, 2, 0.8f, Missile::Axe},
     {"Ghoul", 0.7f, {0.2f, 1.05f}, 2, 1.28f, Missile::Skull},
 });
-static_assert(kKinds.size() == kEnemyTypeCount);
+static_assert(kKinds.size() == kEnemyTypeCount, "a kind for each type");
 
 /// The ground speed of the cutscenes' sprint as it was animated.
 constexpr float kSprintStride = 4.5f;
