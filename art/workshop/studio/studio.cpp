@@ -49,7 +49,10 @@ void AppendVertices(const ModelRenderer& renderer, std::vector<Vec3>& points) {
   const std::vector<Pose> rest = renderer.model->rig.RestInModelSpace();
   const std::span<const Pose> bones =
       renderer.animator ? renderer.animator->Bones() : std::span<const Pose>();
-  for (const Mesh& mesh : WithGeometry(renderer.model)->meshes) {
+  // A model that has been drawn keeps its vertices on the graphics card only; this may be a copy
+  // read again, which lives only here.
+  const std::shared_ptr<const Model> model = WithGeometry(renderer.model);
+  for (const Mesh& mesh : model->meshes) {
     if (!renderer.meshes.empty() && !std::ranges::count(renderer.meshes, mesh.name)) continue;
     for (const Vertex& vertex : mesh.vertices) {
       const size_t bone = vertex.bones.x;
@@ -92,9 +95,6 @@ Ref<ModelRenderer> Place(std::string_view model, const Placing& placing) {
   const Ref<GameObject> object = GameObject::Create(std::string(model), {}, placing.position);
   object->SetEuler(placing.euler);
   const Ref<ModelRenderer> renderer = AddModel(object, model);
-  // Once drawn, the shared model would keep its vertices on the graphics card only, and a sheet
-  // that draws it again would find nothing to frame or draw. A copy of its own keeps them.
-  renderer->model = WithGeometry(renderer->model);
   renderer->material.tint = placing.tint;
   renderer->rim = renderer->animator ? 0.6f : 0;
   if (!placing.state.empty()) renderer->animator->Restart(placing.state, placing.time);
@@ -103,7 +103,8 @@ Ref<ModelRenderer> Place(std::string_view model, const Placing& placing) {
 
 Triangles CountTriangles(const ModelRenderer& renderer) {
   Triangles count;
-  for (const Mesh& mesh : WithGeometry(renderer.model)->meshes) {
+  const std::shared_ptr<const Model> model = WithGeometry(renderer.model);
+  for (const Mesh& mesh : model->meshes) {
     count.fine += mesh.indices.size() / 3;
     count.coarse += (mesh.coarseIndices.empty() ? mesh.indices : mesh.coarseIndices).size() / 3;
   }
