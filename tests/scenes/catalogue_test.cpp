@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "enemies/props/barrel.h"
-#include "enemies/props/crate.h"
 #include "enemies/waves/wave_manager.h"
 #include "engine/core/failure.h"
 #include "foundation/tables/gun_data.h"
@@ -20,7 +18,6 @@ namespace game::scenes {
 namespace {
 
 using engine::Template;
-using engine::Vec3;
 
 void ExpectEveryNeedSet() {
   EXPECT_EQ(engine::FailureCount(), 0) << engine::LastFailure();
@@ -81,8 +78,8 @@ TEST_P(MercenaryNeeds, AreAllSetWhenHeIsHired) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MercenaryNeeds, testing::Range(1, MercenaryData::kCount + 1));
 
-/// What a mission copies while it is fought, each from where the mission keeps it. The mercenary
-/// is left to the game, which gives him his mission as it copies him.
+/// What a mission copies while it is fought. The mercenary is left to the game, which gives him his
+/// mission as it copies him.
 struct Copies {
   const char* name;
   std::function<std::vector<Template>(const GameController&)> of;

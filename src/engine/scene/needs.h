@@ -35,8 +35,8 @@ bool IsSet(const Field& field) {
 /// The fields that a component follows without looking, and that whoever builds it must therefore
 /// set. A class lists them next to the fields, and leaves its optional ones out:
 ///
-///     engine::Ref<engine::AudioSource> ClickSound;
-///     using Needs = engine::Needs<&GunController::ClickSound>;
+///     engine::Ref<engine::GameObject> PositionOut;
+///     using Needs = engine::Needs<&GunController::PositionOut>;
 ///
 /// A scene or template that leaves one unset is reported as it wakes, one line a field.
 template <auto... Fields>

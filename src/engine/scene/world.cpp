@@ -53,7 +53,7 @@ void World::Build(const Action& build, std::string_view what) {
   if (error) std::rethrow_exception(error);
 }
 
-/// In one line a field: `Level_04: Player/GunController.ClickSound is not set`.
+/// In one line a field: `Level_04: Mission/GameController.Win is not set`.
 void World::ReportMissingNeeds(const Component& component, NeedsCheck needs) const {
   std::vector<std::string_view> missing;
   needs(component, missing);
