@@ -21,3 +21,15 @@ function(corbask_layer name)
     COMMAND ${CMAKE_COMMAND} "-DFOLDERS=${paths}" "-DALLOWED=${allowed}"
       -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
 endfunction()
+
+# The test "Layers.<name>" for FOLDERS within a layer that may include only from the ALLOWED
+# folders under src/.
+function(corbask_include_rule name)
+  cmake_parse_arguments(PARSE_ARGV 1 rule "" "" "FOLDERS;ALLOWED")
+  list(TRANSFORM rule_FOLDERS PREPEND ${PROJECT_SOURCE_DIR}/src/ OUTPUT_VARIABLE paths)
+  list(TRANSFORM rule_ALLOWED APPEND / OUTPUT_VARIABLE allowed)
+  list(JOIN allowed | allowed)
+  add_test(NAME Layers.${name}
+    COMMAND ${CMAKE_COMMAND} "-DFOLDERS=${paths}" "-DALLOWED=${allowed}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+endfunction()

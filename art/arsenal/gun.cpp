@@ -8,9 +8,10 @@
 namespace art::arsenal {
 
 Gun MakeGun(int id) {
-  static constexpr std::array<Gun (*)(), kGunCount> kRecipes = {
-      Kestrel, Stovepipe,   Falke, Sturmvogel, Fallhawk,   Dandy,    Coil,     Volkhar,
-      Hornet,  Doorknocker, Burya, Samovar,    Bootlegger, Carousel, BuryaGold};
+  static constexpr auto kRecipes = std::to_array<Gun (*)()>(
+      {Kestrel, Stovepipe, Falke, Sturmvogel, Fallhawk, Dandy, Coil, Volkhar, Hornet, Doorknocker,
+       Burya, Samovar, Bootlegger, Carousel, BuryaGold});
+  static_assert(kRecipes.size() == kGunCount, "a recipe for each gun");
   return kRecipes.at(id - 1)();
 }
 

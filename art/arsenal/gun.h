@@ -2,12 +2,13 @@
 
 #include "art/workshop/shapes/shape.h"
 #include "engine/assets/model.h"
+#include "foundation/tables/gun_data.h"
 
 // Guns and hands are measured in centimetres. A gun points along +z with its bore at y = 0 and its
 // grip near z = 0. The player sees its left side, toward -x.
 namespace art::arsenal {
 
-inline constexpr int kGunCount = 15;
+inline constexpr int kGunCount = game::GunData::GetGunCount();
 inline constexpr float kCentimetre = 0.01f;
 
 /// How a gun cycles and is loaded.

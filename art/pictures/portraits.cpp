@@ -4,6 +4,7 @@
 
 #include "art/workshop/studio/studio.h"
 #include "engine/assets/sprite.h"
+#include "foundation/tables/mercenary_data.h"
 
 namespace art::pictures {
 namespace {
@@ -67,7 +68,9 @@ void Add(Shelf& shelf, const std::string& kind, const std::string& who,
 
 void StockPortraits(Shelf& shelf) {
   Add(shelf, "portrait", "hero", Portrait);
-  for (int i = 1; i <= 5; ++i) Add(shelf, "portrait", fmt::format("mercenary_{}", i), Portrait);
+  for (int i = 1; i <= game::MercenaryData::kCount; ++i) {
+    Add(shelf, "portrait", fmt::format("mercenary_{}", i), Portrait);
+  }
   Add(shelf, "card", "boss_1", Card);
 }
 

@@ -41,6 +41,7 @@ class Monster : public engine::Component {
 
   engine::Template ThrowObject;
   engine::Ref<engine::GameObject> ThrowPosition;
+  using Needs = engine::Needs<&Monster::renderer, &Monster::ThrowPosition>;
   /// The height of a jump, over 0 to 1 of its flight.
   engine::Curve loop;
   bool ThrowIsLocked = false;

@@ -61,7 +61,7 @@ enum class EnemysNormalType {
   EnemyT8,
   EnemyT9,
 };
-inline constexpr int kEnemyTypeCount = 9;
+inline constexpr int kEnemyTypeCount = int(EnemysNormalType::EnemyT9) + 1;
 
 enum class EnemyColorEnum { Normal, Green, Yellow, Violet, Red };
 inline constexpr int kEnemyColorCount = 5;

@@ -18,6 +18,7 @@ class StartScene : public engine::Component {
   float Delay = 0;
   engine::Ref<engine::GameObject> SkipButton;
   engine::Ref<engine::AudioSource> Sound;
+  using Needs = engine::Needs<&StartScene::SkipButton, &StartScene::Sound>;
   float SoundDelay = 0;
 
   void Start() override;

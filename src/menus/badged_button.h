@@ -18,6 +18,7 @@ class BadgedButton : public engine::Component, public IClickable {
 
   engine::Ref<MenuController> menuController;
   engine::Ref<engine::GameObject> NewIco;
+  using Needs = engine::Needs<&BadgedButton::NewIco>;
 
   static bool ShowNewIco() { return Stored().IsSet(); }
   static void SetShowNewIco(bool show) {

@@ -13,6 +13,7 @@ class MenuController;
 class OptionsButton : public engine::Component, public IClickable {
  public:
   engine::Ref<MenuController> menuController;
+  using Needs = engine::Needs<&OptionsButton::menuController>;
 
   float Clicked() override;
 };
@@ -21,6 +22,7 @@ class OptionsButton : public engine::Component, public IClickable {
 class BackButton : public engine::Component, public IClickable {
  public:
   engine::Ref<MenuController> menuController;
+  using Needs = engine::Needs<&BackButton::menuController>;
 
   float Clicked() override;
 };

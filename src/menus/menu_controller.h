@@ -46,6 +46,8 @@ class MenuController : public engine::Component {
   engine::Ref<UpperBarcontroller> upperBarcontroller;
   engine::Ref<PopupController> popupController;
   engine::Ref<game::WeaponController> weaponController;
+  using Needs = engine::Needs<&MenuController::upperBarcontroller, &MenuController::popupController,
+                              &MenuController::weaponController>;
   /// The rewards for reaching level 2 and onwards. The last one repeats.
   std::vector<Levels> levels;
   /// The tutorial's pages from 0 up to the one on the loadout.

@@ -109,9 +109,11 @@ void GameController::LoadMission() {
 void GameController::LoadMercenary() {
   const int hired = MercenaryData::MercenaryHired();
   if (hired == 0 || MercenaryHired) return;
-  const auto mercenary = engine::Instantiate(Mercerys.at(hired - 1), MerceneryPlaceHolder);
-  MercenaryHired = mercenary->Get<MercenaryAIController>();
-  MercenaryHired->gameController = this;
+  engine::Build([&] {
+    const auto mercenary = engine::Instantiate(Mercerys.at(hired - 1), MerceneryPlaceHolder);
+    MercenaryHired = mercenary->Get<MercenaryAIController>();
+    MercenaryHired->gameController = this;
+  });
 }
 
 void GameController::StartWaveManager() {

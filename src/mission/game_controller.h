@@ -88,6 +88,15 @@ class GameController : public engine::Component {
 
   engine::Ref<engine::AudioSource> Win;
   engine::Ref<engine::AudioSource> Lose;
+  using Needs =
+      engine::Needs<&GameController::playercontroller, &GameController::GunCamera,
+                    &GameController::autoAimViewFinder, &GameController::wavemanager,
+                    &GameController::BossSpawnPlaceHolder, &GameController::gameplayMissionStatus,
+                    &GameController::hintsController, &GameController::buyItemHUDController,
+                    &GameController::countingObj, &GameController::showMissionComplete,
+                    &GameController::Revive, &GameController::ExitPopup,
+                    &GameController::HealMercenaryButton, &GameController::SkipIntroOutroButton,
+                    &GameController::Win, &GameController::Lose>;
   engine::Ref<engine::AudioSource> MercenaryDying;
   std::vector<engine::Ref<engine::AudioSource>> LowHpSound;
 

@@ -16,6 +16,7 @@ class BuffsController : public engine::Component {
  public:
   engine::Ref<PlayerController> player;
   engine::Ref<WaveManagerv2> wavemanager;
+  using Needs = engine::Needs<&BuffsController::player, &BuffsController::wavemanager>;
   /// How many seconds the timed ones last.
   int BuffTime = 5;
 

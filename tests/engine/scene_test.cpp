@@ -28,6 +28,12 @@ struct Diary : Component {
   void OnDestroy() override { calls.push_back("destroy"); }
 };
 
+// The frame spares a class each per-frame call that it leaves as it is; an override in a base
+// counts.
+struct LateDiary : Diary {};
+static_assert(!InheritsUpdate<LateDiary> && InheritsFixedStep<LateDiary>);
+static_assert(InheritsUpdate<Component> && InheritsAnimate<Diary>);
+
 TEST(Scene, AStaleRefStaysEmptyWhenItsSlotIsReused) {
   const Ref<GameObject> old = GameObject::Create("old");
   Destroy(old);
@@ -73,6 +79,60 @@ TEST(Scene, ALoadSparesOnlyWhatIsKept) {
   ASSERT_TRUE(support::RunUntil([&] { return load->isDone; }));
   EXPECT_TRUE(!lost && kept && FindObject("new"));
   EXPECT_THROW(LoadScene("Nowhere"), std::invalid_argument);
+}
+
+/// Follows its glow and its lamps without looking; a spare may be missing.
+struct Signal : Component {
+  Ref<GameObject> Glow;
+  std::vector<Ref<GameObject>> Lamps;
+  Ref<GameObject> Spare;
+  using Needs = engine::Needs<&Signal::Glow, &Signal::Lamps>;
+};
+
+TEST(Scene, ANeedLeftUnsetIsNamedInALineAsItsSceneOrCopyWakes) {
+  const auto post = GameObject::Create("post");
+  KeepAcrossScenes(post);
+  RegisterScene("Yard", [&] {
+    const auto signal = GameObject::Create("signal")->AddChild("arm")->Add<Signal>();
+    signal->Lamps = {post};
+    signal->Owner()->Add<Diary>();
+  });
+  LoadScene("Yard");
+  RunFrames();
+  EXPECT_EQ(FailureCount(), 1);
+  EXPECT_EQ(LastFailure(), "Yard: signal/arm/Signal.Glow is not set");
+  EXPECT_THAT(TakeCalls(), ElementsAre("create", "enable", "start", "update"))
+      << "it wakes all the same";
+
+  const Template lamp = [&] {
+    const auto root = GameObject::Create("lamp");
+    const auto signal = root->Add<Signal>();
+    signal->Glow = root;
+    signal->Lamps = {root, {}};
+    return root;
+  };
+  Instantiate(lamp);
+  EXPECT_EQ(FailureCount(), 2);
+  EXPECT_EQ(LastFailure(), "lamp: lamp/Signal.Lamps is not set") << "one empty Ref spoils a list";
+
+  Build([&] {
+    const auto signal = Instantiate(lamp)->Get<Signal>();
+    signal->Lamps = {post};
+  });
+  GameObject::Create("later")->Add<Signal>();
+  EXPECT_EQ(FailureCount(), 2) << "a copy is judged as the outermost build ends, and what is added "
+                                  "outside a build is set by hand afterwards";
+  ForgetFailures();
+}
+
+TEST(Scene, FollowingAnEmptyRefNamesWhatItPointedTo) {
+  const Ref<Signal> none;
+  try {
+    none->Glow = {};
+    ADD_FAILURE() << "it did not throw";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "followed an empty Ref<Signal>");
+  }
 }
 
 TEST(Scene, TransformsComposeAndSurviveANewParent) {

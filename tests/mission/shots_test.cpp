@@ -211,7 +211,7 @@ TEST_P(EveryGun, FiresAtItsRateAndReloads) {
   EXPECT_EQ(range.Gun().Ammo, GunData::GetGunCS(id));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryGun, testing::Range(1, 16));
+INSTANTIATE_TEST_SUITE_P(, EveryGun, testing::Range(1, GunData::GetGunCount() + 1));
 
 }  // namespace
 }  // namespace game

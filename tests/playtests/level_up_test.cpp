@@ -32,6 +32,17 @@ void ReloadMenu(Shopper& player) {
   player.Do("wait 1");
 }
 
+TEST(LevelUp, NamesEachGunAndMercenaryAtTheLevelThatUnlocksIt) {
+  EXPECT_EQ(LevelUP::GunOfLevel(1), 0) << "the first gun is had from the start";
+  for (int gun = 2; gun <= GunData::GetGunCount(); ++gun) {
+    EXPECT_EQ(LevelUP::GunOfLevel(GunData::GetGunLevelLock(gun)), gun);
+  }
+  EXPECT_EQ(LevelUP::GunOfLevel(GunData::GetGunLevelLock(GunData::GetGunCount()) + 1), 0);
+  for (int id = 1; id <= MercenaryData::kCount; ++id) {
+    EXPECT_EQ(LevelUP::MercenaryOfLevel(MercenaryData::GetMercenaryLevelLock(id)), id);
+  }
+}
+
 TEST(LevelUp, AnnouncesAndPaysOneLevelAtEachMenuStart) {
   Shopper player({.level = 5});
   Global::SetLvlShowPopup(3);

@@ -137,6 +137,16 @@ TEST(GunPicker, OffersWhatIsOwnedNowButNotTheOtherSlotsGun) {
   EXPECT_EQ(GunData::GetSecondaryWeapon(), 15);
 }
 
+TEST(GunPicker, HasAStampOnTheScreenForEveryGunAndEachTakesItsTap) {
+  Traveller player({});
+  for (int gun = 1; gun <= GunData::GetGunCount(); ++gun) GunData::GunBuy(gun);
+  for (int gun = 1; gun <= GunData::GetGunCount(); ++gun) {
+    SCOPED_TRACE(GunData::GetGunName(gun));
+    player.Do(fmt::format("tap EquipWeapon 0\ntap GunChoosenStamp {}", gun - 1));
+    EXPECT_EQ(GunData::GetPrimaryWeapon(), gun);
+  }
+}
+
 TEST(BackKey, ClosesAPopupOrThePickerThenThePaneThenAsksToQuit) {
   Traveller player({});
   const auto menu = MenuController::instance;

@@ -133,7 +133,7 @@ const sheets::Sheet kBoss2("battle_boss_2", [] { return BossSheet(2); });
 
 const sheets::Sheet kMercenaries("battle_mercenaries", [] {
   Film film;
-  for (int id = 1; id <= scenes::kMercenaryCount; ++id) {
+  for (int id = 1; id <= MercenaryData::kCount; ++id) {
     film.Restart(id);
     film.Spawn(Type::EnemyT4, {1, 0, -20}, EnemyAI::Walk);
     for (float waited = 0; waited < 5 && !film.mission->MercenaryHired->Muzzle->IsActive();

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "engine/widgets/sprite_renderer.h"
@@ -26,11 +28,8 @@ Image Each(const Names& names, int columns, const std::function<Image(const std:
 Image Standing(const Names& models, int columns, glm::ivec2 size) {
   std::vector<Tile> tiles;
   for (const std::string& model : models) {
-    size_t fine = 0, coarse = 0;
-    for (const engine::Mesh& mesh : Place(model, {.state = "Idle"})->model->meshes) {
-      fine += mesh.indices.size() / 3;
-      coarse += (mesh.coarseIndices.empty() ? mesh.indices : mesh.coarseIndices).size() / 3;
-    }
+    const auto [fine, coarse] = CountTriangles(*Place(model, {.state = "Idle"}));
+    if (fine == 0) throw std::runtime_error(model + " has no triangles");
     const Image front = Glimpse({.size = size, .yaw = 18});
     const Image back = Take({.size = {size.x * 2 / 3, size.y}, .yaw = 125});
     tiles.push_back({fmt::format("{}: {} triangles, {} afar", model, fine, coarse),

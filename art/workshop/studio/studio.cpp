@@ -49,7 +49,10 @@ void AppendVertices(const ModelRenderer& renderer, std::vector<Vec3>& points) {
   const std::vector<Pose> rest = renderer.model->rig.RestInModelSpace();
   const std::span<const Pose> bones =
       renderer.animator ? renderer.animator->Bones() : std::span<const Pose>();
-  for (const Mesh& mesh : renderer.model->meshes) {
+  // A model that has been drawn keeps its vertices on the graphics card only; this may be a copy
+  // read again, which lives only here.
+  const std::shared_ptr<const Model> model = WithGeometry(renderer.model);
+  for (const Mesh& mesh : model->meshes) {
     if (!renderer.meshes.empty() && !std::ranges::count(renderer.meshes, mesh.name)) continue;
     for (const Vertex& vertex : mesh.vertices) {
       const size_t bone = vertex.bones.x;
@@ -96,6 +99,16 @@ Ref<ModelRenderer> Place(std::string_view model, const Placing& placing) {
   renderer->rim = renderer->animator ? 0.6f : 0;
   if (!placing.state.empty()) renderer->animator->Restart(placing.state, placing.time);
   return renderer;
+}
+
+Triangles CountTriangles(const ModelRenderer& renderer) {
+  Triangles count;
+  const std::shared_ptr<const Model> model = WithGeometry(renderer.model);
+  for (const Mesh& mesh : model->meshes) {
+    count.fine += mesh.indices.size() / 3;
+    count.coarse += (mesh.coarseIndices.empty() ? mesh.indices : mesh.coarseIndices).size() / 3;
+  }
+  return count;
 }
 
 Shot Framed(Shot shot) {

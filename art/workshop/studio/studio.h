@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ struct Placing {
 
 /// A baked model, held in one moment of a state, with a rim of light if it has bones.
 engine::Ref<engine::ModelRenderer> Place(std::string_view model, const Placing& placing = {});
+
+struct Triangles {
+  size_t fine = 0;
+  /// In the copy that is drawn afar, which is the model itself if it has none.
+  size_t coarse = 0;
+};
+/// Of the whole model, also once it has been drawn and its vertices are on the graphics card only.
+Triangles CountTriangles(const engine::ModelRenderer& renderer);
 
 enum class Backdrop {
   Transparent,

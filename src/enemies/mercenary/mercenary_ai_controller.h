@@ -23,6 +23,8 @@ class MercenaryAIController : public engine::Component {
   int ID = 1;
   MercenaryEnumSkill mercenaryEnumSkill = MercenaryEnumSkill::NONE;
   engine::Ref<engine::Animator> animator;
+  using Needs =
+      engine::Needs<&MercenaryAIController::gameController, &MercenaryAIController::animator>;
   engine::Ref<engine::AudioSource> ShotSound;
   engine::Ref<engine::GameObject> Muzzle;
   engine::Ref<engine::GameObject> HPBar;

@@ -31,6 +31,9 @@ class BarrelController : public engine::Component {
   engine::Template BarrelTemplatePetrol;
   engine::Template BarrelTemplateAcid;
   std::vector<engine::Ref<engine::GameObject>> BarrelPlaceHolders;
+  using Needs =
+      engine::Needs<&BarrelController::gameController, &BarrelController::BarrelTemplatePetrol,
+                    &BarrelController::BarrelTemplateAcid, &BarrelController::BarrelPlaceHolders>;
 
   void Start() override { SpawnBarrel(); }
 

@@ -40,6 +40,7 @@ class CrateController : public engine::Component {
   engine::Ref<GameController> gameController;
   engine::Template CrateTemplate;
   engine::Ref<engine::GameObject> CratePlaceHolders;
+  using Needs = engine::Needs<&CrateController::CrateTemplate, &CrateController::CratePlaceHolders>;
   std::vector<Supply> supplys;
 
   void Start() override;

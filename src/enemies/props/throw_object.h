@@ -14,6 +14,7 @@ class ThrowObject : public FragileProp {
  public:
   /// The model, which spins.
   engine::Ref<engine::GameObject> Object;
+  using Needs = engine::Needs<&ThrowObject::Object>;
   /// The height of the arc, over 0 to 1 of the flight.
   engine::Curve animationCurve;
   engine::Template DestroyParticle;

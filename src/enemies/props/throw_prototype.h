@@ -14,6 +14,7 @@ class ThrowPrototype : public engine::Component {
   engine::Ref<engine::Animator> anim;
   engine::Template ThrowObject;
   engine::Ref<engine::GameObject> ThrowPosition;
+  using Needs = engine::Needs<&ThrowPrototype::anim, &ThrowPrototype::ThrowPosition>;
 
   void Start() override { StartRoutine(&ThrowPrototype::Throw); }
 

@@ -15,6 +15,7 @@ class ParachuteController : public engine::Component {
  public:
   float TimeOnGround = 5;
   engine::Ref<engine::GameObject> Parachute;
+  using Needs = engine::Needs<&ParachuteController::Parachute>;
   engine::Ref<engine::Animator> AnimParachute;
   engine::Ref<engine::Animator> AnimBox;
 
@@ -33,6 +34,7 @@ class ParachuteController : public engine::Component {
 class BoxController : public engine::Component {
  public:
   engine::Ref<engine::GameObject> Patachute;
+  using Needs = engine::Needs<&BoxController::Patachute>;
 
   void Start() override { Patachute->SetLocalScale(engine::Vec3(0)); }
 };

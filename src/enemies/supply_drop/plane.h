@@ -50,6 +50,7 @@ class DropController : public engine::Component {
  public:
   float TimeBetweenDrop = 15;
   engine::Ref<Plane> plane;
+  using Needs = engine::Needs<&DropController::plane>;
 
   void Start() override { TimeToDrop_ = TimeBetweenDrop; }
   void Update() override;

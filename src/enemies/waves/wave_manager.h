@@ -25,6 +25,8 @@ class WaveManagerv2 : public engine::Component {
   std::vector<engine::Ref<ZombieSpawner>> Spawners;
   /// A template for each EnemysNormalType.
   std::vector<engine::Template> Enemys;
+  using Needs = engine::Needs<&WaveManagerv2::gameController, &WaveManagerv2::Spawners,
+                              &WaveManagerv2::Enemys>;
   /// The registry. A dying zombie keeps its slot until its body is gone.
   std::vector<engine::Ref<engine::GameObject>> EnemysOnMap;
 

@@ -63,6 +63,8 @@ class EnemyController : public Monster {
   /// The whole health bar.
   engine::Ref<engine::GameObject> HPBAR;
   engine::Ref<engine::GameObject> Shadow;
+  using Needs = engine::Needs<&Monster::renderer, &Monster::ThrowPosition, &EnemyController::HPBAR,
+                              &EnemyController::Shadow>;
   std::vector<engine::Ref<engine::AudioSource>> WalkAudio;
   std::vector<engine::Ref<engine::AudioSource>> AttackAudio;
   std::vector<engine::Ref<engine::AudioSource>> DyingAudio;

@@ -10,6 +10,8 @@ class KamikazeController : public engine::Component {
   engine::Ref<engine::GameObject> TnT;
   engine::Ref<engine::GameObject> off1;
   engine::Ref<engine::GameObject> off2;
+  using Needs =
+      engine::Needs<&KamikazeController::TnT, &KamikazeController::off1, &KamikazeController::off2>;
 
   void Explosion() {
     TnT->SetActive(true);

@@ -12,6 +12,13 @@ namespace {
 int failureCount = 0;
 std::string lastFailure;
 
+void Count(std::string failure, std::string_view saying) {
+  ++failureCount;
+  // A broken update fails again in every frame; once is enough to read.
+  if (failure != lastFailure) fmt::print(stderr, "{}{}\n", saying, failure);
+  lastFailure = std::move(failure);
+}
+
 }  // namespace
 
 std::string ClassName(const std::type_info& type) {
@@ -23,12 +30,10 @@ std::string ClassName(const std::type_info& type) {
 }
 
 void ReportFailure(const std::type_info& where, const std::exception& error) {
-  ++failureCount;
-  std::string failure = fmt::format("{}: {}", ClassName(where), error.what());
-  // A broken update fails again in every frame; once is enough to read.
-  if (failure != lastFailure) fmt::print(stderr, "Callback failed in {}\n", failure);
-  lastFailure = std::move(failure);
+  Count(fmt::format("{}: {}", ClassName(where), error.what()), "Callback failed in ");
 }
+
+void ReportFault(std::string line) { Count(std::move(line), ""); }
 
 int FailureCount() { return failureCount; }
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/failure.h"
+
 namespace engine {
 namespace {
 
@@ -40,6 +42,10 @@ Tracked::~Tracked() {
   AllSlots().free.push_back(slot_);
 }
 
-void ThrowEmptyRef() { throw std::logic_error("followed an empty Ref"); }
+void ThrowEmptyRef(const std::type_info& pointer) {
+  std::string type = ClassName(pointer);
+  type.pop_back();
+  throw std::logic_error("followed an empty Ref<" + type + ">");
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 namespace engine {
 
@@ -25,7 +26,8 @@ class Tracked {
   uint32_t slot_;
 };
 
-[[noreturn]] void ThrowEmptyRef();
+/// Says what the Ref pointed to, given as `typeid(T*)`, which an incomplete T allows.
+[[noreturn]] void ThrowEmptyRef(const std::type_info& pointer);
 
 /// Points at an object, a component or an interface of one without owning it, and reads as empty
 /// once the target is gone. Following an empty Ref throws.
@@ -55,7 +57,7 @@ class Ref {
 
   T* operator->() const {
     T* target = Get();
-    if (!target) ThrowEmptyRef();
+    if (!target) ThrowEmptyRef(typeid(T*));
     return target;
   }
   T& operator*() const { return *operator->(); }

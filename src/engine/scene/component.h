@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/method_key.h"
 #include "engine/core/ref.h"
+#include "engine/scene/needs.h"
 #include "engine/scene/routine.h"
 
 namespace engine {

@@ -33,10 +33,10 @@ Ref<GameObject> GameObject::AddChild(std::string childName, Vec3 localPosition) 
   return Create(std::move(childName), this, localPosition);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, Calls calls) {
+void GameObject::Attach(std::unique_ptr<Component> component, Calls calls, NeedsCheck needs) {
   component->owner_ = this;
   component->dead_ = dead_;
-  World::Get().Register(*components_.emplace_back(std::move(component)), calls);
+  World::Get().Register(*components_.emplace_back(std::move(component)), calls, needs);
 }
 
 void GameObject::SetActive(bool active) {

@@ -14,6 +14,15 @@
 
 namespace engine {
 
+/// Whether a component class keeps one of Component's per-frame calls as it is, so that the frame
+/// can spare it that call. A class that hides the call in some other way counts as overriding it.
+template <class T>
+concept InheritsFixedStep = std::same_as<decltype(&T::FixedStep), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsAnimate = std::same_as<decltype(&T::Animate), void (Component::*)()>;
+
 /// A thing in the scene: a place in a tree of transforms, with components that give it behaviour.
 /// The scene owns it; everyone else holds a Ref.
 class GameObject final : public Tracked {
@@ -30,7 +39,7 @@ class GameObject final : public Tracked {
   Ref<T> Add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     const Ref<T> added = component.get();
-    Attach(std::move(component), CallsOf<T>());
+    Attach(std::move(component), CallsOf<T>(), NeedsCheckOf<T>());
     return added;
   }
 
@@ -122,42 +131,37 @@ class GameObject final : public Tracked {
   };
   template <class T>
   static constexpr Calls CallsOf() {
-    using Inherited = void (Component::*)();
-    return {!requires {requires std::same_as<decltype(&T::FixedStep), Inherited>;
+    return {!InheritsFixedStep<T>, !InheritsUpdate<T>, !InheritsAnimate<T>};
   }
-  , !requires { requires std::same_as<decltype(&T::Update), Inherited>; }
-  , !requires { requires std::same_as<decltype(&T::Animate), Inherited>; }
+
+  template <class T>
+  void Collect(std::vector<Ref<T>>& found) const {
+    for (const auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get()))
+        found.emplace_back(match, component.get());
+    }
+    for (const GameObject* child : children_) child->Collect(found);
+  }
+
+  GameObject() = default;
+  void Attach(std::unique_ptr<Component> component, Calls calls, NeedsCheck needs);
+  void RefreshActive();
+  void SpreadActive(std::vector<Component*>& affected);
+  void MarkMoved();
+
+  Pose local_;
+  mutable Pose world_;
+  /// When set, it is set on everything under this object too.
+  mutable bool worldIsStale_ = true;
+  bool active_ = true;
+  bool activeInScene_ = true;
+  bool keptAcrossScenes_ = false;
+  bool doomed_ = false;
+  bool dead_ = false;
+  Layer layer_ = kWorldLayer;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
 };
-}  // namespace engine
-
-template <class T>
-void Collect(std::vector<Ref<T>>& found) const {
-  for (const auto& component : components_) {
-    if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component.get());
-  }
-  for (const GameObject* child : children_) child->Collect(found);
-}
-
-GameObject() = default;
-void Attach(std::unique_ptr<Component> component, Calls calls);
-void RefreshActive();
-void SpreadActive(std::vector<Component*>& affected);
-void MarkMoved();
-
-Pose local_;
-mutable Pose world_;
-/// When set, it is set on everything under this object too.
-mutable bool worldIsStale_ = true;
-bool active_ = true;
-bool activeInScene_ = true;
-bool keptAcrossScenes_ = false;
-bool doomed_ = false;
-bool dead_ = false;
-Layer layer_ = kWorldLayer;
-GameObject* parent_ = nullptr;
-std::vector<GameObject*> children_;
-std::vector<std::unique_ptr<Component>> components_;
-}
-;
 
 }  // namespace engine

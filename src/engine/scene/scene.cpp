@@ -124,7 +124,7 @@ void ChangeSceneIfDue() {
   World::Get().DoomScene(/*evenKept=*/false);
   World::Get().DestroyDoomed();
   sceneName = due.name;
-  Guarded(typeid(SceneLoad), [&] { Build(scenes.at(due.name)); });
+  Guarded(typeid(SceneLoad), [&] { World::Get().Build(scenes.at(due.name), due.name); });
   *due.load = {.isDone = true, .progress = 1};
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 
 namespace engine {
@@ -14,7 +16,7 @@ World& World::Get() {
 
 GameObject* World::NewObject() { return objects_.emplace_back(new GameObject).get(); }
 
-void World::Register(Component& component, GameObject::Calls calls) {
+void World::Register(Component& component, GameObject::Calls calls, NeedsCheck needs) {
   component.serial_ = nextSerial_++;
   if (component.dead_) deadComponents_.push_back(&component);
   components_.push_back(&component);
@@ -24,27 +26,45 @@ void World::Register(Component& component, GameObject::Calls calls) {
 
   if (buildDepth_ > 0) {
     component.underConstruction_ = true;
-    underConstruction_.emplace_back(&component);
+    underConstruction_.push_back({&component, needs});
   } else {
     component.Refresh();
   }
 }
 
-void World::Build(const Action& build) {
+void World::Build(const Action& build, std::string_view what) {
   std::exception_ptr error;
-  ++buildDepth_;
+  if (buildDepth_++ == 0) building_ = what;
   try {
     build();
   } catch (...) {
     error = std::current_exception();
   }
   if (--buildDepth_ == 0) {
-    for (const Ref<Component>& component : std::exchange(underConstruction_, {})) {
+    const auto built = std::exchange(underConstruction_, {});
+    for (const auto& [component, needs] : built) {
+      if (component && needs) ReportMissingNeeds(*component, needs);
+    }
+    for (const auto& [component, needs] : built) {
       component->underConstruction_ = false;
       component->Refresh();
     }
   }
   if (error) std::rethrow_exception(error);
+}
+
+/// In one line a field: `Level_04: Mission/GameController.Win is not set`.
+void World::ReportMissingNeeds(const Component& component, NeedsCheck needs) const {
+  std::vector<std::string_view> missing;
+  needs(component, missing);
+  if (missing.empty()) return;
+  std::string path = ClassName(typeid(component));
+  const GameObject* object = component.owner_;
+  for (; object; object = object->parent_) path = object->name + "/" + path;
+  const std::string& where = building_.empty() ? component.owner_->Root()->name : building_;
+  for (const std::string_view field : missing) {
+    ReportFault(fmt::format("{}: {}.{} is not set", where, path, field));
+  }
 }
 
 void World::RunStarts() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/failure.h"
@@ -17,8 +19,10 @@ class World {
   static World& Get();
 
   GameObject* NewObject();
-  void Register(Component& component, GameObject::Calls calls);
-  void Build(const Action& build);
+  void Register(Component& component, GameObject::Calls calls, NeedsCheck needs);
+  /// `what` names the scene that is built, for the report of a missing need. A template's copy is
+  /// named by its root.
+  void Build(const Action& build, std::string_view what = {});
   void QueueStart(Component& component) { unstarted_.emplace_back(&component); }
 
   void RunStarts();
@@ -46,18 +50,25 @@ class World {
   void Retire(GameObject& object);
   void Retire(Component& component);
   void FreeDead();
+  void ReportMissingNeeds(const Component& component, NeedsCheck needs) const;
 
   // All in the order of making.
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_, fixedStepping_, updating_, animating_;
 
-  std::vector<Ref<Component>> underConstruction_, unstarted_;
+  struct Unwoken {
+    Ref<Component> component;
+    NeedsCheck needs;
+  };
+  std::vector<Unwoken> underConstruction_;
+  std::vector<Ref<Component>> unstarted_;
   std::vector<GameObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
   /// Retired, and freed at the end of DestroyDoomed.
   std::vector<GameObject*> deadObjects_;
   std::vector<Component*> deadComponents_;
   int buildDepth_ = 0;
+  std::string building_;
   uint64_t nextSerial_ = 1;
   double unsteppedTime_ = 0;
 };

@@ -14,6 +14,7 @@ class Dropdown : public Component {
   std::vector<std::string> options;
   /// Shows the chosen one.
   Ref<Text> caption;
+  using Needs = engine::Needs<&Dropdown::caption>;
 
   int Value() const { return value_; }
   const std::string& SelectedText() const { return options.at(value_); }

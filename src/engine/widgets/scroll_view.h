@@ -9,6 +9,7 @@ namespace engine {
 class ScrollView : public Component {
  public:
   Ref<GameObject> content;
+  using Needs = engine::Needs<&ScrollView::content>;
   /// The range of the content's local y.
   float lowest = 0;
   float highest = 0;

@@ -12,6 +12,7 @@ class Text;
 class TextField : public Component {
  public:
   Ref<Text> label;
+  using Needs = engine::Needs<&TextField::label>;
   /// Shown while nothing has been typed. It may be left empty.
   Ref<GameObject> placeholder;
   /// In characters.

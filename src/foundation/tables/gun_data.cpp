@@ -21,7 +21,7 @@ constexpr int kStartingClips = 2;
 constexpr float kMinutesToCool = 15;
 constexpr std::string_view kHeatTimeKey = "TimeOVERHEATED";
 
-constexpr std::array<std::string_view, GunData::GetGunCount()> kDescriptions = {
+constexpr auto kDescriptions = std::to_array<std::string_view>({
     "Russian semi-automatic pistol.\nSoviet's Union standard for\nmilitary and police since 1951 ",
     "American vintage submachine\ngun.",
     "Semi-automatic pistol.\nService pistol of Wehrmacht\nduring World War II.",
@@ -40,7 +40,8 @@ constexpr std::array<std::string_view, GunData::GetGunCount()> kDescriptions = {
     "Perfect choice if you want\nto amuse your enemies to death.",
     "Soviet Submachine gun.\nCommonly used by russian\ntroops during World War II.\n"
     "Exclusive drum magazine version.",
-};
+});
+static_assert(kDescriptions.size() == GunData::GetGunCount(), "a description for each gun");
 
 const auto kPrimary = StoredValue::Local("PrimaryWeapon");
 const auto kSecondary = StoredValue::Local("SecondaryWeapon");

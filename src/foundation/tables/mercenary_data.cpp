@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, MercenaryData::kCount> kDescriptions = {
+constexpr auto kDescriptions = std::to_array<std::string_view>({
     "It will be an honour to serve you, Sir! I'm good not only at\n"
     "shooting... I'm diversely skilled.",
     "I can help you kill those creatures as good as heal your wounds\non the battlefield.",
@@ -17,15 +17,18 @@ constexpr std::array<std::string_view, MercenaryData::kCount> kDescriptions = {
     "I'm a born zombie hunter. If you hunt with me you will be more\neffective at it.",
     "I'm first class veteran. Maybe I'll be able to cut a deal with\n"
     "black market and recover some cash for you.",
-};
+});
+static_assert(kDescriptions.size() == MercenaryData::kCount, "a description for each mercenary");
 
-constexpr int kSkillPower[MercenaryData::kCount][MercenaryData::kLastLevel + 1] = {
+constexpr int kSkillPower[][MercenaryData::kLastLevel + 1] = {
     {},
     {20, 20, 30, 35, 40, 50},
     {20, 25, 30, 35, 40, 50},
     {20, 25, 30, 35, 40, 50},
     {40, 50, 60, 70, 80, 100},
 };
+static_assert(std::size(kSkillPower) == MercenaryData::kCount,
+              "the skill powers of each mercenary");
 
 const auto kHired = StoredValue::Local("MercenaryHired");
 

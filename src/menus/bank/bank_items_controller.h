@@ -39,6 +39,7 @@ class BankItemsController : public KineticList {
   /// By row.
   std::vector<engine::Sprite> bankSprites;
   engine::Ref<UpperBarcontroller> upperBarcontroller;
+  using Needs = engine::Needs<&BankItemsController::upperBarcontroller>;
 
   BankItemsController();
 

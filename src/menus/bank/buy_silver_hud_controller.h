@@ -14,6 +14,8 @@ class BuySilverHUDController : public engine::Component {
  public:
   engine::Ref<engine::Text> SilverAmount;
   engine::Ref<engine::Text> SliverCSCost;
+  using Needs =
+      engine::Needs<&BuySilverHUDController::SilverAmount, &BuySilverHUDController::SliverCSCost>;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -28,6 +30,7 @@ class BuySilverHUDController : public engine::Component {
 class CloseShop : public engine::Component, public IClickable {
  public:
   engine::Ref<engine::GameObject> Shop;
+  using Needs = engine::Needs<&CloseShop::Shop>;
 
   float Clicked() override;
 };

@@ -24,6 +24,8 @@ class GalleryController : public engine::Component, public IPane {
   engine::Ref<engine::GameObject> Fade;
   engine::Ref<engine::AudioSource> ShowHideSound;
   engine::Ref<engine::SpriteRenderer> SpritePlaceHolder;
+  using Needs = engine::Needs<&GalleryController::Fade, &GalleryController::ShowHideSound,
+                              &GalleryController::SpritePlaceHolder>;
 
   float Show() override;
   float Hide() override;
@@ -33,6 +35,7 @@ class GalleryController : public engine::Component, public IPane {
 class GalleryButton : public engine::Component, public IClickable {
  public:
   engine::Ref<MenuController> menuController;
+  using Needs = engine::Needs<&GalleryButton::menuController>;
 
   float Clicked() override;
 };

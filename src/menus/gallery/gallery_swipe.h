@@ -23,6 +23,7 @@ class GallerySwipe : public KineticList {
   static constexpr engine::Vec3 kFocusScale{0.45f, 0.45f, 1};
 
   engine::Ref<GalleryController> galleryController;
+  using Needs = engine::Needs<&GallerySwipe::galleryController>;
   engine::Template GalleryItemTemplate;
   /// At least one.
   std::vector<engine::Sprite> Texture;
@@ -48,6 +49,7 @@ class GalleryItem : public FocusRow {
   int id = 0;
   engine::Ref<engine::SpriteRenderer> Thumbnail;
   engine::Ref<engine::AudioSource> ClickSound;
+  using Needs = engine::Needs<&GalleryItem::ClickSound>;
 
  private:
   void Tapped() override;

@@ -30,6 +30,7 @@ class Loader : public engine::Component {
   /// Gone if the policy was accepted in an earlier run.
   engine::Ref<Zanth::Other::Info::PrivacyPolicy> privacyPolicyPopup;
   engine::Ref<AgeTagWindowExample> AgeTagWindow;
+  using Needs = engine::Needs<&Loader::Loading, &Loader::AgeTagWindow>;
 
   void Start() override { StartRoutine(&Loader::Begin); }
   void Update() override;
@@ -58,6 +59,7 @@ class Loader : public engine::Component {
 class CloseLoader : public engine::Component, public IClickable {
  public:
   engine::Ref<Loader> loader;
+  using Needs = engine::Needs<&CloseLoader::loader>;
 
   float Clicked() override {
     loader->CloseLoader();

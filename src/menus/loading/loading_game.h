@@ -22,6 +22,7 @@ class LoadingGame : public engine::Component {
   engine::Ref<engine::Text> Title, ZombieDesc;
   /// The hint for a boss.
   engine::Ref<engine::Text> ZombieDesc2;
+  using Needs = engine::Needs<&LoadingGame::Loading, &LoadingGame::ZombieDesc2>;
   /// By type. All the figures are hidden to begin with.
   std::array<engine::Ref<engine::ModelRenderer>, kEnemyTypeCount> Zombies;
   /// For the even boss missions, and for the odd.

@@ -13,6 +13,7 @@ namespace game {
 class MercenaryPhoto : public engine::Component, public IClickable {
  public:
   engine::Ref<MercenaryController> mercenaryController;
+  using Needs = engine::Needs<&MercenaryPhoto::mercenaryController>;
   MercenaryEnum mercenaryEnum = MercenaryEnum::MERCENARY1;
   engine::Ref<engine::SpriteRenderer> MercenaryPlaceHolder;
   engine::Ref<engine::GameObject> Lock;
@@ -28,6 +29,7 @@ template <void (MercenaryController::*Method)()>
 class MercenaryAction : public engine::Component, public IClickable {
  public:
   engine::Ref<MercenaryController> mercenaryController;
+  using Needs = engine::Needs<&MercenaryAction::mercenaryController>;
 
   float Clicked() override {
     (*mercenaryController.*Method)();

@@ -39,6 +39,9 @@ class MercenaryController : public engine::Component, public IPane {
   std::array<Object, MercenaryData::kCount> Models;
 
   engine::Ref<MecenaryDesc> mercenaryDesc;
+  using Needs =
+      engine::Needs<&MercenaryController::menuController, &MercenaryController::ShowHideAudio,
+                    &MercenaryController::mercenaryDesc>;
   Object MercenaryLocked;
   Object ButtonUnlock, ButtonGoldUnlock, ButtonUpgrade, ButtonHire, ButtonFree;
   engine::Ref<engine::Text> UnlockPrice, GoldUnlockPrice, UpgradePrice, UnlockLv;

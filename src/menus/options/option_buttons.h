@@ -54,6 +54,7 @@ class SensitivityButton : public engine::Component {
   /// The steps between them.
   int Range = 19;
   engine::Ref<engine::Text> SensitivityText;
+  using Needs = engine::Needs<&SensitivityButton::SensitivityText>;
 
   void Start() override;
   void OnPress() override;

@@ -12,6 +12,7 @@ class OptionsController : public engine::Component, public IPane {
       BookSlide::Side::Left, {-330, 0}, {-550, 0}, 0.5f, engine::Ease::OutCubic};
 
   engine::Ref<engine::AudioSource> ShowHideSound;
+  using Needs = engine::Needs<&OptionsController::ShowHideSound>;
 
   void Start() override { Hide(); }
 

@@ -28,6 +28,7 @@ inline constexpr int kGold = 50;
 class ShopFirstPurchaseBonus : public engine::Component, public IClickable {
  public:
   engine::Ref<ShopController> shopController;
+  using Needs = engine::Needs<&ShopFirstPurchaseBonus::shopController>;
 
   float Clicked() override {
     Global::BackAction = nullptr;

@@ -41,6 +41,7 @@ class SpecialOfferButton : public engine::Component, public IClickable {
   static inline engine::Ref<SpecialOfferButton> instance;
 
   engine::Ref<engine::Text> textMesh;
+  using Needs = engine::Needs<&SpecialOfferButton::textMesh>;
 
   static void UpdateSpecialOffer() {}
 

@@ -55,6 +55,7 @@ class GunsMenuController : public engine::Component {
 class ButtonsNextWeapons : public engine::Component, public IClickable {
  public:
   engine::Ref<GunsMenuController> controller;
+  using Needs = engine::Needs<&ButtonsNextWeapons::controller>;
 
   float Clicked() override;
 };
@@ -62,6 +63,7 @@ class ButtonsNextWeapons : public engine::Component, public IClickable {
 class ButtonsBackWeapons : public engine::Component, public IClickable {
  public:
   engine::Ref<GunsMenuController> controller;
+  using Needs = engine::Needs<&ButtonsBackWeapons::controller>;
 
   float Clicked() override;
 };
@@ -69,6 +71,7 @@ class ButtonsBackWeapons : public engine::Component, public IClickable {
 class ButtonSwitchWeapon : public engine::Component, public IClickable {
  public:
   engine::Ref<GunsMenuController> controller;
+  using Needs = engine::Needs<&ButtonSwitchWeapon::controller>;
   int Index = 0;
 
   float Clicked() override;

@@ -27,6 +27,7 @@ class SuggestionPopupClose : public PopupButton<&PopupController::CloseSuggestio
 class ClosePopup : public engine::Component, public IClickable {
  public:
   engine::Ref<engine::GameObject> Popup;
+  using Needs = engine::Needs<&ClosePopup::Popup>;
 
   float Clicked() override {
     Global::BackAction = nullptr;

@@ -40,6 +40,8 @@ class PopupController : public engine::Component {
   Object BuyItemNormalPopup;
   engine::Ref<engine::Text> BuyItemNormalPopupAmount;
   engine::Ref<engine::Text> BuyItemNormalPopupDesc;
+  using Needs =
+      engine::Needs<&PopupController::InfoPopupDesc, &PopupController::BuyItemNormalPopupDesc>;
 
   /// A mission leaves these empty.
   engine::Ref<MenuController> menuController;

@@ -14,6 +14,7 @@ class FakeScript : public engine::Component {
   /// The backdrops of a win and of a loss.
   engine::Ref<engine::GameObject> BlueFade, RedFade;
   engine::Ref<engine::GameObject> REWARD;
+  using Needs = engine::Needs<&FakeScript::REWARD>;
   engine::Ref<engine::Text> RewardSilverCoins, RewardGoldCoins;
   engine::Ref<engine::Text> Kills, Headshots, CriticalHits;
   engine::Ref<engine::Text> Lv, Exp, Armor;

@@ -15,6 +15,8 @@ class ShareButton : public ShareRewardDisplay, public IClickable {
   engine::Ref<engine::GameObject> sharePopup;
   engine::Ref<engine::SpriteRenderer> sptiterenderer;
   engine::Ref<engine::GameObject> shareText;
+  using Needs = engine::Needs<&ShareButton::sharePopup, &ShareButton::sptiterenderer,
+                              &ShareButton::shareText>;
 
   static void Event() {}
 

@@ -21,6 +21,7 @@ class SharePopup : public ShareRewardDisplay {
 
   /// Appears when the reward has been paid.
   engine::Ref<engine::GameObject> receipt;
+  using Needs = engine::Needs<&SharePopup::receipt>;
 
   /// The three ways in which a network reports on a share. A success runs OnShareComplete.
   static void ManualTWComplete(bool succeed);
@@ -43,6 +44,7 @@ class SharePopup : public ShareRewardDisplay {
 class CloseSharePopup : public engine::Component, public IClickable {
  public:
   engine::Ref<SharePopup> sharePopup;
+  using Needs = engine::Needs<&CloseSharePopup::sharePopup>;
 
   float Clicked() override;
 };
@@ -51,6 +53,7 @@ class CloseSharePopup : public engine::Component, public IClickable {
 class SendShareButton : public engine::Component, public IClickable {
  public:
   engine::Ref<engine::Text> message;
+  using Needs = engine::Needs<&SendShareButton::message>;
 
   float Clicked() override;
 };

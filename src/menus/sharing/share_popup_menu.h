@@ -16,6 +16,7 @@ class SharePopupMenu : public engine::Component {
  public:
   engine::Ref<DailyTaskContoller> dailyTaskContoller;
   engine::Ref<engine::Text> SilverAmount;
+  using Needs = engine::Needs<&SharePopupMenu::dailyTaskContoller, &SharePopupMenu::SilverAmount>;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -26,6 +27,7 @@ class SharePopupMenu : public engine::Component {
 class CloseSharePopupMenu : public engine::Component, public IClickable {
  public:
   engine::Ref<SharePopupMenu> sharePopupMenu;
+  using Needs = engine::Needs<&CloseSharePopupMenu::sharePopupMenu>;
 
   float Clicked() override;
 };

@@ -44,6 +44,9 @@ class BoostItemController : public KineticList {
   engine::Ref<engine::Text> PowerUpAmount, FireRateAmount, DoubleCashAmount, DoubleExpAmount,
       DoubleFatal;
   engine::Ref<engine::AudioSource> ClickAudio;
+  using Needs =
+      engine::Needs<&BoostItemController::shopController, &BoostItemController::popupController,
+                    &BoostItemController::ClickAudio>;
 
   /// In gold.
   static int PriceOf(BoostEnum boost);
@@ -91,6 +94,7 @@ class BoostItem : public KineticRow {
   engine::Ref<engine::Text> Amount;
   /// Shown for one that is bought for good.
   engine::Ref<engine::Text> Desc;
+  using Needs = engine::Needs<&BoostItem::Amount, &BoostItem::Desc>;
   engine::Ref<engine::GameObject> InfiniteIco, ColorBg;
 
   void Init();

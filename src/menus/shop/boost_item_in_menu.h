@@ -16,6 +16,7 @@ namespace game {
 class BoostItemInMenu : public engine::Component {
  public:
   engine::Ref<engine::SpriteRenderer> boost;
+  using Needs = engine::Needs<&BoostItemInMenu::boost>;
   game::BoostEnum BoostEnum = game::BoostEnum::NOPE;
   /// From INFINITE_BULLETS to DOUBLE_FATAL.
   std::array<engine::Sprite, 8> sprites;

@@ -11,6 +11,7 @@ namespace game {
 class ShopEnumButton : public engine::Component, public IClickable {
  public:
   engine::Ref<ShopController> shopcontroller;
+  using Needs = engine::Needs<&ShopEnumButton::shopcontroller>;
   game::ShopEnum ShopEnum = game::ShopEnum::BANK;
 
   float Clicked() override;
@@ -20,6 +21,7 @@ class ShopEnumButton : public engine::Component, public IClickable {
 class GoToShopButton : public engine::Component, public IClickable {
  public:
   engine::Ref<MenuController> menuController;
+  using Needs = engine::Needs<&GoToShopButton::menuController>;
   /// Asks for the panel of the first-purchase bonus.
   bool note = false;
   /// The row that the bank should open on, if it matters.

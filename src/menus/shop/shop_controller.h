@@ -50,6 +50,8 @@ class ShopController : public engine::Component, public IPane {
   engine::Ref<ShopItemController> shopItemController;
   engine::Ref<BoostItemController> boostItemController;
   engine::Ref<BankItemsController> bankItemsController;
+  using Needs = engine::Needs<&ShopController::menuController, &ShopController::ShowHideSound,
+                              &ShopController::bankItemsController>;
 
   /// Credits a pack of currency or a gun, by its id in the catalogues.
   static void ItemPurchased(const std::string& id);

@@ -55,6 +55,9 @@ class ShopItemController : public KineticList {
   /// Mind the names: the first counts the grenades and the second the medkits.
   engine::Ref<engine::Text> MedkitAmount, GranadeAmount;
   engine::Ref<engine::AudioSource> ClickSound;
+  using Needs =
+      engine::Needs<&ShopItemController::popupController, &ShopItemController::upperBarcontroller,
+                    &ShopItemController::ClickSound>;
 
   ShopItemController() : KineticList(kGoodsList) {}
 
@@ -82,6 +85,7 @@ class ShopItem : public KineticRow {
   /// Holds the second picture and its amount.
   engine::Ref<engine::GameObject> secondItem;
   engine::Ref<engine::GameObject> ColorBg;
+  using Needs = engine::Needs<&ShopItem::secondItem, &ShopItem::ColorBg>;
 
   void Describe(const ShopItemObject& goods);
 

@@ -16,6 +16,8 @@ class EquipGunController : public engine::Component {
  public:
   engine::Ref<WeaponController> weaponController;
   engine::Ref<PopupController> popupController;
+  using Needs =
+      engine::Needs<&EquipGunController::weaponController, &EquipGunController::popupController>;
   /// The second slot, and what stands in its place until it is bought.
   engine::Ref<engine::GameObject> WeaponSecondary, SecondaryUnlock;
   engine::Ref<engine::SpriteRenderer> PrimaryGunPlaceHolder, SecondaryGunPlaceHolder;

@@ -16,6 +16,7 @@ namespace game {
 class GunDesc : public engine::Component {
  public:
   engine::Ref<engine::SpriteRenderer> GunPlaceHolder;
+  using Needs = engine::Needs<&GunDesc::GunPlaceHolder>;
   engine::Ref<engine::Text> Name, Desc, CS;
   /// The places of the stars, and as many stars.
   std::vector<engine::Ref<engine::GameObject>> StarsBg, Stars;

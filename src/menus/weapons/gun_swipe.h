@@ -26,6 +26,7 @@ class GunSwipe : public KineticList {
   static constexpr float kFocusScale = 0.8f;
 
   engine::Ref<WeaponController> weaponController;
+  using Needs = engine::Needs<&GunSwipe::weaponController>;
   engine::Template GunItemTemplate;
   /// The guns' pictures, from gun 1 on.
   std::vector<engine::Sprite> WeaponsTexture;
@@ -57,6 +58,7 @@ class GunItem : public FocusRow {
   /// Shown while the gun is in focus.
   engine::Ref<engine::GameObject> Frame;
   engine::Ref<engine::AudioSource> ClickSound;
+  using Needs = engine::Needs<&GunItem::ClickSound>;
 
  private:
   void Tapped() override;

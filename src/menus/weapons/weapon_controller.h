@@ -48,6 +48,12 @@ class WeaponController : public engine::Component, public IPane {
   Object Equipped, Locked, IsPremium;
   engine::Ref<engine::Text> UnlockGoldCost, UnlockCost, UpgradeCost, AmmoCost, Ammo, Lv;
   engine::Ref<engine::AudioSource> ShowHideSound;
+  using Needs =
+      engine::Needs<&WeaponController::menuController, &WeaponController::popupController,
+                    &WeaponController::upperBarcontroller, &WeaponController::gunSwipe,
+                    &WeaponController::gunDesc, &WeaponController::statisticsController,
+                    &WeaponController::equipGunController, &WeaponController::coolDownWeaponButton,
+                    &WeaponController::ShowHideSound>;
 
   /// The gun in focus is at least half way to full heat.
   static bool IsWorthCooling();

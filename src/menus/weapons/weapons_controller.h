@@ -32,6 +32,7 @@ template <WeaponsPaneEnum kPage>
 class WeaponsTab : public engine::Component, public IClickable {
  public:
   engine::Ref<WeaponsController> controller;
+  using Needs = engine::Needs<&WeaponsTab::controller>;
 
   float Clicked() override {
     controller->SwitchEnum(kPage);

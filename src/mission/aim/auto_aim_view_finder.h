@@ -25,6 +25,8 @@ class AutoAimViewFinder : public engine::Component {
   engine::Ref<GameController> gameController;
   engine::Ref<engine::Camera> cameraPersp;
   engine::Ref<engine::Camera> cameraOrt;
+  using Needs = engine::Needs<&AutoAimViewFinder::gameController, &AutoAimViewFinder::cameraPersp,
+                              &AutoAimViewFinder::cameraOrt>;
   std::vector<engine::Ref<engine::SpriteRenderer>> ViewFinders;
   engine::Ref<BossController> targetboss;
   /// HUD units a frame.
@@ -55,6 +57,7 @@ class AutoAimViewFinder : public engine::Component {
 class SwitchAutoAim : public engine::Component, public IClickable {
  public:
   engine::Ref<GameController> gameController;
+  using Needs = engine::Needs<&SwitchAutoAim::gameController>;
   bool AutoAimIsOn = true;
 
   void Start() override { UpdateAutoAim(); }

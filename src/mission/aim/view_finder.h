@@ -10,6 +10,7 @@ namespace game {
 class ViewFinder : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> ObjectToScale;
+  using Needs = engine::Needs<&ViewFinder::ObjectToScale>;
 
   void Start() override;
   /// Puts its parts `aim` times as far from the middle as they are at rest.

@@ -21,6 +21,8 @@ class ConsumableButton : public engine::Component, public IClickable {
   engine::Ref<GameController> gameController;
   engine::Ref<engine::Text> Amount;
   engine::Ref<BuyItemHUDController> buyItemHUDController;
+  using Needs = engine::Needs<&ConsumableButton::gameController, &ConsumableButton::Amount,
+                              &ConsumableButton::buyItemHUDController>;
   /// The hero says one of these at each use.
   std::vector<engine::Ref<engine::AudioSource>> CharacterSounds;
 

@@ -12,6 +12,7 @@ class WaveManagerv2;
 class GranadeController : public engine::Component, public IClickable {
  public:
   engine::Ref<WaveManagerv2> wavemanager;
+  using Needs = engine::Needs<&GranadeController::wavemanager>;
   bool Retreat = false;
   /// What a throw sets its wait to. A grenade is ready only while its wait is 0.
   float Timeforgranade = 30;

@@ -12,6 +12,9 @@ class GrenadeButton : public ConsumableButton {
   engine::Template GrenadeFXTemplate;
   engine::Ref<engine::GameObject> GrenadePlaceHolder;
   engine::Ref<engine::AudioSource> Audio;
+  using Needs = engine::Needs<&ConsumableButton::gameController, &ConsumableButton::Amount,
+                              &ConsumableButton::buyItemHUDController,
+                              &GrenadeButton::GrenadePlaceHolder, &GrenadeButton::Audio>;
 
   void Update() override;
   /// A finger came down on it.

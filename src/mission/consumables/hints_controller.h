@@ -12,6 +12,7 @@ class HintsController : public engine::Component {
   engine::Ref<GameController> gameController;
   engine::Ref<engine::GameObject> GrenadeHintView;
   engine::Ref<engine::GameObject> MedkitHintView;
+  using Needs = engine::Needs<&HintsController::GrenadeHintView, &HintsController::MedkitHintView>;
 
   /// Grenades cannot be thrown before it has.
   static bool GrenadeHintWasShown();

@@ -12,6 +12,8 @@ class MedkitButton : public ConsumableButton {
 
   engine::Ref<engine::GameObject> MedkitIco;
   engine::Ref<engine::AudioSource> Auido;
+  using Needs = engine::Needs<&ConsumableButton::gameController, &ConsumableButton::Amount,
+                              &ConsumableButton::buyItemHUDController, &MedkitButton::Auido>;
 
   void OnCreate() override;
   /// A finger came down on it.

@@ -56,6 +56,7 @@ class Cutscene : public engine::Component, public IIntroOutro {
   engine::Ref<engine::GameObject> cameraIntro, cameraIntro2, cameraIntro3, cameraOutro;
   engine::Ref<engine::GameObject> Train;
   engine::Ref<engine::AudioSource> TrainSound;
+  using Needs = engine::Needs<&Cutscene::TrainSound>;
   engine::Ref<engine::Animator> Hero;
   float delayHero = 0;
 

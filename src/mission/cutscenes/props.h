@@ -18,6 +18,7 @@ class TunelExplosion : public engine::Component {
   engine::Ref<engine::ParticleSystem> Fire, Smoke;
   /// Shakes the outro's camera, which is on its object.
   engine::Ref<engine::Animator> CameraShake;
+  using Needs = engine::Needs<&TunelExplosion::CameraShake>;
 
   void StartOutro() { StartRoutine(&TunelExplosion::TunellExplosion); }
 

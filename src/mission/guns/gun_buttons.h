@@ -16,6 +16,7 @@ class GunController;
 class Reload : public engine::Component, public IClickable {
  public:
   engine::Ref<GUIController> guiController;
+  using Needs = engine::Needs<&Reload::guiController>;
 
   float Clicked() override;
 };
@@ -24,6 +25,7 @@ class Reload : public engine::Component, public IClickable {
 class ChangeGun : public engine::Component, public IClickable {
  public:
   engine::Ref<GUIController> guiController;
+  using Needs = engine::Needs<&ChangeGun::guiController>;
 
   void Start() override;
   float Clicked() override;
@@ -37,6 +39,8 @@ class BuyAmmo : public engine::Component, public IClickable {
   engine::Template TemplateAmmoCost;
   engine::Ref<engine::GameObject> ButtonBuyAmmo;
   engine::Ref<engine::AudioSource> BuyAmmoAudio;
+  using Needs =
+      engine::Needs<&BuyAmmo::guiController, &BuyAmmo::ButtonBuyAmmo, &BuyAmmo::BuyAmmoAudio>;
 
   void Update() override;
   /// The purchase is made as the finger comes down, so its lifting adds nothing.
@@ -56,6 +60,7 @@ class BuyAmmo : public engine::Component, public IClickable {
 class SkipOverheat : public engine::Component {
  public:
   engine::Ref<GameController> gameController;
+  using Needs = engine::Needs<&SkipOverheat::gameController>;
   /// A floating text for the price.
   engine::Template OverHeatParticle;
 

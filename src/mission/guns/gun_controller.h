@@ -43,6 +43,7 @@ class GunController : public engine::Component {
   engine::Template Bullet;
   int BulletSpeed = 10;
   engine::Ref<engine::GameObject> PositionOut;
+  using Needs = engine::Needs<&GunController::PositionOut>;
   engine::Ref<engine::GameObject> FakeTarget;
 
   engine::Ref<engine::AudioSource> ShotSound1;

@@ -10,6 +10,7 @@ class GameController;
 class GunExplode : public engine::Component {
  public:
   engine::Ref<GameController> gameController;
+  using Needs = engine::Needs<&GunExplode::gameController>;
   float Dmg = 20;
   float Range = 5;
   engine::Template ExplodeFX;

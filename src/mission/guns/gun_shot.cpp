@@ -151,12 +151,14 @@ float GunController::FlightTime(engine::Vec3 target) const {
 void GunController::SpawnBullet(engine::Vec3 target) {
   if (!Bullet) return;
   const float flight = FlightTime(target);
-  const auto bullet = engine::Instantiate(Bullet, PositionOut->Position(), Owner()->Rotation());
-  engine::tween::MoveTo(bullet, target, {.time = flight, .ease = engine::Ease::InSine});
-
-  const auto charge = bullet->Get<GunExplode>();
-  charge->gameController = gamecontroller_;
-  charge->Dmg = Damage();
+  engine::Ref<GunExplode> charge;
+  engine::Build([&] {
+    charge = engine::Instantiate(Bullet, PositionOut->Position(), Owner()->Rotation())
+                 ->Get<GunExplode>();
+    charge->gameController = gamecontroller_;
+    charge->Dmg = Damage();
+  });
+  engine::tween::MoveTo(charge->Owner(), target, {.time = flight, .ease = engine::Ease::InSine});
   charge->Bang(flight * kFuseFactor);
 }
 

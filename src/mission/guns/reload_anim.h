@@ -9,6 +9,7 @@ class ReloadAnim : public engine::Component {
  public:
   engine::Ref<engine::GameObject> Ammo;
   engine::Ref<engine::GameObject> Arrows;
+  using Needs = engine::Needs<&ReloadAnim::Ammo, &ReloadAnim::Arrows>;
 
   void Start() override { Show(reload_); }
   void Update() override;

@@ -21,6 +21,9 @@ class BuyItemHUDController : public engine::Component {
   engine::Ref<engine::Text> MedkitAmount;
   engine::Ref<GrenadeButton> grenadeButton;
   engine::Ref<MedkitButton> medkitButton;
+  using Needs =
+      engine::Needs<&BuyItemHUDController::GrenadeAmount, &BuyItemHUDController::MedkitAmount,
+                    &BuyItemHUDController::grenadeButton, &BuyItemHUDController::medkitButton>;
 
   /// Rewrites both stocks, here and on the HUD's buttons.
   void UpdateAmount();
@@ -37,6 +40,8 @@ class BuyPackButton : public engine::Component, public IClickable {
 
   engine::Ref<BuyItemHUDController> buyItemHUDController;
   engine::Ref<PopupController> popupController;
+  using Needs =
+      engine::Needs<&BuyPackButton::buyItemHUDController, &BuyPackButton::popupController>;
   const Pack pack;
 
   float Clicked() override;

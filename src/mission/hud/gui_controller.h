@@ -25,6 +25,7 @@ class GUIController : public engine::Component {
   engine::Ref<engine::GameObject> skull;
   engine::Ref<engine::GameObject> time;
   engine::Ref<engine::Text> GameRequirement;
+  using Needs = engine::Needs<&GUIController::gamecontroller, &GUIController::GameRequirement>;
   engine::Ref<engine::GameObject> Bonus;
   engine::Ref<engine::Text> BonusText;
   engine::Ref<AlertShow> alertShow;

@@ -57,6 +57,7 @@ class ExitFromGameButton : public engine::Component, public IClickable {
 class CloseExitFromGamePopup : public engine::Component, public IClickable {
  public:
   engine::Ref<engine::GameObject> ExitPopup;
+  using Needs = engine::Needs<&CloseExitFromGamePopup::ExitPopup>;
 
   float Clicked() override;
 };

@@ -27,6 +27,8 @@ class MouseLooking : public engine::Component {
   /// A finger on either button holds the view still.
   engine::Ref<GrenadeButton> GrenadeGO;
   engine::Ref<MedkitButton> MedkitGO;
+  using Needs = engine::Needs<&MouseLooking::gameController, &MouseLooking::GrenadeGO,
+                              &MouseLooking::MedkitGO>;
   engine::Ref<engine::Camera> cameragui;
 
   /// The pixel column from which on a finger no longer turns the view.

@@ -45,6 +45,10 @@ class PlayerController : public engine::Component {
   engine::Ref<MedkitButton> MedkitGO;
   engine::Ref<Reload> ReloadGO;
   engine::Ref<BuyAmmo> BuyAmmoGO;
+  using Needs = engine::Needs<&PlayerController::gamecontroller, &PlayerController::PlayerCamera,
+                              &PlayerController::HandR, &PlayerController::GrenadeGO,
+                              &PlayerController::MedkitGO, &PlayerController::ReloadGO,
+                              &PlayerController::BuyAmmoGO>;
   std::vector<engine::Ref<engine::AudioSource>> HurtSounds;
 
   /// Either may be empty.

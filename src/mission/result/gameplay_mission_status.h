@@ -44,6 +44,9 @@ class GameplayMissionStatus : public engine::Component, public IClickable {
 
   engine::Ref<engine::Text> Rank;
   engine::Ref<engine::GameObject> RankSeal;
+  using Needs = engine::Needs<&GameplayMissionStatus::TapToExit,
+                              &GameplayMissionStatus::shareButton, &GameplayMissionStatus::ExpIco,
+                              &GameplayMissionStatus::REWARD, &GameplayMissionStatus::RankSeal>;
   /// Optional: a flourish as a rank is stamped.
   engine::Template RankFX;
   /// The medals start hidden, and their shines transparent.

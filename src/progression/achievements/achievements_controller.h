@@ -36,6 +36,7 @@ class AchievementsController : public engine::Component {
 class AchievementsEnumButton : public engine::Component, public IClickable {
  public:
   engine::Ref<AchievementsController> achievementsController;
+  using Needs = engine::Needs<&AchievementsEnumButton::achievementsController>;
   AchievementsEnum achievementsEnum = AchievementsEnum::KILLS;
 
   float Clicked() override;

@@ -32,6 +32,10 @@ class AchievementItem : public KineticRow {
   engine::Ref<engine::Text> RewardProgress;
   engine::Ref<engine::GameObject> RewardButton;
   engine::Ref<engine::GameObject> RewardCheck;
+  using Needs = engine::Needs<&AchievementItem::AchievementName, &AchievementItem::AchievementDesc,
+                              &AchievementItem::Reward, &AchievementItem::NormalCoinsIco,
+                              &AchievementItem::GoldCoinIco, &AchievementItem::RewardProgress,
+                              &AchievementItem::RewardButton, &AchievementItem::RewardCheck>;
 
   /// How much of it is done, from 0 to 1.
   float Share() const { return share_; }
@@ -50,6 +54,7 @@ class AchievementItem : public KineticRow {
 class AchievementRewardButton : public engine::Component, public IClickable {
  public:
   engine::Ref<AchievementItem> achievementItem;
+  using Needs = engine::Needs<&AchievementRewardButton::achievementItem>;
 
   float Clicked() override;
 };

@@ -28,6 +28,7 @@ class DailyRewardController : public engine::Component, public IPane {
   /// Shown along with the pane in the tutorial, if there is one.
   engine::Ref<engine::GameObject> Fadetutorial;
   engine::Ref<engine::AudioSource> ShowHideAudio;
+  using Needs = engine::Needs<&DailyRewardController::Fade, &DailyRewardController::ShowHideAudio>;
 
   /// The step as it was last stored, from 0 to 4.
   static int RewardNo();
@@ -58,6 +59,7 @@ class DailyRewardController : public engine::Component, public IPane {
 class CloseRewardPaneButton : public engine::Component, public IClickable {
  public:
   engine::Ref<MenuController> menucontroller;
+  using Needs = engine::Needs<&CloseRewardPaneButton::menucontroller>;
 
   float Clicked() override;
 };

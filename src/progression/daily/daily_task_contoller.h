@@ -23,6 +23,7 @@ class DailyTask : public engine::Component {
   engine::Ref<engine::GameObject> Button;
   engine::Ref<engine::Text> ButtonText;
   engine::Ref<engine::GameObject> Check;
+  using Needs = engine::Needs<&DailyTask::Progress, &DailyTask::Button, &DailyTask::Check>;
 
   /// How much of it is done, from 0 to 1.
   float Share() const { return share_; }
@@ -51,6 +52,11 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
   engine::Ref<engine::GameObject> Book;
   engine::Ref<engine::GameObject> Fade;
   engine::Ref<engine::GameObject> sharePopupMenu;
+  using Needs =
+      engine::Needs<&DailyTaskContoller::menuController, &DailyTaskContoller::upperBarcontroller,
+                    &DailyTaskContoller::dailyTask3, &DailyTaskContoller::ShowHideSound,
+                    &DailyTaskContoller::RewardSound, &DailyTaskContoller::Fade,
+                    &DailyTaskContoller::sharePopupMenu>;
 
   /// Whether the task has been collected today.
   static bool Daily1RewardStatus();
@@ -89,6 +95,7 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
 class DailyTaskButton : public engine::Component, public IClickable {
  public:
   engine::Ref<DailyTaskContoller> dailyTaskController;
+  using Needs = engine::Needs<&DailyTaskButton::dailyTaskController>;
   /// From 1.
   int ID = 1;
 

@@ -1,5 +1,7 @@
 #include "progression/loadout/gun_select.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
@@ -13,7 +15,8 @@ namespace game {
 namespace {
 
 constexpr int kColumns = 3;
-constexpr engine::Vec2 kFirstStamp{-300, 300};
+/// The rows that the page holds at full size. More of them shrink every stamp to fit.
+constexpr int kFullSizeRows = 5;
 constexpr engine::Vec2 kPitch{300, -150};
 constexpr float kTakenAlpha = 0.3f;
 constexpr float kUnboughtOpacity = 0.5f;
@@ -22,10 +25,16 @@ constexpr float kCloseLock = 0.5f;
 
 }  // namespace
 
+/// As many rows as the guns need, centred on the page.
 void GunSelect::Init() {
+  const int rows = (GunData::GetGunCount() + kColumns - 1) / kColumns;
+  const float scale = std::min(1.f, float(kFullSizeRows) / float(rows));
+  const engine::Vec2 pitch = kPitch * engine::Vec2(1, scale);
+  const engine::Vec2 first = -pitch * engine::Vec2(kColumns - 1, rows - 1) / 2.f;
   for (int i = 0; i < GunData::GetGunCount(); ++i) {
-    const engine::Vec2 at = kFirstStamp + kPitch * engine::Vec2(i % kColumns, i / kColumns);
+    const engine::Vec2 at = first + pitch * engine::Vec2(i % kColumns, i / kColumns);
     const auto stamp = CreationHelper::SpawnLocal<GunChoosenStamp>(GunTemplate, Owner(), {at, -1});
+    stamp->Owner()->SetLocalScale(engine::Vec3(scale, scale, 1));
     stamp->gunselect = this;
     stamp->GunNum = i + 1;
     stamp->GunName->text = GunData::GetGunName(i + 1);

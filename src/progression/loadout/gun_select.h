@@ -20,6 +20,7 @@ class MissionArmory;
 class GunSelect : public engine::Component {
  public:
   engine::Ref<MissionArmory> missionArmory;
+  using Needs = engine::Needs<&GunSelect::missionArmory>;
   engine::Template GunTemplate;
   /// The guns' pictures, from gun 1 on.
   std::vector<engine::Sprite> gunsInfo;
@@ -45,6 +46,7 @@ class GunChoosenStamp : public engine::Component, public IClickable {
   int GunNum = 0;
   engine::Ref<engine::Text> GunName;
   engine::Ref<engine::SpriteRenderer> GunTexture;
+  using Needs = engine::Needs<&GunChoosenStamp::GunTexture>;
   engine::Ref<engine::GameObject> LockIco, UnlockIco;
 
   /// Reads whether the gun is bought.

@@ -53,6 +53,10 @@ class MissionArmory : public engine::Component, public IPane {
   engine::Ref<engine::Text> BoostDesc;
   Object BuyButton;
   engine::Ref<engine::Text> BoostPrice;
+  using Needs = engine::Needs<&MissionArmory::popupcontroller, &MissionArmory::upperBarcontroller,
+                              &MissionArmory::gunselect, &MissionArmory::ShowHideAudio,
+                              &MissionArmory::ArmorDesc, &MissionArmory::BoostPlaceHolder,
+                              &MissionArmory::BoostDesc, &MissionArmory::BoostPrice>;
 
   void OnCreate() override;
   float Show() override;

@@ -53,12 +53,14 @@ void MissionController::InitMissions() {
 }
 
 engine::Ref<MissionOnMapv2> MissionController::AddMarker(int row, int number) {
-  const auto marker =
-      CreationHelper::SpawnLocal<MissionOnMapv2>(MissionOnMapv2Template, Owner(), engine::Vec3(0));
-  marker->missionontroller = this;
-  marker->menucontroller = menucontroller;
-  marker->Nr = row;
-  marker->NrTxt = number;
+  engine::Ref<MissionOnMapv2> marker;
+  engine::Build([&] {
+    marker = CreationHelper::SpawnLocal<MissionOnMapv2>(MissionOnMapv2Template, Owner(), {});
+    marker->missionontroller = this;
+    marker->menucontroller = menucontroller;
+    marker->Nr = row;
+    marker->NrTxt = number;
+  });
   return marker;
 }
 

@@ -16,6 +16,7 @@ class MissionController : public engine::Component {
  public:
   engine::Ref<MenuController> menucontroller;
   engine::Ref<MissionPopup> missionpopup;
+  using Needs = engine::Needs<&MissionController::missionpopup>;
   /// There must be more spots than markers. One that a marker has taken is cleared.
   std::vector<engine::Ref<engine::GameObject>> PlaceHoldersForMissions;
   engine::Template MissionOnMapv2Template;

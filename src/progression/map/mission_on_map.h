@@ -26,6 +26,8 @@ class MissionOnMapv2 : public engine::Component, public IClickable {
 
   engine::Ref<MissionController> missionontroller;
   engine::Ref<MenuController> menucontroller;
+  using Needs = engine::Needs<&MissionOnMapv2::MissionNo, &MissionOnMapv2::MissionNoBg,
+                              &MissionOnMapv2::missionontroller, &MissionOnMapv2::menucontroller>;
   /// The row in the tables, which later missions repeat, and the number that the player sees,
   /// under which the mission's win and its spot are stored.
   int Nr = 0;

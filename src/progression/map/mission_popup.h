@@ -25,6 +25,8 @@ class MissionPopup : public engine::Component, public IPane {
   engine::Ref<engine::GameObject> EasySkull, MediumSkull, HardSkull;
   engine::Ref<engine::AudioSource> TypeWriterAudio;
   engine::Ref<engine::AudioSource> ShowHideAudio;
+  using Needs = engine::Needs<&MissionPopup::controller, &MissionPopup::TypeWriterAudio,
+                              &MissionPopup::ShowHideAudio>;
 
   /// A '/' in `desc` breaks its line.
   void SetInfo(const std::string& name, const std::string& desc, const std::string& condition,

@@ -1,29 +1,35 @@
 #include "progression/profile/level_up.h"
 
 #include <algorithm>
-#include <array>
+#include <ranges>
 #include <utility>
 
 #include "foundation/global.h"
+#include "foundation/tables/gun_data.h"
+#include "foundation/tables/mercenary_data.h"
 
 namespace game {
 namespace {
 
-/// From gun 2 on.
-constexpr std::array kGunLevels = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 18};
+/// The first gun is the player's from the start.
 constexpr int kFirstAnnouncedGun = 2;
-constexpr std::array kMercenaryLevels = {5, 7, 9, 12, 15};
+
+/// The first of `first` to `last` that the tables unlock at `level`, or 0.
+int FirstUnlockedAt(int level, int first, int last, int (*levelLock)(int)) {
+  const auto ids = std::views::iota(first, last + 1);
+  const auto found = std::ranges::find(ids, level, levelLock);
+  return found == ids.end() ? 0 : *found;
+}
 
 }  // namespace
 
 int LevelUP::GunOfLevel(int level) {
-  const auto found = std::ranges::find(kGunLevels, level);
-  return found == kGunLevels.end() ? 0 : kFirstAnnouncedGun + int(found - kGunLevels.begin());
+  return FirstUnlockedAt(level, kFirstAnnouncedGun, GunData::GetGunCount(),
+                         GunData::GetGunLevelLock);
 }
 
 int LevelUP::MercenaryOfLevel(int level) {
-  const auto found = std::ranges::find(kMercenaryLevels, level);
-  return found == kMercenaryLevels.end() ? 0 : 1 + int(found - kMercenaryLevels.begin());
+  return FirstUnlockedAt(level, 1, MercenaryData::kCount, MercenaryData::GetMercenaryLevelLock);
 }
 
 void LevelUP::ChcekIt() {

@@ -42,6 +42,7 @@ class LevelUP : public engine::Component {
 class CheckItButton : public engine::Component, public IClickable {
  public:
   engine::Ref<LevelUP> levelUP;
+  using Needs = engine::Needs<&CheckItButton::levelUP>;
 
   float Clicked() override;
 };
@@ -49,6 +50,7 @@ class CheckItButton : public engine::Component, public IClickable {
 class CloseLevelUpPopup : public engine::Component, public IClickable {
  public:
   engine::Ref<LevelUP> levelUP;
+  using Needs = engine::Needs<&CloseLevelUpPopup::levelUP>;
 
   float Clicked() override;
 };

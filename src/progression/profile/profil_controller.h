@@ -27,6 +27,7 @@ class ProfilController : public engine::Component, public IPane {
   Object LeftBook, RightBook;
   Object Fade;
   engine::Ref<engine::AudioSource> ShowHideAudio;
+  using Needs = engine::Needs<&ProfilController::ShowHideAudio>;
 
   ProfilEnum profilEnum = ProfilEnum::PROFIL;
   Object Profil, Achievements;
@@ -54,6 +55,7 @@ class ProfilController : public engine::Component, public IPane {
 class ProfilEnumButton : public engine::Component, public IClickable {
  public:
   engine::Ref<ProfilController> profilController;
+  using Needs = engine::Needs<&ProfilEnumButton::profilController>;
   ProfilEnum profilEnum = ProfilEnum::PROFIL;
 
   float Clicked() override;

@@ -41,6 +41,8 @@ class DrumController : public engine::Component {
   /// Veils the reel while it is at its fastest.
   engine::Ref<engine::GameObject> SpinFade;
   engine::Ref<engine::AudioSource> spinSound;
+  using Needs = engine::Needs<&DrumController::slotController, &DrumController::upperBarcontroller,
+                              &DrumController::spinSound>;
 
   engine::Event<> Started;
   /// The reel has stopped on this slot, and its prize has been paid.

@@ -31,6 +31,8 @@ class SpinButton : public engine::Component, public IClickable {
   engine::Ref<PopupController> popupController;
   int Gold = 0;
   engine::Ref<engine::Text> Price;
+  using Needs = engine::Needs<&SpinButton::upperBarcontroller, &SpinButton::popupController,
+                              &SpinButton::Price>;
 
   void OnCreate() override;
   float Clicked() override;
@@ -43,6 +45,7 @@ class FreeSpinButton : public engine::Component {
   engine::Ref<DrumController> drumController;
   /// Takes the button's place for the rest of the day.
   engine::Ref<engine::GameObject> Spent;
+  using Needs = engine::Needs<&FreeSpinButton::Spent>;
 
   /// Shows or hides the button by whether today's spin is still there.
   void Refresh();

@@ -10,9 +10,11 @@
 namespace game::scenes {
 namespace {
 
-constexpr std::array<Level (*)(), MissionData::MissionScenes.size()> kLevels{
-    Cutting, Gorge,   Village,     Refinery, GoodsYard, Forest,
-    Station, Harbour, WheatFields, Camp,     Marsh};
+constexpr auto kLevels =
+    std::to_array<Level (*)()>({Cutting, Gorge, Village, Refinery, GoodsYard, Forest, Station,
+                                Harbour, WheatFields, Camp, Marsh});
+static_assert(kLevels.size() == MissionData::MissionScenes.size(),
+              "a level for each mission scene");
 
 }  // namespace
 

@@ -25,8 +25,9 @@ constexpr Vec2 kPrintAt{-254, 30};
 constexpr Vec2 kPrintSize{380, 500};
 constexpr float kFeetY = -180;
 /// Units to a metre, at which each type fills the print.
-constexpr std::array<float, kEnemyTypeCount> kZombieScales = {232, 205, 222, 196, 235,
-                                                              156, 205, 200, 196};
+constexpr std::array kZombieScales = {232.f, 205.f, 222.f, 196.f, 235.f,
+                                      156.f, 205.f, 200.f, 196.f};
+static_assert(kZombieScales.size() == kEnemyTypeCount, "a scale for each type");
 constexpr float kBossScale = 104;
 constexpr float kFooterY = -326;
 

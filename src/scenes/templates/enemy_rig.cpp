@@ -4,6 +4,7 @@
 #include "enemies/props/crate.h"
 #include "enemies/waves/wave_manager.h"
 #include "enemies/waves/zombie_spawner.h"
+#include "foundation/tables/mercenary_data.h"
 #include "mission/game_controller.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/templates/bosses.h"
@@ -78,7 +79,7 @@ void AddWaves(Ref<GameController> mission, const WavePlan& plan) {
 
   mission->wavemanager = waves;
   mission->Bosses = {Boss(1), Boss(2)};
-  for (int id = 1; id <= kMercenaryCount; ++id) mission->Mercerys.push_back(Mercenary(id));
+  for (int id = 1; id <= MercenaryData::kCount; ++id) mission->Mercerys.push_back(Mercenary(id));
 }
 
 }  // namespace game::scenes

@@ -7,6 +7,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
+#include "foundation/tables/gun_data.h"
 #include "mission/guns/gun_controller.h"
 #include "mission/guns/gun_explode.h"
 #include "scenes/sounds.h"
@@ -49,6 +50,7 @@ constexpr std::array kGuns = {kPistol,        kSubmachineGun, kPistol,        kR
                               kSubmachineGun, kShotgun,       kCoil,          kRifle,
                               kSubmachineGun, kLauncher,      kSubmachineGun, kMachineGun,
                               kSubmachineGun, kRotary,        kSubmachineGun};
+static_assert(kGuns.size() == GunData::GetGunCount(), "a kind for each gun");
 
 engine::Template Blast() {
   return WithSound(effects::Explosion, {.name = "explosion", .reach = kEarshot}, kExplosionSeconds);

@@ -8,6 +8,7 @@
 #include "enemies/mercenary/mercenary_ai_controller.h"
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/core/time.h"
+#include "foundation/tables/mercenary_data.h"
 #include "scenes/kit/palette.h"
 #include "scenes/templates/creature_parts.h"
 #include "scenes/templates/effects.h"
@@ -25,13 +26,14 @@ struct Kind {
   float shotPitch;
 };
 
-constexpr std::array<Kind, kMercenaryCount> kKinds{{
+constexpr auto kKinds = std::to_array<Kind>({
     {MercenaryEnumSkill::NONE, 1.05f},
     {MercenaryEnumSkill::HEALTH_REGENERATION, 1.2f},
     {MercenaryEnumSkill::REDUCE_DAMAGE, 1.1f},
     {MercenaryEnumSkill::DAMAGE_BONUS, 0.85f},
     {MercenaryEnumSkill::EXTRA_CASH, 0.95f},
-}};
+});
+static_assert(kKinds.size() == MercenaryData::kCount, "a kind for each mercenary");
 
 /// Swings the figure round so that the gun points at whoever is being shot.
 class TakeAim : public engine::Component {

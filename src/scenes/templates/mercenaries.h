@@ -4,8 +4,6 @@
 
 namespace game::scenes {
 
-inline constexpr int kMercenaryCount = 5;
-
 /// By id, from 1.
 engine::Template Mercenary(int id);
 

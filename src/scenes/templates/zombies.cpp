@@ -39,7 +39,7 @@ struct Kind {
 };
 
 /// By EnemysNormalType.
-constexpr std::array<Kind, 9> kKinds{{
+constexpr auto kKinds = std::to_array<Kind>({
     {"Test subject", 1, {0.19f, 0.95f}, 2, 1.08f, Missile::Skull},
     {"Infantryman", 0.8f, {0.2f, 1}, 2, 0.97f, Missile::Brick},
     {"Gas trooper", 1.2f, {0.2f, 1.1f}, 2, 0.86f, Missile::Brick},
@@ -49,7 +49,8 @@ constexpr std::array<Kind, 9> kKinds{{
     {"Kamikaze", 1, {0.19f, 1.1f}, 2, 1.2f, Missile::Brick, Trait::Kamikaze},
     {"Officer", 1.4f, {0.2f, 1.05f}, 2, 0.8f, Missile::Axe},
     {"Ghoul", 0.7f, {0.2f, 1.05f}, 2, 1.28f, Missile::Skull},
-}};
+});
+static_assert(kKinds.size() == kEnemyTypeCount, "a kind for each type");
 
 /// The ground speed of the cutscenes' sprint as it was animated.
 constexpr float kSprintStride = 4.5f;

@@ -22,6 +22,7 @@ class HouseCard : public engine::Component {
   /// Only on a rewarded ad. The fill's x scale is the share that has been watched.
   Object rewardStrip, rewardFill;
   engine::Ref<engine::Text> rewardText;
+  using Needs = engine::Needs<&HouseCard::rewardText>;
 
   void OnCreate() override;
   void Update() override;

@@ -18,6 +18,7 @@ class WatchVideo : public engine::Component, public IClickable {
   static inline AdHook WatchVideoAction;
 
   engine::Ref<MenuController> menuController;
+  using Needs = engine::Needs<&WatchVideo::menuController>;
 
   void OnCreate() override { instance = this; }
   float Clicked() override;

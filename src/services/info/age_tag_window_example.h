@@ -26,6 +26,7 @@ class AgeTagWindowExample : public engine::Component {
   /// The error line takes the prompt's place.
   engine::Ref<engine::GameObject> firstText, errorText;
   engine::Ref<engine::Text> error;
+  using Needs = engine::Needs<&AgeTagWindowExample::parent, &AgeTagWindowExample::error>;
   /// Of the privacy policy.
   std::string url;
 

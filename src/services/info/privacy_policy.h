@@ -36,6 +36,7 @@ class PrivacyPolicy : public engine::Component {
   Object scroll;
   /// Its content is the paragraphs' container, and its object is in the middle of the view.
   engine::Ref<engine::ScrollView> stoppableScroll;
+  using Needs = engine::Needs<&PrivacyPolicy::errorTextObject, &PrivacyPolicy::stoppableScroll>;
   engine::Action stopDrag;
   float viewHeight = 0;
   /// A Text that hangs from its object.

@@ -11,6 +11,7 @@ class OfferwallPage : public engine::Component {
   /// The first shows until the offer has been taken, the second from then on.
   engine::Ref<engine::GameObject> OpenOffer;
   engine::Ref<engine::GameObject> TakenOffer;
+  using Needs = engine::Needs<&OfferwallPage::OpenOffer, &OfferwallPage::TakenOffer>;
 
   void Update() override;
   void OnDestroy() override;

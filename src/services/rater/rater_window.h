@@ -29,6 +29,7 @@ class RaterWindow : public engine::Component {
   Label rateSoftReward, rateHardReward;
 
   engine::Ref<engine::TextField> userFeedBack;
+  using Needs = engine::Needs<&RaterWindow::userFeedBack>;
   /// The rate stage's controls in the plain and in the rewarded variant.
   Object plainControls, rewardedControls;
 

@@ -41,7 +41,8 @@ TEST(ShippedTables, GunsUnlockInOrderAndFitTheirBars) {
     SCOPED_TRACE(Guns::GetGunName(gun));
     skills.insert(Guns::GetGunSkill(gun));
     EXPECT_NE(Guns::GetGunDesc(gun), "");
-    EXPECT_EQ(Guns::GetGunLevelLock(gun), gun <= 13 ? gun : gun == 14 ? 15 : 18);
+    // The level-up popup announces each gun at its own level.
+    EXPECT_GT(Guns::GetGunLevelLock(gun), gun == 1 ? 0 : Guns::GetGunLevelLock(gun - 1));
     EXPECT_EQ(Guns::GetGunUpgrade(gun), 0);
     EXPECT_EQ(Guns::GetGunUpgradeCount(gun), 5);
     EXPECT_GT(std::min({Guns::GetGunGoldUnlock(gun), Guns::GetGunCS(gun),

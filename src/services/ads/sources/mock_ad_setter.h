@@ -88,6 +88,8 @@ class MockAd : public engine::Component {
   engine::Ref<engine::GameObject> interstitialControls;
   engine::Ref<engine::GameObject> rewardedControls;
   engine::Ref<engine::Text> caption;
+  using Needs =
+      engine::Needs<&MockAd::interstitialControls, &MockAd::rewardedControls, &MockAd::caption>;
 
   std::string adId;
   bool isRewarded = false;
