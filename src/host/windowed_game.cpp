@@ -14,7 +14,9 @@ using platform::Window;
 using platform::WindowEvent;
 
 WindowedGame::WindowedGame(const Options& options)
-    : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"), app_(options) {
+    : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"),
+      graphics_(!options.fullSize),
+      app_(options) {
   platform::System::ConnectDesktop();
   const engine::Image icon = engine::ReadPicture("kit/window_icon");
   window_.SetIcon(icon.width, icon.height, icon.pixels.data());
@@ -69,6 +71,7 @@ void WindowedGame::RunFrame() {
   app_.Step(Seconds(now - std::exchange(lastFrame_, now)).count());
   audio_.Follow();
   Draw();
+  graphics_.Record(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
   // Counted from the last deadline, so that oversleeping does not add up; never from so far back
   // that frames would rush to catch up.
   const auto frameTime = std::chrono::duration_cast<Clock::duration>(Seconds(App::FrameTime()));
