@@ -225,5 +225,24 @@ TEST_F(Drawing, AWorldDrawnSmallerIsStretchedAndWhatLiesOverItKeepsItsPixels) {
   EXPECT_EQ(At(21, 20), kBlue);
 }
 
+TEST_F(Drawing, ALampLightsThePartOfALongMeshThatItReaches) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  GameObject::Create("Light")->Add<Lighting>(
+      Lighting::Look{.sun = kBlack, .skyAmbient = Rgb(0x202020), .groundAmbient = Rgb(0x202020)});
+  Model fence{.meshes = {Mesh()}};
+  for (int i = 0; i < 2000; ++i) AddFace(fence.meshes[0], {2 * i - 2000, 0, 0}, 2);
+  Show(std::move(fence), {0, 0, 10})->isStill = true;
+  const auto lamp = GameObject::Create("Lamp", {}, {-6, 0, 8})->Add<PointLight>();
+  lamp->range = 4;
+
+  Draw();
+  const Color near = At(-20, 0), far = At(20, 0);
+  lamp->SetEnabled(false);
+  Draw();
+  EXPECT_GT(near.r, At(-20, 0).r + 0.05);
+  EXPECT_EQ(far, At(20, 0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -116,6 +116,7 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   state.counters["draw p99"] = Percentile(frames, &ShownGame::Frame::draw, 99);
   state.counters["draw max"] = Percentile(frames, &ShownGame::Frame::draw, 100);
   state.counters["sending p50"] = Percentile(frames, &ShownGame::Frame::sending, 50);
+  state.counters["sending min"] = Percentile(frames, &ShownGame::Frame::sending, 0);
   state.counters["scale min"] = Percentile(frames, &ShownGame::Frame::scale, 0);
   state.counters["scale p50"] = Percentile(frames, &ShownGame::Frame::scale, 50);
   state.counters["pixels a frame"] = std::round(pixels / double(frames.size()));
