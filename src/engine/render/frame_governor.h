@@ -23,6 +23,8 @@ class FrameGovernor {
 
   explicit FrameGovernor(double frameMilliseconds = 1000.0 / 60);
 
+  /// How long a frame may last, which the game may change between scenes.
+  void SetFrameTime(double milliseconds) { budget_ = milliseconds; }
   float Scale() const { return kScales[step_]; }
   int Step() const { return step_; }
   /// The time that a frame took in all, its update and its drawing, at the present scale.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/time.h"
 #include "engine/render/frame_governor.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/target.h"
@@ -38,8 +39,9 @@ Graphics::Stats Graphics::Draw(int windowWidth, int windowHeight) {
 void Graphics::Finish() { glFinish(); }
 
 void Graphics::Record(double frameMilliseconds) {
-  if (state_->governor && state_->painter.ShowedWorld())
-    state_->governor->Record(frameMilliseconds);
+  if (!state_->governor || !state_->painter.ShowedWorld()) return;
+  state_->governor->SetFrameTime(1000.0 / time::TargetFrameRate());
+  state_->governor->Record(frameMilliseconds);
 }
 
 float Graphics::WorldScale() const { return state_->governor ? state_->governor->Scale() : 1; }

@@ -25,8 +25,8 @@ class Graphics {
   Stats Draw(int windowWidth, int windowHeight);
   /// Returns once what was drawn is really there.
   void Finish();
-  /// How long the last frame took in all, its update and its drawing. A frame that showed no
-  /// world leaves the scale as it was.
+  /// How long the last frame took in all, its update and its drawing, to be weighed against the
+  /// frame rate that the game asks for. A frame that showed no world leaves the scale as it was.
   void Record(double frameMilliseconds);
   /// Of the window's pixels along each side, at which the next world's view will be drawn.
   float WorldScale() const;
