@@ -38,6 +38,8 @@ void AddGameOptions(CLI::App& cli, Options& options) {
   cli.add_option_function<std::string>("--network", setNetwork, "Pretend that the network is this")
       ->check(CLI::IsMember(kNetworks));
   cli.add_flag("--editor", options.editor, "Run as the editor, with mock advertisements");
+  cli.add_flag("--full-size", options.fullSize,
+               "Draw the world at full size even when frames run long without a graphics card");
 }
 
 void AddPlaytestOptions(CLI::App& cli, Options& options) {

@@ -18,6 +18,8 @@ struct Options {
   /// With none, the system is asked.
   std::optional<platform::Reachability> network;
   bool editor = false;
+  /// Draws the world at the window's full size, however long frames take.
+  bool fullSize = false;
   uint64_t seed = 1;
   /// The local time at the start, from which the calendar follows the frames. Empty for the real
   /// one.

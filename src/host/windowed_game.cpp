@@ -53,6 +53,7 @@ App Start(Window& window, engine::Graphics& graphics, const Options& options) {
 
 WindowedGame::WindowedGame(const Options& options)
     : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"),
+      graphics_(!options.fullSize),
       app_(Start(window_, graphics_, options)) {
   // Once, before the first scene, as the game will not say it again.
   if (const std::string told = platform::Preferences::ToldAtOpening(); !told.empty()) {
@@ -112,6 +113,7 @@ void WindowedGame::RunFrame() {
   app_.Step(Seconds(now - std::exchange(lastFrame_, now)).count());
   audio_.Follow();
   Draw();
+  graphics_.Record(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
   // Counted from the last deadline, so that oversleeping does not add up; never from so far back
   // that frames would rush to catch up.
   const auto frameTime = std::chrono::duration_cast<Clock::duration>(Seconds(App::FrameTime()));

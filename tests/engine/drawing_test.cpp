@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
@@ -37,7 +39,9 @@ class Drawing : public testing::Test {
     return square;
   }
 
-  void Draw(int width = 64, int height = 64) { picture = graphics.Capture(width, height); }
+  void Draw(int width = 64, int height = 64, std::optional<float> worldScale = {}) {
+    picture = graphics.Capture(width, height, worldScale);
+  }
 
   /// From the middle of the picture, y up.
   Color At(int x, int y) const {
@@ -186,6 +190,58 @@ TEST_F(Drawing, SceneryIsCulledInPiecesAndOnlyStillThingsCastShadows) {
   EXPECT_LT(At(0, 0).r, sunlit - 0.2);
   EXPECT_NEAR(At(-12, 0).r, sunlit, 0.05);
   EXPECT_LT(graphics.Draw(64, 64).triangles, kPanels / 2);
+}
+
+TEST_F(Drawing, AWorldDrawnSmallerIsStretchedAndWhatLiesOverItKeepsItsPixels) {
+  constexpr Layer kInterface = 2;
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  Wall({0, 0, 10}, 8)->material = {.shader = Shader::Unlit, .tint = kGreen};
+  const auto interface = GameObject::Create("Interface")->Add<Camera>();
+  interface->orthographic = true;
+  interface->orthographicSize = 32;
+  interface->clear = Camera::Clear::DepthOnly;
+  interface->layers = MaskOf(kInterface);
+  interface->order = 1;
+  // Pixels alone, which any stretching would smear.
+  for (const Vec3 at : {Vec3(20.5f, 20.5f, 5), Vec3(22.5f, 20.5f, 5), Vec3(21.5f, 21.5f, 5)})
+    Square(at, 1, kRed)->Owner()->SetLayer(kInterface);
+
+  const auto edgePixels = [&] {
+    int blends = 0;
+    for (int x = -20; x < 20; ++x) blends += At(x, 0) != kGreen && At(x, 0) != kBlue;
+    return blends;
+  };
+  Draw(64, 64, 1);
+  const Image whole = picture;
+  EXPECT_EQ(edgePixels(), 0);
+  Draw(64, 64, 0.5f);
+  EXPECT_GT(edgePixels(), 0);
+  EXPECT_EQ(At(0, 0), kGreen);
+  for (int y = 16; y < 26; ++y) {
+    for (int x = 16; x < 26; ++x) EXPECT_EQ(picture.At(32 + x, 31 - y), whole.At(32 + x, 31 - y));
+  }
+  EXPECT_EQ(At(20, 20), kRed);
+  EXPECT_EQ(At(21, 20), kBlue);
+}
+
+TEST_F(Drawing, ALampLightsThePartOfALongMeshThatItReaches) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  GameObject::Create("Light")->Add<Lighting>(
+      Lighting::Look{.sun = kBlack, .skyAmbient = Rgb(0x202020), .groundAmbient = Rgb(0x202020)});
+  Model fence{.meshes = {Mesh()}};
+  for (int i = 0; i < 2000; ++i) AddFace(fence.meshes[0], {2 * i - 2000, 0, 0}, 2);
+  Show(std::move(fence), {0, 0, 10})->isStill = true;
+  const auto lamp = GameObject::Create("Lamp", {}, {-6, 0, 8})->Add<PointLight>();
+  lamp->range = 4;
+
+  Draw();
+  const Color near = At(-20, 0), far = At(20, 0);
+  lamp->SetEnabled(false);
+  Draw();
+  EXPECT_GT(near.r, At(-20, 0).r + 0.05);
+  EXPECT_EQ(far, At(20, 0));
 }
 
 }  // namespace

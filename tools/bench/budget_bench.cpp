@@ -87,9 +87,10 @@ Frames Fight(ShownGame& game, const game::GameController& mission) {
   return frames;
 }
 
-double Percentile(Frames frames, double ShownGame::Frame::*time, size_t percent) {
-  std::ranges::sort(frames, {}, time);
-  return std::round(frames[(frames.size() - 1) * percent / 100].*time * 100) / 100;
+template <class Figure>
+double Percentile(Frames frames, Figure ShownGame::Frame::*figure, size_t percent) {
+  std::ranges::sort(frames, {}, figure);
+  return std::round(double(frames[(frames.size() - 1) * percent / 100].*figure) * 100) / 100;
 }
 
 /// The map is the first of its process, and every shot, effect and sound is new to it: a hitch at
@@ -115,6 +116,9 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   state.counters["draw p99"] = Percentile(frames, &ShownGame::Frame::draw, 99);
   state.counters["draw max"] = Percentile(frames, &ShownGame::Frame::draw, 100);
   state.counters["sending p50"] = Percentile(frames, &ShownGame::Frame::sending, 50);
+  state.counters["sending min"] = Percentile(frames, &ShownGame::Frame::sending, 0);
+  state.counters["scale min"] = Percentile(frames, &ShownGame::Frame::scale, 0);
+  state.counters["scale p50"] = Percentile(frames, &ShownGame::Frame::scale, 50);
   state.counters["pixels a frame"] = std::round(pixels / double(frames.size()));
   state.counters["triangles"] = frames.back().stats.triangles;
   state.counters["zombies"] = double(mission->wavemanager->Zombies().size());

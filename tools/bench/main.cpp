@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tools/bench/shown_game.h"
 
 namespace {
 
@@ -55,6 +59,10 @@ bool RunApart(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Our own flag, which the benchmark library would not know.
+  const auto end = std::remove(argv + 1, argv + argc, std::string_view("--full-size"));
+  bench::ShownGame::FullSize() = end != argv + argc;
+  argc = int(end - argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 

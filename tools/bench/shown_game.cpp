@@ -14,7 +14,22 @@
 
 namespace bench {
 
-ShownGame::ShownGame() {
+bool& ShownGame::FullSize() {
+  static bool fullSize = false;
+  return fullSize;
+}
+
+namespace {
+
+host::Options Options() {
+  host::Options options = playtest::DefaultOptions();
+  options.fullSize = ShownGame::FullSize();
+  return options;
+}
+
+}  // namespace
+
+ShownGame::ShownGame() : session_(Options()) {
   Do("pref TutorialDone 1");
   Do("pref vandrupel 1");
 }
@@ -55,11 +70,15 @@ ShownGame::Frame ShownGame::Show() {
   session_.Step();
   audio_.Follow();
   const double update = watch.Milliseconds();
+  engine::Graphics& graphics = session_.Graphics();
+  const float scale = graphics.WorldScale();
   const ThreadStopwatch sending;
-  const auto stats = session_.Graphics().Draw(engine::screen::Width(), engine::screen::Height());
+  const auto stats = graphics.Draw(engine::screen::Width(), engine::screen::Height());
   const double sent = sending.Milliseconds();
-  session_.Graphics().Finish();
-  return {update, watch.Milliseconds() - update, sent, stats};
+  graphics.Finish();
+  const double whole = watch.Milliseconds();
+  graphics.Record(whole);
+  return {update, whole - update, sent, stats, scale};
 }
 
 void ShownGame::ShowFrames(int count) {

@@ -43,7 +43,12 @@ class ShownGame {
   struct Frame {
     double update, draw, sending;
     engine::Graphics::Stats stats;
+    /// Of the window's pixels along each side, at which the world's view was drawn.
+    float scale;
   };
+
+  /// Whether the world's view is always drawn at full size, for the whole process.
+  static bool& FullSize();
 
   ShownGame();
 
@@ -56,7 +61,7 @@ class ShownGame {
   void ReachMenu();
 
  private:
-  playtest::Session session_{playtest::DefaultOptions()};
+  playtest::Session session_;
   engine::AudioOutput audio_{engine::AudioOutput::Device::Loopback};
 };
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/time.h"
+#include "engine/render/frame_governor.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/target.h"
 
@@ -10,17 +12,22 @@ namespace engine {
 struct Graphics::State {
   gl::Painter painter;
   /// Multisampling would double the time of a frame in software.
-  bool smoothsWindow = !gl::DrawsInSoftware();
+  bool inSoftware = gl::DrawsInSoftware();
+  bool smoothsWindow = !inSoftware;
+  /// A graphics card draws every frame at full size easily.
+  std::optional<FrameGovernor> governor;
   std::optional<gl::Target> windowTarget;
 };
 
-Graphics::Graphics() : state_(std::make_unique<State>()) {}
+Graphics::Graphics(bool governed) : state_(std::make_unique<State>()) {
+  if (governed && state_->inSoftware) state_->governor.emplace();
+}
 
 Graphics::~Graphics() = default;
 
 Graphics::Stats Graphics::Draw(int windowWidth, int windowHeight) {
   const glm::ivec2 size = glm::max(glm::ivec2(windowWidth, windowHeight), 1);
-  if (!state_->smoothsWindow) return state_->painter.Paint(0, size);
+  if (!state_->smoothsWindow) return state_->painter.Paint(0, size, WorldScale());
 
   std::optional<gl::Target>& target = state_->windowTarget;
   if (!target || target->Size() != size) target.emplace(size);
@@ -31,9 +38,17 @@ Graphics::Stats Graphics::Draw(int windowWidth, int windowHeight) {
 
 void Graphics::Finish() { glFinish(); }
 
-Image Graphics::Capture(int width, int height) {
-  const gl::Target target({width, height});
-  state_->painter.Paint(target.Name(), target.Size());
+void Graphics::Record(double frameMilliseconds) {
+  if (!state_->governor || !state_->painter.ShowedWorld()) return;
+  state_->governor->SetFrameTime(1000.0 / time::TargetFrameRate());
+  state_->governor->Record(frameMilliseconds);
+}
+
+float Graphics::WorldScale() const { return state_->governor ? state_->governor->Scale() : 1; }
+
+Image Graphics::Capture(int width, int height, std::optional<float> worldScale) {
+  const gl::Target target({width, height}, worldScale ? 0 : gl::Target::kSmoothing);
+  state_->painter.Paint(target.Name(), target.Size(), worldScale.value_or(1));
   return target.Read();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/image.h"
 
@@ -14,15 +15,24 @@ class Graphics {
     int drawCalls = 0;
   };
 
-  Graphics();
+  /// With `governed`, a software driver draws the world's view smaller while frames run long.
+  explicit Graphics(bool governed = true);
   ~Graphics();
 
-  /// Draws every live camera into the window, letterboxed to the screen's shape.
+  /// Draws every live camera into the window, letterboxed to the screen's shape. The world's view
+  /// is drawn at `WorldScale()` and stretched to fit; what lies over it is drawn at the window's
+  /// own pixels.
   Stats Draw(int windowWidth, int windowHeight);
   /// Returns once what was drawn is really there.
   void Finish();
-  /// The same picture off screen, multisampled.
-  Image Capture(int width, int height);
+  /// How long the last frame took in all, its update and its drawing, to be weighed against the
+  /// frame rate that the game asks for. A frame that showed no world leaves the scale as it was.
+  void Record(double frameMilliseconds);
+  /// Of the window's pixels along each side, at which the next world's view will be drawn.
+  float WorldScale() const;
+  /// The same picture off screen, multisampled. With `worldScale`, as a software driver draws it
+  /// into the window, unsmoothed and with the world's view at that scale.
+  Image Capture(int width, int height, std::optional<float> worldScale = {});
 
  private:
   struct State;

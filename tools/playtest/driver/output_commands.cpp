@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/core/screen.h"
 #include "tools/playtest/driver/command.h"
@@ -9,9 +10,14 @@ namespace {
 
 namespace screen = engine::screen;
 
+/// With a scale, as a window without a graphics card shows it, the world's view at that scale.
 Answer Shot(Session& session, const Words& words) {
   session.Start();
-  engine::WritePng(session.Graphics().Capture(screen::Width(), screen::Height()), words.Text(0));
+  std::optional<float> scale;
+  if (words.Has(1)) scale = float(words.Number(1));
+  if (scale && !(*scale >= 0.1f && *scale <= 1)) throw std::invalid_argument("a scale is 0.1 to 1");
+  engine::WritePng(session.Graphics().Capture(screen::Width(), screen::Height(), scale),
+                   words.Text(0));
   return {};
 }
 
@@ -51,7 +57,9 @@ Answer Profile(Session& session, const Words& words) {
   session.Start();
   engine::Graphics& graphics = session.Graphics();
   engine::Graphics::Stats most;
+  std::vector<double> scales;
   const auto draw = [&] {
+    scales.push_back(graphics.WorldScale());
     const auto stats = graphics.Draw(screen::Width(), screen::Height());
     graphics.Finish();
     most.triangles = std::max(most.triangles, stats.triangles);
@@ -61,13 +69,17 @@ Answer Profile(Session& session, const Words& words) {
   draw();
   most = {};
 
+  scales.clear();
+
   std::vector<double> updates, draws;
   for (int i = 0; i < frames; ++i) {
     updates.push_back(Milliseconds([&] { session.Step(); }));
     draws.push_back(Milliseconds(draw));
+    graphics.Record(updates.back() + draws.back());
   }
   return {{"updateMs", Percentiles(updates)},
           {"drawMs", Percentiles(draws)},
+          {"scale", {{"p50", Percentiles(scales)["p50"]}, {"min", std::ranges::min(scales)}}},
           {"triangles", most.triangles},
           {"drawCalls", most.drawCalls}};
 }

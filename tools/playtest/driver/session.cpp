@@ -26,7 +26,7 @@ host::Options DefaultOptions() {
   return {.network = platform::Reachability::None, .clock = "2026-03-02 10:00:00"};
 }
 
-Session::Session(host::Options options) : seed_(options.seed) {
+Session::Session(host::Options options) : seed_(options.seed), governed_(!options.fullSize) {
   if (options.dataFolder.empty()) options.dataFolder = temporaryData_.emplace().Path();
   app_.emplace(options);
 }
@@ -36,7 +36,7 @@ engine::Graphics& Session::Graphics() {
     window_.emplace(platform::Window::Mode::Offscreen, engine::screen::Width(),
                     engine::screen::Height());
   }
-  return graphics_ ? *graphics_ : graphics_.emplace();
+  return graphics_ ? *graphics_ : graphics_.emplace(governed_);
 }
 
 void Session::Step() {

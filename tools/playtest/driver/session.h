@@ -55,6 +55,7 @@ class Session {
   std::optional<engine::Graphics> graphics_;
   std::optional<host::App> app_;
   uint64_t seed_;
+  bool governed_;
   double elapsed_ = 0;
   int failuresSeen_ = 0;
   bool hasQuit_ = false;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "engine/assets/sprite.h"
 #include "engine/render/gl/model_shaders.h"
 #include "engine/render/gl/textures.h"
+#include "engine/render/lighting.h"
 #include "engine/render/model_renderer.h"
 
 namespace engine::gl {
@@ -19,6 +21,8 @@ constexpr float kAlwaysCoarseFrom = 60;
 constexpr int kFineTrianglesOfACrowd = 20'000;
 
 constexpr float kWholePower = 0.65f, kGonePower = 0.2f;
+
+constexpr std::string_view kAwayFromLamps = "#define AWAY_FROM_LAMPS";
 
 Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -41,6 +45,14 @@ Vec4 BurnUniform(const Material& material) {
           material.dissolveTextureOffset};
 }
 
+/// From a point outside them, or 0.
+float DistanceToBox(const PosedModel& model, const GpuMesh::Box& box, Vec3 point) {
+  const glm::mat4x3 toWorld = glm::transpose(model.bones[box.bone]);
+  const Vec3 reach = glm::abs(toWorld[0] * box.half.x) + glm::abs(toWorld[1] * box.half.y) +
+                     glm::abs(toWorld[2] * box.half.z);
+  return glm::length(glm::max(glm::abs(toWorld * Vec4(box.centre, 1) - point) - reach, 0.f));
+}
+
 /// The distance to the nearest of the boxes that are in sight, if any is.
 std::optional<float> NearestInSight(const View& view, const PosedModel& model,
                                     const std::vector<GpuMesh::Box>& boxes) {
@@ -59,15 +71,41 @@ std::optional<float> NearestInSight(const View& view, const PosedModel& model,
   return nearest;
 }
 
-/// Unbroken runs of the clusters that are in sight, each of clusters that one program draws.
-std::vector<GpuMesh::Cluster> RunsInSight(const View& view, const PosedModel& model,
-                                          const std::vector<GpuMesh::Cluster>& clusters) {
-  std::vector<GpuMesh::Cluster> runs;
+/// The lamps that reach any of the boxes.
+std::vector<LampReach> LampsReaching(const PosedModel& model,
+                                     const std::vector<GpuMesh::Box>& boxes,
+                                     const std::vector<LampReach>& lamps) {
+  std::vector<LampReach> reaching;
+  for (const LampReach& lamp : lamps) {
+    if (std::ranges::any_of(boxes, [&](const GpuMesh::Box& box) {
+          return DistanceToBox(model, box, lamp.centre) < lamp.range;
+        })) {
+      reaching.push_back(lamp);
+    }
+  }
+  return reaching;
+}
+
+/// Indices that one program draws.
+struct Run {
+  int first, count, influences;
+  bool isNearLamps;
+};
+
+/// Unbroken runs of the clusters that are in sight.
+std::vector<Run> RunsInSight(const View& view, const PosedModel& model,
+                             const std::vector<GpuMesh::Cluster>& clusters,
+                             const std::vector<LampReach>& lamps) {
+  std::vector<Run> runs;
   for (const GpuMesh::Cluster& cluster : clusters) {
     if (clusters.size() > 1 && !NearestInSight(view, model, cluster.boxes)) continue;
+    const bool isNearLamps =
+        !lamps.empty() &&
+        (clusters.size() == 1 || !LampsReaching(model, cluster.boxes, lamps).empty());
     const bool goesOn = !runs.empty() && runs.back().first + runs.back().count == cluster.first &&
-                        runs.back().influences == cluster.influences;
-    if (!goesOn) runs.push_back({cluster.first, 0, cluster.influences});
+                        runs.back().influences == cluster.influences &&
+                        runs.back().isNearLamps == isNearLamps;
+    if (!goesOn) runs.push_back({cluster.first, 0, cluster.influences, isNearLamps});
     runs.back().count += cluster.count;
   }
   return runs;
@@ -101,6 +139,11 @@ ModelPass::ModelPass(ModelCache& models, Tally& tally)
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 1),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 2),
              SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4)},
+      solidAwayFromLamps_{
+          SkinnedProgram(kModelVertexShader, kModelFragmentShader, 0, kAwayFromLamps),
+          SkinnedProgram(kModelVertexShader, kModelFragmentShader, 1, kAwayFromLamps),
+          SkinnedProgram(kModelVertexShader, kModelFragmentShader, 2, kAwayFromLamps),
+          SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4, kAwayFromLamps)},
       seeThrough_(
           SkinnedProgram(kModelVertexShader, kModelFragmentShader, 4, "#define SEE_THROUGH")) {}
 
@@ -111,8 +154,9 @@ bool ModelPass::IsSeeThrough(const ModelRenderer& renderer) {
 void ModelPass::DrawSolid(const View& view, std::span<const ModelRenderer* const> renderers) {
   std::vector<PosedModel> models;
   for (const ModelRenderer* renderer : renderers) models.push_back(models_.Pose(*renderer));
+  const std::vector<LampReach> lamps = Lamps(view);
   std::vector<Sighting> sightings;
-  for (const PosedModel& model : models) Sight(view, model, sightings);
+  for (const PosedModel& model : models) Sight(view, model, lamps, sightings);
   // Nearest first, so that what they hide is left unshaded.
   std::ranges::stable_sort(sightings, {}, [](const Sighting& sighting) {
     return std::pair(sighting.distance, sighting.model->renderer->Serial());
@@ -129,7 +173,7 @@ void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) 
   if (Alpha(renderer) <= 0 || Burnt(material) >= 1) return;
   const PosedModel model = models_.Pose(renderer);
   std::vector<Sighting> sightings;
-  Sight(view, model, sightings);
+  Sight(view, model, Lamps(view), sightings);
 
   SetState(true);
   Bind(Unit::Pattern, PatternOf(material));
@@ -147,13 +191,27 @@ void ModelPass::WarmUp(const Geometry& speck) {
   };
   Bind(Unit::Pattern, noise_);
   for (const Program& program : solid_) draw(program, false);
+  for (const Program& program : solidAwayFromLamps_) draw(program, false);
   draw(seeThrough_, true);
 }
 
-void ModelPass::Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings) {
+std::vector<LampReach> ModelPass::Lamps(const View& view) {
+  std::vector<LampReach> lamps;
+  if (view.viewer.orthographic) return lamps;
+  for (const PointLight* lamp : PointLight::Roster()) {
+    if (lamp->intensity > 0 && lamp->range > 0)
+      lamps.push_back({lamp->Owner()->Position(), lamp->range});
+  }
+  return lamps;
+}
+
+void ModelPass::Sight(const View& view, const PosedModel& model,
+                      const std::vector<LampReach>& lamps, std::vector<Sighting>& sightings) {
   for (const GpuMesh* mesh : model.meshes) {
-    if (const std::optional<float> distance = NearestInSight(view, model, mesh->boxes))
-      sightings.push_back({&model, mesh, *distance, CoarseWillDo(view, model, *mesh, *distance)});
+    const std::optional<float> distance = NearestInSight(view, model, mesh->boxes);
+    if (!distance) continue;
+    sightings.push_back({&model, mesh, *distance, CoarseWillDo(view, model, *mesh, *distance),
+                         LampsReaching(model, mesh->boxes, lamps)});
   }
 }
 
@@ -178,9 +236,9 @@ void ModelPass::Draw(const View& view, const Sighting& sighting, Program* seeThr
   const Material& material = renderer.material;
   const GpuMesh& mesh = *sighting.mesh;
   const Program* inUse = nullptr;
-  for (const GpuMesh::Cluster& run :
-       RunsInSight(view, *sighting.model, sighting.isCoarse ? mesh.coarse : mesh.fine)) {
-    Program& program = seeThrough ? *seeThrough : SolidProgram(run.influences);
+  for (const Run& run : RunsInSight(view, *sighting.model,
+                                    sighting.isCoarse ? mesh.coarse : mesh.fine, sighting.lamps)) {
+    Program& program = seeThrough ? *seeThrough : SolidProgram(run.influences, run.isNearLamps);
     if (&program != inUse) {
       program.Use();
       sighting.model->SendBones(program);

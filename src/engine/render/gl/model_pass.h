@@ -14,6 +14,12 @@ struct Material;
 
 namespace engine::gl {
 
+/// Where a lamp is, and how far its light reaches.
+struct LampReach {
+  Vec3 centre;
+  float range;
+};
+
 /// Draws the parts of models that are in sight, each mesh as finely as its distance calls for.
 class ModelPass {
  public:
@@ -35,21 +41,28 @@ class ModelPass {
     const GpuMesh* mesh;
     float distance;
     bool isCoarse;
+    /// Those that reach some of it. The light of lamps is worked out for no vertex that is out
+    /// of their reach.
+    std::vector<LampReach> lamps;
   };
 
-  static void Sight(const View& view, const PosedModel& model, std::vector<Sighting>& sightings);
+  static std::vector<LampReach> Lamps(const View& view);
+  static void Sight(const View& view, const PosedModel& model, const std::vector<LampReach>& lamps,
+                    std::vector<Sighting>& sightings);
   /// A crowd is of creatures: the meshes that bend, with several bones to a vertex.
   static void CoarsenCrowd(std::span<Sighting> nearestFirst);
   /// With `seeThrough`, or else with the solid program that each cluster needs.
   void Draw(const View& view, const Sighting& sighting, Program* seeThrough);
-  Program& SolidProgram(int influences) { return solid_[std::min(influences, 3)]; }
+  Program& SolidProgram(int influences, bool isNearLamps) {
+    return (isNearLamps ? solid_ : solidAwayFromLamps_)[std::min(influences, 3)];
+  }
   GLuint PatternOf(const Material& material);
 
   ModelCache& models_;
   Tally& tally_;
   Texture noise_;
   std::map<std::string, Texture> patterns_;
-  std::array<Program, 4> solid_;
+  std::array<Program, 4> solid_, solidAwayFromLamps_;
   Program seeThrough_;
 };
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 // INFLUENCES is the number of bones that move a vertex. SEE_THROUGH adds fading and dissolving.
+// AWAY_FROM_LAMPS leaves out the light of lamps, for what none of them reaches.
 namespace engine::gl {
 
 /// Gives the vertex shaders below the function Placement.
@@ -78,7 +79,11 @@ void main() {
   vec3 albedo = base * base;
   vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * normal.y) * (0.85 + 0.35 * frontal);
   vec3 bounce = sunLight * (0.035 - 0.03 * toSun);
+#ifdef AWAY_FROM_LAMPS
+  vec3 lamps = vec3(0.0);
+#else
   vec3 lamps = PointLights(world, normal);
+#endif
   vec3 shade = albedo * ((ambient + bounce) * open + lamps * (0.4 + 0.6 * open));
 
   float mirrored = 2.0 * frontal * normal.y - toEye.y;

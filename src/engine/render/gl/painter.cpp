@@ -71,6 +71,12 @@ Subjects SubjectsOf(const Camera& camera, const View& view) {
   return subjects;
 }
 
+/// Whether it paints the whole of a picture in three dimensions, which the cameras after it may
+/// add to.
+bool StartsWorldView(const Camera& camera) {
+  return !camera.orthographic && camera.clear != Camera::Clear::DepthOnly;
+}
+
 /// Whether `front` only adds to the picture of `back`, from nearer than all of it.
 bool LiesOver(const Camera& front, const Camera& back) {
   return front.clear == Camera::Clear::DepthOnly && !front.orthographic &&
@@ -94,7 +100,7 @@ void Painter::Attempt(Step step) {
   }
 }
 
-Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
+Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size, float worldScale) {
   tally_.stats = {};
   Anticipate();
 
@@ -106,18 +112,50 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size) {
   SetViewport({Vec2(0), size});
   ClearTo(kBlack);
   const std::vector<Camera*> cameras = Camera::InOrder();
-  for (size_t i = 0; i < cameras.size(); ++i) {
-    if (i + 1 < cameras.size() && LiesOver(*cameras[i + 1], *cameras[i])) {
-      PaintLayered(*cameras[i], *cameras[i + 1], framebuffer, Letterbox(size));
-      ++i;
-    } else {
-      PaintCamera(*cameras[i], framebuffer, Letterbox(size));
-    }
-    tally_.HandOver();
+  showedWorld_ = std::ranges::any_of(cameras, [](Camera* c) { return StartsWorldView(*c); });
+  const Rect viewport = Letterbox(size);
+  const auto isSmaller = [&](const Camera* camera) {
+    return worldScale < 1 && StartsWorldView(*camera);
+  };
+  if (!std::ranges::any_of(cameras, isSmaller)) smaller_.reset();
+  // In runs: a world's view with the cameras that add to it, and whatever lies between.
+  for (auto from = cameras.begin(); from != cameras.end();) {
+    const bool smaller = isSmaller(*from);
+    const auto to = std::find_if(from + 1, cameras.end(), [&](const Camera* camera) {
+      return isSmaller(camera) || (smaller && camera->orthographic);
+    });
+    const std::span<Camera* const> run(from, to);
+    smaller ? PaintSmaller(run, framebuffer, viewport, worldScale)
+            : PaintCameras(run, framebuffer, viewport);
+    from = to;
   }
   Attempt([&] { pages_.Advance(); });
   hasPainted_ = true;
   return tally_.stats;
+}
+
+void Painter::PaintCameras(std::span<Camera* const> cameras, GLuint framebuffer,
+                           const Rect& viewport) {
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    if (i + 1 < cameras.size() && LiesOver(*cameras[i + 1], *cameras[i])) {
+      PaintLayered(*cameras[i], *cameras[i + 1], framebuffer, viewport);
+      ++i;
+    } else {
+      PaintCamera(*cameras[i], framebuffer, viewport);
+    }
+    tally_.HandOver();
+  }
+}
+
+void Painter::PaintSmaller(std::span<Camera* const> cameras, GLuint framebuffer,
+                           const Rect& viewport, float scale) {
+  const glm::ivec2 size = glm::max(glm::round(viewport.Size() * scale), 1.f);
+  if (!smaller_ || smaller_->Size() != size) smaller_.emplace(size, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, smaller_->Name());
+  SetViewport({Vec2(0), size});
+  ClearTo(kBlack);
+  PaintCameras(cameras, smaller_->Name(), {Vec2(0), size});
+  smaller_->StretchTo(framebuffer, viewport);
 }
 
 void Painter::Anticipate() {
@@ -166,6 +204,10 @@ void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
     flats_.Begin(view, amongModels);
     flats_.WarmUp();
   }
+  // What stretches a smaller world's view over the window is compiled at its first use too.
+  const Target speckPicture({1, 1}, 0), stretched({2, 2}, 0);
+  speckPicture.StretchTo(stretched.Name(), {Vec2(0), Vec2(2)});
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   tally_.stats = stats;
 }
 

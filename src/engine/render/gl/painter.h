@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/gl/scene_block.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_pass.h"
+#include "engine/render/gl/target.h"
 
 namespace engine {
 class Renderer;
@@ -21,8 +23,12 @@ namespace engine::gl {
 /// flat or see-through from far to near.
 class Painter {
  public:
-  /// Into `framebuffer`, which is `size` pixels, letterboxed to the screen's shape.
-  Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size);
+  /// Into `framebuffer`, which is `size` pixels, letterboxed to the screen's shape. Below a
+  /// `worldScale` of 1 the world's view is drawn that much smaller and stretched to fit, and what
+  /// lies over it is drawn at `size`.
+  Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size, float worldScale = 1);
+  /// Whether the last picture had a world's view in it.
+  bool ShowedWorld() const { return showedWorld_; }
 
  private:
   /// What only scenes in three dimensions need. Setting it up takes a moment.
@@ -42,6 +48,11 @@ class Painter {
   /// Has the driver compile every shader. Unless the first frame needs them this waits for the
   /// second, so that it holds up neither the first picture nor the first map.
   void SetUpSolids(const View& view, GLuint framebuffer);
+  /// Pairs each camera with one that only adds to its picture.
+  void PaintCameras(std::span<Camera* const> cameras, GLuint framebuffer, const Rect& viewport);
+  /// Into a smaller picture of its own, which is then stretched over `viewport`.
+  void PaintSmaller(std::span<Camera* const> cameras, GLuint framebuffer, const Rect& viewport,
+                    float scale);
   void PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport);
   /// Paints `back` with `front` over it. The front's solid models come first, in the nearest part
   /// of the depth range: they hide what lies behind them, and their pixels are shaded while the
@@ -64,8 +75,10 @@ class Painter {
   SceneBlock block_;
   FlatPass flats_{pages_, tally_};
   std::optional<Solids> solids_;
+  std::optional<Target> smaller_;
 
   bool hasPainted_ = false;
+  bool showedWorld_ = false;
   std::string scene_;
   uint64_t firstUnseenSerial_ = 0;
   std::set<std::string> reported_;

@@ -8,8 +8,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kSamples = 4;
-
 void Attach(GLenum attachment, GLuint storage, GLenum format, int samples, glm::ivec2 size) {
   glBindRenderbuffer(GL_RENDERBUFFER, storage);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -18,12 +16,12 @@ void Attach(GLenum attachment, GLuint storage, GLenum format, int samples, glm::
 
 }  // namespace
 
-Target::Target(glm::ivec2 size) : size_(size) {
+Target::Target(glm::ivec2 size, int samples) : size_(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
   Attach(GL_COLOR_ATTACHMENT0, resolvedColor_, GL_RGBA8, 0, size);
   glBindFramebuffer(GL_FRAMEBUFFER, sampled_);
-  Attach(GL_COLOR_ATTACHMENT0, sampledColor_, GL_RGBA8, kSamples, size);
-  Attach(GL_DEPTH_ATTACHMENT, sampledDepth_, GL_DEPTH_COMPONENT24, kSamples, size);
+  Attach(GL_COLOR_ATTACHMENT0, sampledColor_, GL_RGBA8, samples, size);
+  Attach(GL_DEPTH_ATTACHMENT, sampledDepth_, GL_DEPTH_COMPONENT24, samples, size);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
     throw std::runtime_error(fmt::format("cannot draw a picture of {}x{}", size.x, size.y));
 }
@@ -33,6 +31,17 @@ void Target::CopyToWindow() const {
   Resolve();
   CopyTo(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Target::StretchTo(GLuint framebuffer, const Rect& pixels) const {
+  const glm::ivec2 from(pixels.min), to(pixels.max);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sampled_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                    GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 Image Target::Read() const {

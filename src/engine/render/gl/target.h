@@ -6,15 +6,19 @@
 
 namespace engine::gl {
 
-/// A multisampled picture off screen.
+/// A picture off screen, multisampled unless it is to be stretched.
 class Target {
  public:
-  explicit Target(glm::ivec2 size);
+  static constexpr int kSmoothing = 4;
+
+  explicit Target(glm::ivec2 size, int samples = kSmoothing);
 
   glm::ivec2 Size() const { return size_; }
   GLuint Name() const { return sampled_; }
 
   void CopyToWindow() const;
+  /// Stretches an unsmoothed picture over `pixels` of `framebuffer`, which is left bound.
+  void StretchTo(GLuint framebuffer, const Rect& pixels) const;
   Image Read() const;
 
  private:
