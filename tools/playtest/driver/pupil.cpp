@@ -74,7 +74,8 @@ void LeaveResult(Session& session) {
 
 }  // namespace
 
-std::vector<int> PlayTutorial(Session& session, int lastPage) {
+std::vector<int> PlayTutorial(Session& session, int lastPage,
+                              const std::function<void()>& beforeEachTap) {
   if (!MenuController::IsTutorial || !ObjectsOfClass("Loader").empty()) ReachMenu(session);
   if (!MenuController::IsTutorial) throw std::runtime_error("the tutorial has been done");
 
@@ -98,6 +99,7 @@ std::vector<int> PlayTutorial(Session& session, int lastPage) {
     }
     if (isShowing && page >= lastPage && (!guide || guide->Control())) return pages;
     if (guide) {
+      if (beforeEachTap && guide->Control()) beforeEachTap();
       Follow(session, *guide, page);
     } else if (!isShowing && engine::time::Scale() == 0) {
       // The fighter would take this page's freeze for a panel, and press the back key.
