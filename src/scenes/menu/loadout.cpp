@@ -177,7 +177,7 @@ void AddLoadout(const MenuStage& stage) {
   const auto armory = pane->Add<MissionArmory>();
   armory->popupcontroller = stage.popups;
   armory->upperBarcontroller = stage.upperBar;
-  armory->Fade = AddFade(pane);
+  armory->Fade = AddCover(pane);
   armory->ShowHideAudio = AddSound(pane, "book");
 
   const SlidingBook left = AddBook(pane, MissionArmory::kLeftSlide, Widening(484, 620));

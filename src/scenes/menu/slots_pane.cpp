@@ -156,7 +156,7 @@ void AddSlotMachine(const MenuStage& stage) {
   pane->SetActive(false);
   const auto slots = pane->Add<SlotController>();
   SetPictures(*slots);
-  AddFade(pane)->SetActive(true);
+  AddCover(pane)->SetActive(true);
 
   const Object machine = kit::Group(pane, "Machine", {Widening(-26, 0), -48});
   kit::Rays(kit::Group(machine, "Glory", {}, 6), {}, 1900)->Get<engine::Renderer>()->opacity = 0.4f;
