@@ -25,7 +25,7 @@ constexpr std::array<Poster, 3> kPosters = {{
      {400, 200},
      "Six barrels.\nNo arguments.",
      "The Carousel clears a platform faster than the last train home.",
-     "In the armoury"},
+     "In the armory"},
     {"pictures/portrait_mercenary_2",
      {280, 336},
      "Never ride\nalone.",
@@ -34,7 +34,7 @@ constexpr std::array<Poster, 3> kPosters = {{
     {"pictures/card_boss_1",
      {310, 372},
      "He is on\nthe line.",
-     "Grenades, medkits and armour: stock up before you meet him.",
+     "Grenades, medkits and armor: stock up before you meet him.",
      "In the shop"},
 }};
 
