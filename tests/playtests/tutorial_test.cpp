@@ -97,6 +97,24 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, OnEveryScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720),
                                          std::pair(1600, 720), std::pair(2400, 1080)));
 
+// The day's bonus shows under the goal in the tutorial's mission too.
+TEST(Tutorial, ItsAdviceInTheFightLeavesTheGoalAndTheBonusInSight) {
+  Playthrough game;
+  for (const int page : {18, 22, 23}) {
+    SCOPED_TRACE(page);
+    PlayTutorial(game.session, page);
+    game.Do("wait 0.5");
+    const auto advice = GameController::instance->TutorialPages.at(page - 14);
+    ASSERT_TRUE(advice->IsActiveInScene());
+    const engine::Rect area = kit::Extent(*advice);
+    const auto headings = kit::LandmarksDownTo(advice->Position().z);
+    EXPECT_GE(headings.size(), 2u);
+    for (const engine::Rect& heading : headings) {
+      EXPECT_FALSE(Overlaps(area, heading)) << "covers " << Where(heading);
+    }
+  }
+}
+
 class StoppedAtPage : public testing::TestWithParam<int> {};
 
 TEST_P(StoppedAtPage, TheTutorialStartsOverAtTheNextStart) {
