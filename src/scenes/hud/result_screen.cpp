@@ -187,15 +187,16 @@ void AddPay(Object panel, Status& status) {
       {.at = {172, -46}, .text = "+ 0", .width = 100, .align = Align::Right, .color = kit::kLime});
   status.REWARD->SetActive(false);
 
-  kit::Paragraph(kit::Group(status.RedFade, "Advice", kAwardsAt, kVerdictDepth),
-                 {.at = {0, -165},
-                  .box = {340, 170},
-                  .text = Global::Lvl() >= MissionArmory::kArmorLevel
-                              ? "No pay for a lost train. Upgrade your gun, buy armor and go back in."
-                              : "No pay for a lost train. Upgrade your gun, take medkits and go back "
-                                "in.",
-                  .align = Align::Centre,
-                  .color = kit::kPaper});
+  kit::Paragraph(
+      kit::Group(status.RedFade, "Advice", kAwardsAt, kVerdictDepth),
+      {.at = {0, -165},
+       .box = {340, 170},
+       .text = Global::Lvl() >= MissionArmory::kArmorLevel
+                   ? "No pay for a lost train. Upgrade your gun, buy armor and go back in."
+                   : "No pay for a lost train. Upgrade your gun, take medkits and go back "
+                     "in.",
+       .align = Align::Centre,
+       .color = kit::kPaper});
 }
 
 void AddAwards(Object screen, Status& status) {
