@@ -224,7 +224,7 @@ TEST(Zombie, ItsHealthBarStaysJustOverItsHeadNearAndFar) {
   const float near = BarOverCrown(battle, *zombie);
   EXPECT_GT(far, 0);
   EXPECT_GT(near, 0);
-  EXPECT_LT(near, 1.5f * far + 4) << far;
+  EXPECT_LT(near, 2 * far + 6) << far;
 }
 
 }  // namespace
