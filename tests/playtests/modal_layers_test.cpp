@@ -49,6 +49,28 @@ bool CoversTheScreen(const Shown& shown) {
   return area.Intersection(screen).Size() == screen.Size();
 }
 
+/// The nearest dimmer covers the screen, is nearer than `depth`, dims as every popup's does, and
+/// has nothing over it but its own popup.
+void ExpectTheTopPopupAloneOverItsDimmer(float depth) {
+  const auto shown = ShownOnScreen();
+  const Shown* dimmer = nullptr;
+  for (const Shown& sheet : shown) {
+    if (sheet.name == "Dimmer" && CoversTheScreen(sheet) && (!dimmer || sheet.z < dimmer->z))
+      dimmer = &sheet;
+  }
+  ASSERT_TRUE(dimmer) << "no dimmer";
+  ASSERT_LT(dimmer->z, depth) << "the popup brings no dimmer";
+  EXPECT_NEAR(dimmer->renderer->ShownColor().a, kPopupDimming, 0.01f);
+  const engine::GameObject* popup = dimmer->renderer->Owner()->Parent().Get();
+  for (const Shown& over : shown) {
+    if (over.z >= dimmer->z) continue;
+    const engine::GameObject* up = over.renderer->Owner();
+    while (up && up != popup) up = up->Parent().Get();
+    EXPECT_TRUE(up) << over.name << " under " << over.renderer->Owner()->Parent()->name
+                    << " lies over the dimmer";
+  }
+}
+
 void Settle(Playthrough& game) { game.Do("wait 1.5"); }
 
 class AtEveryAspect : public testing::TestWithParam<std::pair<int, int>> {
@@ -120,24 +142,7 @@ TEST_P(AtEveryAspect, EveryPopupDimsWhatIsBehindItAlike) {
       SCOPED_TRACE(fmt::format("{}{}", name, overAPane ? " over the weapons" : ""));
       show();
       Game().Do("wait 1");
-      const auto shown = ShownOnScreen();
-      const Shown* dimmer = nullptr;
-      for (const Shown& sheet : shown) {
-        if (sheet.name == "Dimmer" && CoversTheScreen(sheet) && (!dimmer || sheet.z < dimmer->z))
-          dimmer = &sheet;
-      }
-      ASSERT_TRUE(dimmer) << "no dimmer";
-      ASSERT_LT(dimmer->z, kit::depth::kOverPane) << "the popup brings no dimmer";
-      EXPECT_NEAR(dimmer->renderer->ShownColor().a, kPopupDimming, 0.01f);
-      // What is nearer than the dimmer is the popup's own.
-      const engine::GameObject* popup = dimmer->renderer->Owner()->Parent().Get();
-      for (const Shown& over : shown) {
-        if (over.z >= dimmer->z) continue;
-        const engine::GameObject* up = over.renderer->Owner();
-        while (up && up != popup) up = up->Parent().Get();
-        EXPECT_TRUE(up) << over.name << " under " << over.renderer->Owner()->Parent()->name
-                        << " lies over the dimmer";
-      }
+      ExpectTheTopPopupAloneOverItsDimmer(kit::depth::kOverPane);
       // The exit popup comes and goes with the same call; the others go with the back key.
       if (std::string_view(name) == "exit") {
         popups->ShowExitPopup();
@@ -147,6 +152,20 @@ TEST_P(AtEveryAspect, EveryPopupDimsWhatIsBehindItAlike) {
       Game().Do("wait 1");
     }
   }
+}
+
+// In a fight, the supplies and a confirmation stacked on them.
+TEST_P(AtEveryAspect, TheSuppliesAndAConfirmationOverThemDimTheFightAlike) {
+  Game().Do(
+      "pref Grenade 0\nmission 3 kill easy\nuntil text \"Tap to continue\"\n"
+      "tap-text \"Tap to continue\"\nfight 4\ntap GrenadeButton\nwait 1");
+  {
+    SCOPED_TRACE("supplies");
+    ExpectTheTopPopupAloneOverItsDimmer(kit::depth::kHud);
+  }
+  Game().Do("tap-text \"Buy 1\"\nwait 1");
+  SCOPED_TRACE("a confirmation over them");
+  ExpectTheTopPopupAloneOverItsDimmer(kit::depth::kOverPane);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, AtEveryAspect,
