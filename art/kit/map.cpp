@@ -27,7 +27,7 @@ constexpr std::array<Town, 12> kVillages = {{{"Anvik", -690, -40},
                                              {"Lenz", -20, 270},
                                              {"Kolm", 250, 285},
                                              {"Yarrow", 520, 265},
-                                             {"Dunmarl", 480, -120},
+                                             {"Dunmark", 480, -120},
                                              {"Ostrel", 770, 40},
                                              {"Pell", 800, -200},
                                              {"Hask", 990, 110},
@@ -211,7 +211,7 @@ Figure Front() {
       front.At(8, 0).Stroke(kPencil.Faded(0.55f), 14).Dashed(2, 9) +
       arrow.Turned(-10).At(520, -60) + arrow.Turned(14).At(505, 205) +
       arrow.Turned(-24).At(500, -290) +
-      Text("NO WORD SINCE TUESDAY", 19, Face::Italic).Turned(-7).At(900, 28).Fill(kPencil);
+      Text("NO WORD SINCE TUESDAY", 18, Face::Italic).Turned(-7).At(735, 92).Fill(kPencil);
   for (const Town& village : kVillages) {
     if (village.x > 500) marks += loss.At(PlaceOf(village));
   }

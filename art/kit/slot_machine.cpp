@@ -25,13 +25,6 @@ Drawing Cabinet() {
       {52, 52});
 }
 
-Figure Lever() {
-  return Finished(Polished(Box(44, 96, 12).At(-14, 88), kBrass) +
-                  Box(13, 70, 6).At(-12, 88).Fill(kSoot) + Wire(Path("M-12 88L8-90"), kSilver, 10) +
-                  Ball(Circle(27).At(9, -106), kScarlet) +
-                  Ellipse(8, 5).Turned(-35).At(0, -119).Fill(kWhite.Faded(0.8f)));
-}
-
 }  // namespace
 
 Drawings SlotCabinet() { return {Cabinet()}; }
@@ -54,7 +47,6 @@ Drawings SlotMachine() {
       {"slot_reel_shade", {200, 300}, window.Fill(curve) + Wire(window, kBrass, 5)},
       {"slot_separator", {160, 20}, separator},
       Icon("slot_marker", Polished(Path("M-40-36L44 0L-40 36L-26 0Z"), kGold), 56),
-      {"slot_lever", {96, 290}, Lever()},
   };
 }
 

@@ -97,7 +97,7 @@ Track Defeat() {
 }  // namespace
 
 void StockMusic(Shelf& shelf) {
-  AddMusic(shelf, "music_menu", kBars * 3 * kWaltzBeat, 2.2f, 0.34f, MenuTheme);
+  AddMusic(shelf, "music_menu", kBars * 3 * kWaltzBeat, 2.2f, 0.29f, MenuTheme);
   AddMusic(shelf, "music_battle", kBars * 4 * kMarchBeat, 1.2f, 0.3f, BattleLoop);
   AddSound(shelf, "win", {.peak = 0.85f}, Victory);
   AddSound(shelf, "lose", {.peak = 0.85f, .narrow = true}, Defeat);

@@ -44,6 +44,15 @@ void AddGameOptions(CLI::App& cli, Options& options) {
 
 void AddPlaytestOptions(CLI::App& cli, Options& options) {
   cli.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+  cli.add_option("--reaction", options.reaction, "The bot's seconds between seeing and acting")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(0.0, 5.0))
+      ->capture_default_str();
+  cli.add_option("--turn", options.turn,
+                 "The fastest that the bot's aim turns, in degrees a second; 0 for no limit")
+      ->type_name("DEGREES")
+      ->check(CLI::Range(0.f, 10000.f))
+      ->capture_default_str();
   cli.add_option("--clock", options.clock, "The local time at the start")->capture_default_str();
   cli.add_option("script", options.script, "Commands to run, in place of standard input")
       ->type_name("FILE");

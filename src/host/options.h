@@ -21,6 +21,10 @@ struct Options {
   /// Draws the world at the window's full size, however long frames take.
   bool fullSize = false;
   uint64_t seed = 1;
+  /// The playtest bot's seconds between seeing and acting, and the fastest that its aim turns, in
+  /// degrees a second; zero for no limit.
+  double reaction = 0.25;
+  float turn = 0;
   /// The local time at the start, from which the calendar follows the frames. Empty for the real
   /// one.
   std::string clock;

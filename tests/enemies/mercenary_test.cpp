@@ -49,7 +49,7 @@ TEST(Mercenary, IsHurtDiesAndIsBroughtBackWithAMedkit) {
   hunter->HP = 1000;
   hunter->DMG = mercenary->MAXHP * 0.6f;
 
-  ASSERT_TRUE(RunUntil([&] { return battle.mission->HealMercenaryButton->IsActive(); }, 20));
+  ASSERT_TRUE(RunUntil([&] { return battle.mission->HealMercenaryButton->IsActive(); }, 30));
   ASSERT_TRUE(RunUntil([&] { return mercenary->mercenaryAIEnum == MercenaryAIEnum::DEAD; }));
   EXPECT_EQ(battle.player->HP, 100);
   EXPECT_LT(SecondsUntilHurt(battle), 8) << "his killer turns on the player";

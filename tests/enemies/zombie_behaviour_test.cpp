@@ -5,6 +5,8 @@
 #include "enemies/zombies/jumper_prototype.h"
 #include "enemies/zombies/zombie_animator.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "foundation/tables/enemys_data.h"
 #include "foundation/tables/mission_data.h"
@@ -192,6 +194,37 @@ TEST(StandAlone, DecorativeZombieStandsOnTheGroundFacingThePlayer) {
   EXPECT_LT(extra->Position().y, 0.3f);
   EXPECT_NEAR(extra->Euler().y, 315, 1);
   EXPECT_EQ(extra->Get<engine::Animator>()->State(), "SlowWalk");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+using namespace support;
+using engine::Vec3;
+
+/// How far above the top of its head a zombie's health bar is on the screen, in pixels.
+float BarOverCrown(const Battle& battle, const EnemyController& zombie) {
+  const engine::Camera& camera = *battle.player->PlayerCamera;
+  const auto head = zombie.HeadShotPlaceHolder;
+  const float radius = head->Get<engine::CapsuleCollider>()->radius * head->WorldPose().scale.y;
+  const Vec3 crown = camera.WorldToScreen(head->Position() + engine::kUp * radius);
+  const Vec3 bar = camera.WorldToScreen(zombie.Owner()->FindChild("Health bar")->Position());
+  return bar.y - crown.y;
+}
+
+// Far off, the bar's gap is a few pixels; at the sandbags it was once a hand's breadth.
+TEST(Zombie, ItsHealthBarStaysJustOverItsHeadNearAndFar) {
+  Battle battle;
+  const auto zombie = SpawnZombie(battle);
+  RunSeconds(0.5f);
+  const float far = BarOverCrown(battle, *zombie);
+  ASSERT_TRUE(RunUntil([&] { return zombie->AI == EnemyAI::Atack; }, 30));
+  const float near = BarOverCrown(battle, *zombie);
+  EXPECT_GT(far, 0);
+  EXPECT_GT(near, 0);
+  EXPECT_LT(near, 2 * far + 6) << far;
 }
 
 }  // namespace

@@ -60,6 +60,38 @@ TEST(Audio, IsHeardAtItsVolumeUntilItsObjectIsHidden) {
   EXPECT_EQ(listen(), 0);
 }
 
+// A grenade among the dead can set off many of the same sound at once, each baked with room for
+// the mix's gain but not for a crowd.
+TEST(Audio, ACrowdOfLoudSoundsPeaksUnderOneDecibelBelowFullScale) {
+  AudioOutput output(AudioOutput::Device::Loopback);
+  const auto peakOf = [&](int count) {
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < count; ++i) {
+      sources.push_back(GameObject::Create("source")->Add<AudioSource>("sound/explosion"));
+      sources.back()->Play();
+    }
+    Sound heard;
+    for (int frame = 0; frame < 40; ++frame) {
+      support::RunFrames();
+      output.Follow();
+      output.Record(support::kFrameTime, heard);
+    }
+    for (const auto& source : sources) source->Owner()->SetActive(false);
+    for (int frame = 0; frame < 60; ++frame) {
+      support::RunFrames();
+      output.Follow();
+      output.Record(support::kFrameTime, heard);
+    }
+    return float(Peak(heard.samples)) / INT16_MAX;
+  };
+  // Unheld, eight in step would peak far past full scale.
+  const float alone = peakOf(1);
+  EXPECT_GT(alone, 0.4f);
+  const float crowd = peakOf(8);
+  EXPECT_LT(crowd, 0.89f);
+  EXPECT_GT(crowd, alone);
+}
+
 TEST(Audio, ASoundOfAnEarlierSceneIsHeardAgainWhenAnotherSceneReplaysIt) {
   AudioOutput output(AudioOutput::Device::Loopback);
   const auto peakOver = [&](int frames) {

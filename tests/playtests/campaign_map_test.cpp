@@ -13,6 +13,8 @@
 #include "progression/map/mission_on_map.h"
 #include "progression/map/mission_popup.h"
 #include "scenes/kit/measures.h"
+#include "scenes/kit/space.h"
+#include "tests/support/playthrough.h"
 #include "tests/support/shopper.h"
 #include "tools/playtest/driver/sight.h"
 
@@ -43,6 +45,37 @@ void Revisit(Shopper& player) {
   engine::LoadScene("Menu3.0");
   player.Do("wait 0.2");
 }
+
+class MapOnEveryScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The towns, the legend in the south-east and the villages nearest it, in the map's own space.
+TEST_P(MapOnEveryScreen, ShowsEveryTownAndTheLegendWhole) {
+  host::Options options = playtest::DefaultOptions();
+  std::tie(options.width, options.height) = GetParam();
+  support::Playthrough game(options);
+  // The back key puts the day's reward away.
+  game.Do(support::SaveScript("middle") + "menu\nwait 1\nback\nwait 1.5\ntap ButtonPlay\nwait 1");
+
+  const auto map = engine::FindObject("Campaign map");
+  const engine::Rect screen{-kit::ScreenSize() / 2.f,
+                            kit::ScreenSize() / 2.f - engine::Vec2(0, kit::kTopBarHeight)};
+  const auto shown = [&](engine::Vec2 at, engine::Vec2 size) {
+    for (const engine::Vec2 corner : {at - size / 2.f, at + size / 2.f}) {
+      if (!screen.Contains(engine::Vec2(map->WorldPose().Apply({corner, 0})))) return false;
+    }
+    return true;
+  };
+  for (const kit::Town& town : kit::kTowns) {
+    EXPECT_TRUE(shown({town.x, town.y}, {190, 40})) << town.name;
+  }
+  EXPECT_TRUE(shown({712, -305}, {250, 118})) << "the legend";
+  EXPECT_TRUE(shown({480, -120}, {90, 30})) << "Dunmark";
+  EXPECT_TRUE(shown({520, 265}, {90, 30})) << "Yarrow";
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignMap, MapOnEveryScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720),
+                                         std::pair(1600, 720)));
 
 TEST(CampaignMap, GivesTheBossASpotOfHisOwnAndDrawsABadSpotAgain) {
   Shopper player({});

@@ -4,6 +4,7 @@
 #include "foundation/tables/slots_data.h"
 #include "menus/menu_controller.h"
 #include "platform/calendar.h"
+#include "progression/slots/drum_controller.h"
 #include "progression/slots/slot_button.h"
 #include "progression/slots/wheel.h"
 #include "tests/support/shopper.h"
@@ -28,6 +29,30 @@ int SlotOf(ItemEnum item) {
   int slot = 1;
   while (SlotsData::GetSlotITEMENUM(slot) != item) ++slot;
   return slot;
+}
+
+/// The prize in the middle of each wheel's window, from the first wheel.
+std::vector<int> PrizesInTheWindows() {
+  std::vector<int> shown;
+  for (const auto& drum : engine::FindAll<DrumController>()) {
+    const auto window = drum->Owner()->Parent()->Position().y;
+    for (const auto& item : drum->Owner()->GetAllInChildren<RewardItem>()) {
+      if (std::abs(item->Owner()->Position().y - window) < 1) shown.push_back(item->ID);
+    }
+  }
+  return shown;
+}
+
+// Silver on the gold wheel, say, would tell a player that it pays silver.
+TEST(SlotMachine, EachWheelOpensOnAPrizeOfItsOwnKind) {
+  Shopper player({});
+  player.Do(kOpen);
+  // The third is the boost wheel's first slot, which no other boost outdraws.
+  const std::vector<ItemEnum> expected = {ItemEnum::MEDKIT, ItemEnum::GOLD,
+                                          SlotsData::GetSlotITEMENUM(16)};
+  std::vector<ItemEnum> kinds;
+  for (const int slot : PrizesInTheWindows()) kinds.push_back(SlotsData::GetSlotITEMENUM(slot));
+  EXPECT_EQ(kinds, expected);
 }
 
 TEST(SlotMachine, FreeSpinsRenewAtMidnight) {

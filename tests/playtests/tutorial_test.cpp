@@ -7,11 +7,14 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_notices.h"
+#include "engine/physics/collider.h"
 #include "foundation/global.h"
 #include "menus/menu_controller.h"
 #include "mission/game_controller.h"
 #include "mission/guns/gun_controller.h"
 #include "mission/player/player_controller.h"
+#include "scenes/kit/landmarks.h"
+#include "scenes/kit/space.h"
 #include "scenes/tutorial/guide.h"
 #include "tests/support/playthrough.h"
 #include "tools/playtest/driver/fighter.h"
@@ -52,9 +55,65 @@ TEST_P(OnEveryScreen, TheTutorialShowsEveryPageInOrder) {
   ExpectToFinish(game, 0);
 }
 
+engine::Rect Shrunk(const engine::Rect& rect, float by) { return {rect.min + by, rect.max - by}; }
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+std::string Where(const engine::Rect& rect) {
+  return fmt::format("[{:.0f} {:.0f} to {:.0f} {:.0f}]", rect.min.x, rect.min.y, rect.max.x,
+                     rect.max.y);
+}
+
+// The fingertip may rest on the control's rim, so a couple of units are let go.
+TEST_P(OnEveryScreen, TheNoteAndTheHandLeaveTheControlAndTheHeadingsInSight) {
+  host::Options options = playtest::DefaultOptions();
+  std::tie(options.width, options.height) = GetParam();
+  Playthrough game(options);
+  int lessons = 0;
+  PlayTutorial(game.session, std::numeric_limits<int>::max(), [&] {
+    const auto guide = engine::Find<scenes::Guide>();
+    const auto control = guide->Control();
+    SCOPED_TRACE(fmt::format("page {}, {}", MenuController::TutorialPage(), control->name));
+    const auto box = control->Get<engine::BoxCollider>();
+    const engine::Rect target =
+        Shrunk(engine::Rect::Around(box->WorldCentre(), box->size * control->WorldPose().scale), 2);
+    const engine::Rect screen = engine::Rect::Around({}, kit::ScreenSize());
+    for (const auto& [what, shown] : {std::pair("note", guide->Note()), {"hand", guide->Hand()}}) {
+      const engine::Rect area = kit::Extent(*shown);
+      EXPECT_EQ(area.Intersection(screen).Size(), area.Size()) << what << " off the screen";
+      EXPECT_FALSE(Overlaps(area, target)) << what << " covers the control";
+      for (const engine::Rect& heading : kit::LandmarksDownTo(control->Position().z)) {
+        EXPECT_FALSE(Overlaps(area, heading)) << what << " covers a heading at " << Where(heading);
+      }
+    }
+    EXPECT_FALSE(Overlaps(kit::Extent(*guide->Note()), kit::Extent(*guide->Hand())));
+    ++lessons;
+  });
+  // Every page but the four that only give advice, and the map's lesson on the start screen.
+  EXPECT_GE(lessons, 24 - 4 + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, OnEveryScreen,
                          testing::Values(std::pair(1024, 768), std::pair(1280, 720),
-                                         std::pair(2400, 1080)));
+                                         std::pair(1600, 720), std::pair(2400, 1080)));
+
+// The day's bonus shows under the goal in the tutorial's mission too.
+TEST(Tutorial, ItsAdviceInTheFightLeavesTheGoalAndTheBonusInSight) {
+  Playthrough game;
+  for (const int page : {18, 22, 23}) {
+    SCOPED_TRACE(page);
+    PlayTutorial(game.session, page);
+    game.Do("wait 0.5");
+    const auto advice = GameController::instance->TutorialPages.at(page - 14);
+    ASSERT_TRUE(advice->IsActiveInScene());
+    const engine::Rect area = kit::Extent(*advice);
+    const auto headings = kit::LandmarksDownTo(advice->Position().z);
+    EXPECT_GE(headings.size(), 2u);
+    for (const engine::Rect& heading : headings) {
+      EXPECT_FALSE(Overlaps(area, heading)) << "covers " << Where(heading);
+    }
+  }
+}
 
 class StoppedAtPage : public testing::TestWithParam<int> {};
 

@@ -145,6 +145,19 @@ Shape Gabled(const Facade& front, int depth, uint32_t roof) {
   return Walls(front, depth) + Roof(size, roof, front.wall).At(0, front.Height(), -size.z / 2);
 }
 
+/// A round opening under the ridge, in a bevelled wooden frame, its louvres catching the light over
+/// the dark of the loft.
+Shape LoftVent(float radius) {
+  const Shape frame = Prism(Circle(radius * 1.24f, 14), 0, 0.09f, 0.025f).In(Matte(0x4b3a29));
+  const Shape dark = Decal(Circle(radius, 14)).At(0, 0, 0.095f).In(Matte(0x1a130d));
+  const Shape louvre =
+      Beam({-radius * 0.86f, 0, 0.11f}, {radius * 0.86f, 0, 0.11f}, {0.04f, radius * 0.22f}, 0.01f)
+          .Turned(-18, 0, 0);
+  const Shape louvres = (louvre.At(0, -radius * 0.5f, 0) + louvre + louvre.At(0, radius * 0.5f, 0))
+                            .In(Matte(0x6e5b45));
+  return frame + dark + louvres;
+}
+
 Shape Roof(vec3 size, uint32_t roof, uint32_t gable) {
   constexpr float kEaves = 0.4f;
   const vec2 half(size.x / 2, size.y);
@@ -156,7 +169,7 @@ Shape Roof(vec3 size, uint32_t roof, uint32_t gable) {
   const Shape slope = sheets.At(0, -run, 0.12f).Turned(-pitch, 90, 0).At(0, size.y, 0);
   const Shape end =
       Decal({{-half.x, 0}, {half.x, 0}, {0, size.y}}).In(Matte(gable, 1)).Shaded(0.88f) +
-      Decal(Circle(size.y * 0.17f, 8)).At(0, size.y * 0.42f, 0.04f).In(kHollow) +
+      LoftVent(size.y * 0.17f).At(0, size.y * 0.42f, 0.02f) +
       Strut({half.x + 0.3f, -0.15f, kEaves}, {0, size.y + 0.05f, kEaves}, 0.2f)
           .Paired()
           .In(Matte(0x5c564c));

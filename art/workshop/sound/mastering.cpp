@@ -29,7 +29,17 @@ Track RoundTheLoop(const Track& loop, Filter filter) {
   return twice;
 }
 
-int16_t Quantised(float sample) { return int16_t(std::lround(sample * INT16_MAX)); }
+/// Rounds off what would peak above the mix's room, and leaves quieter samples as they are, so that
+/// a sound keeps its weight in the mix while its sharpest instants are held in.
+int16_t Quantised(float sample) {
+  constexpr float kCeiling = engine::kLoudestSample;
+  constexpr float kKnee = kCeiling / 2;
+  const float size = std::abs(sample);
+  const float held =
+      size <= kKnee ? size
+                    : kKnee + (kCeiling - kKnee) * std::tanh((size - kKnee) / (kCeiling - kKnee));
+  return int16_t(std::lround(std::copysign(held, sample) * INT16_MAX));
+}
 
 engine::Sound Mastered(const Track& raw, Cut cut) {
   const auto clean = [&](const Track& track) {

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+/// The gain of the whole mix, which brings a battle to about -16 LUFS. Sounds are baked with room
+/// for it: none peaks above kLoudestSample, which the mix turns into 2 dB under full scale.
+inline constexpr float kMixGain = 1.9f;
+inline constexpr float kLoudestSample = 0.42f;
+
 struct Sound {
   int rate = 44100;
   int channels = 1;

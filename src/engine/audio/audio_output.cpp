@@ -24,6 +24,34 @@ constexpr int kLoopbackRate = 44100;
 /// What is left of a stopped sound after each frame, and the gain at which it is let go.
 constexpr float kFadePerFrame = 0.5f;
 constexpr float kInaudible = 0.004f;
+/// The sounds' peaks are known to this grain.
+constexpr double kBlockSeconds = 1.0 / 60;
+/// The most that the mix may reach, -1.3 dBFS. The peaks of different sounds seldom meet: in a
+/// battle their mix peaks about this much under their sum. And how fast the mix comes back up once
+/// it was held in: a twentieth of the way in each frame.
+constexpr float kMixCeiling = 0.86f;
+constexpr float kPeaksApart = 1.75f;
+constexpr float kRelease = 0.05f;
+
+std::vector<float> BlockPeaks(const Sound& sound) {
+  const auto block = size_t(std::lround(kBlockSeconds * sound.rate)) * size_t(sound.channels);
+  std::vector<float> peaks;
+  for (size_t start = 0; start < sound.samples.size(); start += block) {
+    const auto end = std::min(start + block, sound.samples.size());
+    int loudest = 0;
+    for (size_t i = start; i < end; ++i)
+      loudest = std::max(loudest, std::abs(int(sound.samples[i])));
+    peaks.push_back(float(loudest) / INT16_MAX);
+  }
+  return peaks;
+}
+
+/// What OpenAL's clamped inverse distance leaves of a source's gain.
+float Reach(const AudioSource& source, Vec3 place) {
+  if (!source.spatial) return 1;
+  const float distance = glm::length(place);
+  return distance <= source.nearDistance ? 1 : source.nearDistance / distance;
+}
 
 /// Where a source is for a listener at the origin. OpenAL looks along -z.
 Vec3 HeardAt(const AudioSource& source, const Camera* camera) {
@@ -83,6 +111,8 @@ void AudioOutput::Follow() {
     channel.gain = source.Volume() * source.gain;
 
     const Vec3 place = HeardAt(source, camera);
+    channel.reach = Reach(source, place);
+    channel.position = voice.position;
     if (place != std::exchange(channel.toldPlace, place))
       alSource3f(channel.source, AL_POSITION, place.x, place.y, place.z);
     if (source.nearDistance != std::exchange(channel.toldNearDistance, source.nearDistance))
@@ -97,7 +127,33 @@ void AudioOutput::Follow() {
     if (isNew) alSourcePlay(channel.source);
   }
   FadeOutStopped();
+  HoldInPeaks();
   ForgetEarlierScenes();
+}
+
+void AudioOutput::HoldInPeaks() {
+  // Copies of one sound that began together add up in full; other sounds' peaks seldom meet.
+  std::map<std::pair<const BakedSound*, size_t>, float> inStep;
+  float loudest = 0, together = 0;
+  for (const auto& [voice, channel] : channels_) {
+    if (channel.position < 0) continue;
+    const std::vector<float>& peaks = buffers_.at(channel.sound).peaks;
+    if (peaks.empty()) continue;
+    // At the positions of this frame and the next, since OpenAL plays on while the game runs one.
+    const auto block = size_t(channel.position / kBlockSeconds);
+    float peak = 0;
+    for (size_t i = block; i <= block + 2; ++i) {
+      if (i < peaks.size() || channel.toldLoops) peak = std::max(peak, peaks[i % peaks.size()]);
+    }
+    const float heard = channel.gain * channel.reach * peak * kMixGain;
+    loudest += heard;
+    together = std::max(together, inStep[{channel.sound, block}] += heard);
+  }
+  const float likeliest = std::max(loudest / kPeaksApart, together);
+  const float allowed = likeliest > kMixCeiling ? kMixCeiling / likeliest : 1;
+  hold_ = std::min(allowed, hold_ + (1 - hold_) * kRelease);
+  const float gain = kMixGain * hold_;
+  if (gain != std::exchange(toldListenerGain_, gain)) alListenerf(AL_GAIN, gain);
 }
 
 void AudioOutput::SetPaused(bool paused) {
@@ -140,6 +196,7 @@ unsigned AudioOutput::BufferFor(const BakedSound& baked) {
     // A file that has gone since its header was read leaves the buffer silent.
     Guarded(typeid(AudioOutput), [&] {
       const Sound sound = ReadSound(baked.name);
+      buffer.peaks = BlockPeaks(sound);
       alBufferData(buffer.name, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
                    sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
     });

@@ -37,6 +37,9 @@ class AudioOutput {
     unsigned source = 0;
     const BakedSound* sound = nullptr;
     float gain = 0;
+    /// What distance leaves of `gain`, and where the sound is, in seconds, as of this frame.
+    float reach = 1;
+    double position = 0;
     bool isFollowed = false;
     /// What OpenAL was last told, so that a frame tells it only what has changed. NaN is untold.
     Vec3 toldPlace{NAN};
@@ -46,12 +49,17 @@ class AudioOutput {
   struct Buffer {
     unsigned name = 0;
     bool isHeardInThisScene = true;
+    /// The loudest sample of each block of kBlockSeconds, from 0 to 1.
+    std::vector<float> peaks;
   };
 
   Channel& ChannelFor(const Voice& voice);
   /// OpenAL keeps the samples, so they are read only for it.
   unsigned BufferFor(const BakedSound& baked);
   void FadeOutStopped();
+  /// Turns the whole mix down, at once, before what is about to play could sum past the most that
+  /// it may reach, and back up gently once it could not.
+  void HoldInPeaks();
   /// What the scenes before this one played goes once it has faded out, unless this one plays it.
   void ForgetEarlierScenes();
 
@@ -61,6 +69,8 @@ class AudioOutput {
   std::string scene_;
   /// By voice.
   std::map<uint64_t, Channel> channels_;
+  float hold_ = 1;
+  float toldListenerGain_ = NAN;
 };
 
 }  // namespace engine

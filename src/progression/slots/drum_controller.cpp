@@ -45,6 +45,14 @@ void DrumController::Init() {
   // One more at each end, for the window to show above and below a prize.
   AddItem(slots.at(Count_ - 1));
   for (int i = 0; i <= kCopies * Count_; ++i) AddItem(slots[i % Count_]);
+  // The window opens on a prize of the wheel's own kind, so as not to promise another.
+  const auto odds = [this](const engine::Ref<RewardItem>& item) {
+    const bool isOfKind = !opensOn || SlotsData::GetSlotITEMENUM(item->ID) == *opensOn;
+    return isOfKind ? SlotsData::GetSlotCHANCE(item->ID) : -1.f;
+  };
+  const auto shown =
+      std::ranges::max_element(Items_.begin() + 1, Items_.begin() + 1 + Count_, {}, odds);
+  Owner()->SetLocalPosition(PlaceShowing(**shown));
 }
 
 void DrumController::AddItem(int slot) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "foundation/enums.h"
 
 namespace engine {
 class AudioSource;
@@ -41,6 +43,9 @@ class DrumController : public engine::Component {
   /// Veils the reel while it is at its fastest.
   engine::Ref<engine::GameObject> SpinFade;
   engine::Ref<engine::AudioSource> spinSound;
+  /// The kind of prize that the window shows before the first spin, the likeliest of that kind;
+  /// none for the likeliest of all.
+  std::optional<ItemEnum> opensOn;
   using Needs = engine::Needs<&DrumController::slotController, &DrumController::upperBarcontroller,
                               &DrumController::spinSound>;
 

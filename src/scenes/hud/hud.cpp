@@ -68,6 +68,7 @@ void AddGoal(GUIController& gui) {
   gui.time = icon("kit/clock");
   gui.GameRequirement = kit::Number(
       glass, {.at = {26, 0}, .size = 42, .width = 112, .color = kit::kCream, .outlined = true});
+  kit::MarkLandmark(gui.GameRequirement->Owner());
   // In capitals, the "s" after the seconds would read as a 5.
   if (MissionData::GameModeToRun == GameModeEnum::SurviveMode) {
     gui.GameRequirement->font = engine::Font::TypedBold;
@@ -75,6 +76,7 @@ void AddGoal(GUIController& gui) {
 
   gui.Bonus = kit::Glass(top, {.at = {0, kTopRow - 47}, .size = {150, 32}});
   gui.BonusText = kit::Number(gui.Bonus, {.size = 24, .width = 134, .color = kit::kGold});
+  kit::MarkLandmark(gui.BonusText->Owner());
   gui.Bonus->SetActive(false);
 
   kit::IconButton(

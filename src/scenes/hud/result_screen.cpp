@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
+#include "foundation/global.h"
 #include "mission/game_controller.h"
 #include "mission/hud/displays.h"
 #include "mission/result/gameplay_mission_status.h"
 #include "mission/result/result_bar.h"
+#include "progression/loadout/mission_armory.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motion.h"
 #include "scenes/menu/share_popups.h"
@@ -135,7 +137,7 @@ void AddReport(Object screen, Status& status) {
   status._HpBar = health.fill;
   status.HpBar = AddFillOver(health.fill, kit::kScarlet);
 
-  const Gauge armour = AddGauge(page, {-30, "Armour", "kit/armor", kit::kSky, 6, 1});
+  const Gauge armour = AddGauge(page, {-30, "Armor", "kit/armor", kit::kSky, 6, 1});
   status.ArmorIco = armour.icon;
   status.Armor = armour.value;
   status.ArmorTextPulse = armour.value->Owner()->Add<IconPulse>();
@@ -185,12 +187,16 @@ void AddPay(Object panel, Status& status) {
       {.at = {172, -46}, .text = "+ 0", .width = 100, .align = Align::Right, .color = kit::kLime});
   status.REWARD->SetActive(false);
 
-  kit::Paragraph(kit::Group(status.RedFade, "Advice", kAwardsAt, kVerdictDepth),
-                 {.at = {0, -165},
-                  .box = {340, 170},
-                  .text = "No pay for a lost train. Upgrade your gun, buy armour and go back in.",
-                  .align = Align::Centre,
-                  .color = kit::kPaper});
+  kit::Paragraph(
+      kit::Group(status.RedFade, "Advice", kAwardsAt, kVerdictDepth),
+      {.at = {0, -165},
+       .box = {340, 170},
+       .text = Global::Lvl() >= MissionArmory::kArmorLevel
+                   ? "No pay for a lost train. Upgrade your gun, buy armor and go back in."
+                   : "No pay for a lost train. Upgrade your gun, take medkits and go back "
+                     "in.",
+       .align = Align::Centre,
+       .color = kit::kPaper});
 }
 
 void AddAwards(Object screen, Status& status) {

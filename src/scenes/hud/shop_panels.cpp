@@ -15,6 +15,8 @@
 namespace game::scenes {
 namespace {
 
+constexpr float kUnderSuppliesTitle = 70;
+
 using engine::Ref;
 using engine::Vec2;
 using kit::Object;
@@ -93,7 +95,10 @@ Ref<BuySilverHUDController> SilverPanel(Object hud) {
 }  // namespace
 
 void AddShopPanels(Object hud, Ref<GameController> mission) {
-  mission->buyItemHUDController = SupplyOverlay(hud, AddPopups(hud));
+  const auto popups = AddPopups(hud);
+  // A confirmation opens over the supplies, and stands low enough to leave their title in sight.
+  popups->Owner()->SetLocalPosition({0, -kUnderSuppliesTitle, 0});
+  mission->buyItemHUDController = SupplyOverlay(hud, popups);
   mission->buySilverHUDController = SilverPanel(hud);
   mission->guicontroller->InGameShop = mission->buySilverHUDController->Owner();
 }

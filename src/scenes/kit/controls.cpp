@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/input/key_control.h"
+#include "scenes/kit/landmarks.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/surfaces.h"
 
@@ -118,7 +119,7 @@ Object KeyCap(Object control, char key, Vec2 at) {
 
 TwoFaced Tab(Object parent, Vec2 at, Vec2 size, const std::string& label,
              const engine::Sprite& icon) {
-  Object root = Pressable(parent, at, size);
+  Object root = MarkLandmark(Pressable(parent, at, size));
   root->name = label;
   auto look = [&](const char* sprite, Color color) {
     Object tab = Surface(FaceOf(root), sprite, {.size = size});

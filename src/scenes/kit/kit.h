@@ -11,6 +11,7 @@
 #include "scenes/kit/controls.h"
 #include "scenes/kit/gauges.h"
 #include "scenes/kit/labels.h"
+#include "scenes/kit/landmarks.h"
 #include "scenes/kit/modal.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/pictures.h"

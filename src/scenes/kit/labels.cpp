@@ -1,5 +1,6 @@
 #include "scenes/kit/labels.h"
 
+#include "scenes/kit/landmarks.h"
 #include "scenes/kit/pictures.h"
 
 namespace game::kit {
@@ -56,12 +57,15 @@ Label Title(Object parent, const TitleOptions& options) {
                      .size = {options.width, 10},
                      .sprite = "kit/rule_double",
                      .color = options.color});
-  return Heading(parent, {.at = options.at + Vec2(AnchorOffset(options.align, options.width), 33),
-                          .text = options.text,
-                          .size = 54,
-                          .width = options.width,
-                          .align = options.align,
-                          .color = options.color});
+  Label heading =
+      Heading(parent, {.at = options.at + Vec2(AnchorOffset(options.align, options.width), 33),
+                       .text = options.text,
+                       .size = 54,
+                       .width = options.width,
+                       .align = options.align,
+                       .color = options.color});
+  MarkLandmark(heading->Owner());
+  return heading;
 }
 
 Object Rule(Object parent, Vec2 at, float width, Color color) {

@@ -25,24 +25,28 @@ constexpr std::array<Poster, 3> kPosters = {{
      {400, 200},
      "Six barrels.\nNo arguments.",
      "The Carousel clears a platform faster than the last train home.",
-     "In the armoury"},
+     "In the armory"},
+    // A portrait fills the frame, which crops it a little at the foot.
     {"pictures/portrait_mercenary_2",
-     {280, 336},
+     {420, 504},
      "Never ride\nalone.",
      "A second gun on the wagon sees what you miss. Hire one today.",
      "Mercenaries wanted"},
     {"pictures/card_boss_1",
      {310, 372},
      "He is on\nthe line.",
-     "Grenades, medkits and armour: stock up before you meet him.",
+     "Grenades, medkits and armor: stock up before you meet him.",
      "In the shop"},
 }};
 
 Object AddPoster(Object screen, const Poster& poster) {
   const Object page = kit::Page(screen, {.at = {0, 14}, .size = {900, 500}, .tilt = 1});
   const Object print = kit::Photograph(page, {.at = {-200, 0}, .size = {420, 410}, .tilt = 2});
-  kit::Rays(kit::ListFrame(print, {}, {400, 390}), {}, 760);
-  kit::Picture(print, {.size = poster.pictureSize, .sprite = poster.picture});
+  const Object window = kit::ListFrame(print, {}, {400, 390});
+  kit::Rays(window, {}, 760);
+  const float overHeight = std::max(0.f, poster.pictureSize.y - 390) / 2;
+  kit::Picture(window,
+               {.at = {0, -overHeight}, .size = poster.pictureSize, .sprite = poster.picture});
 
   constexpr float kColumn = 232;
   kit::Heading(

@@ -58,6 +58,7 @@ void AddBriefing(const MenuStage& stage) {
   kit::Picture(objective, {.at = {-312, 0}, .size = Vec2(58), .sprite = "kit/target"});
   briefing->ConditionToWin = kit::Heading(
       objective, {.at = {-270, 0}, .width = 450, .align = Align::Left, .color = kit::kRed});
+  kit::MarkLandmark(briefing->ConditionToWin->Owner());
   kit::Stamp(objective, {.at = {272, 6}, .size = {164, 54}, .text = "Urgent", .color = kit::kNavy});
 
   AddCaption(page, kLeft, "Reward");

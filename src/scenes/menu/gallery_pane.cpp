@@ -100,7 +100,7 @@ void AddGallery(const MenuStage& stage) {
   const Object pane = stage.menu->GalleryController = kit::Group(stage.root, "Gallery");
   const auto gallery = pane->Add<GalleryController>();
   gallery->ShowHideSound = AddSound(pane, "book");
-  gallery->Fade = AddFade(pane);
+  gallery->Fade = AddCover(pane);
 
   const Album album = AddAlbum(pane, GalleryController::kLeftSlide, GalleryController::kRightSlide);
   gallery->LeftBook = album.leftBook;

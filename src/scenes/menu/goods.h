@@ -21,7 +21,7 @@ struct BoostInfo {
 inline constexpr std::array<BoostInfo, 8> kBoosts = {{
     {BoostEnum::INFINITE_BULLETS, "Infinite bullets", "Never run dry.", 1},
     {BoostEnum::NO_RELOAD, "No reload", "Fire without a pause.", 1},
-    {BoostEnum::ARMOR_PIERCING_BULLET, "Piercing bullets", "Armour is no cover.", 1},
+    {BoostEnum::ARMOR_PIERCING_BULLET, "Piercing bullets", "Armor is no cover.", 1},
     {BoostEnum::POWER_UP, "Power up", "Shots hit harder.", 4},
     {BoostEnum::FIRE_RATE_UP, "Fire rate up", "Guns fire faster.", 6},
     {BoostEnum::DOUBLE_CASH, "Double cash", "Twice the silver.", 3},

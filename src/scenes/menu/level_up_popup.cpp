@@ -18,7 +18,9 @@ using kit::Object;
 using kit::Vec2;
 using enum BoostEnum;
 
-constexpr Vec2 kSize{760, 620};
+/// It reaches down over the menu's buttons, whose labels would otherwise peep from under it.
+constexpr Vec2 kSize{760, 690};
+constexpr float kLower = 35;
 constexpr Vec2 kPrizeSize{180, 150};
 
 struct LevelReward {
@@ -110,16 +112,18 @@ void AddLevelUp(const MenuStage& stage) {
       kit::Popup(stage.popups->Owner(), {.size = kSize, .title = "Level up"});
   root->name = "Level up";
   root->SetActive(false);
+  sheet->SetLocalPosition(sheet->LocalPosition() - engine::Vec3(0, kLower, 0));
   kit::EveryFrame(root,
                   [title = title] { title->text = fmt::format("Level {}!", AnnouncedLevel()); });
   kit::Rays(kit::Group(root, "Glory", {}, 1), {}, 1500);
   for (const float side : {-1.f, 1.f}) {
-    kit::Picture(sheet, {.at = {side * 135, 244}, .size = Vec2(58), .sprite = "kit/star_level"});
+    kit::Picture(sheet,
+                 {.at = {side * 135, 244 + kLower}, .size = Vec2(58), .sprite = "kit/star_level"});
   }
   const auto popup = stage.popups->levelUP = root->Add<LevelUP>();
   stage.popups->LevelUpSound = AddSound(stage.popups->Owner(), "level_up");
 
-  const Object shelves = kit::Lineup(sheet, {0, 6}, {0, -186});
+  const Object shelves = kit::Lineup(sheet, {0, 6 + kLower}, {0, -186});
   const Object prizes = kit::Lineup(shelves, {}, {kPrizeSize.x + 24, 0});
   popup->SilverReward =
       AddPrizeCard(prizes, kPrizeSize, kit::PileSprite(kit::Coin::Silver, 3)).amount;

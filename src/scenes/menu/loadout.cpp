@@ -165,7 +165,10 @@ LoadoutPage AddPage(const SlidingBook& book, kit::Binding rings, Ref<MissionArmo
 }  // namespace
 
 void LoadoutPage::Section(float y, const char* name) const {
-  kit::Heading(sheet, {.at = {-width / 2, y + 2}, .text = name, .size = 36, .align = Align::Left});
+  kit::MarkLandmark(
+      kit::Heading(sheet,
+                   {.at = {-width / 2, y + 2}, .text = name, .size = 36, .align = Align::Left})
+          ->Owner());
   kit::Rule(sheet, {0, y - 20}, width, kit::kInk);
 }
 
@@ -174,7 +177,7 @@ void AddLoadout(const MenuStage& stage) {
   const auto armory = pane->Add<MissionArmory>();
   armory->popupcontroller = stage.popups;
   armory->upperBarcontroller = stage.upperBar;
-  armory->Fade = AddFade(pane);
+  armory->Fade = AddCover(pane);
   armory->ShowHideAudio = AddSound(pane, "book");
 
   const SlidingBook left = AddBook(pane, MissionArmory::kLeftSlide, Widening(484, 620));

@@ -15,9 +15,13 @@ using kit::Vec2;
 constexpr Vec2 kMarkerSize{184, 130};
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kSealDegreesPerSecond = 30;
-/// The map's legend, with a margin, from the middle of the towns.
+/// The map's legend, with a margin, from the middle of the towns, and the west end of the markers'
+/// room.
 constexpr float kLegendLeft = 580;
 constexpr float kLegendRight = 850;
+constexpr float kWestEnd = -490;
+/// The desk's leather, in the shade under the map.
+constexpr engine::Color kDesk{0.55f, 0.55f, 0.55f, 1};
 
 Object Marker() {
   const Object root = engine::GameObject::Create("Mission marker");
@@ -54,8 +58,18 @@ Vec2 RestingPlace(const MapButton& button) {
   return Vec2(button.position) - Vec2(kit::Overhang(), 0);
 }
 
+/// How much the map is drawn down so that the towns and the legend fit side by side on a narrow
+/// screen, with the desk showing under it.
+float MapScale() { return std::min(1.f, 2 * kit::HalfWidth() / (kLegendRight - kWestEnd)); }
+
 /// Where the middle of the towns lies, so that the screen's edge never cuts through the legend.
 Vec2 TownsAt() {
+  const float scale = MapScale();
+  if (scale < 1) {
+    // Its top stays under the top bar.
+    const float top = kit::kHalfHeight - kit::kTopBarHeight - scale * kit::kMapHeight / 2;
+    return {-scale * (kLegendRight + kWestEnd) / 2, top};
+  }
   const float hidden = std::max(0.f, kLegendRight - kit::HalfWidth());
   return {hidden <= kit::Overhang() ? -hidden : std::max(0.f, kit::HalfWidth() - kLegendLeft), 0};
 }
@@ -68,7 +82,15 @@ void AddMap(const MenuStage& stage) {
   const auto play = stage.start.play->Add<ButtonPlay>();
 
   const Object table = kit::Group(stage.root, "Map", RestingPlace(*back), kit::depth::kMap);
+  if (MapScale() < 1) {
+    kit::Stretched(table, {.at = -RestingPlace(*play),
+                           .size = kit::ScreenSize() + 100.f,
+                           .sprite = "kit/leather",
+                           .color = kDesk,
+                           .z = 5});
+  }
   const Object map = kit::CampaignMap(table, TownsAt() - RestingPlace(*play));
+  map->SetLocalScale({MapScale(), MapScale(), 1});
   const auto missions = map->Add<MissionController>();
   missions->menucontroller = stage.menu;
   missions->missionpopup = stage.menu->MissionPopup->Get<MissionPopup>();

@@ -199,7 +199,7 @@ void AddMercenaries(const MenuStage& stage) {
   const Pane pane = root->Add<MercenaryController>();
   pane->menuController = stage.menu;
   pane->ShowHideAudio = AddSound(root, "book");
-  pane->Fade = AddFade(root);
+  pane->Fade = AddCover(root);
   pane->Fade->SetLocalPosition({0, 0, kBackdropDepth + 2});
   for (int i = 0; i < MercenaryData::kCount; ++i) {
     pane->mercenarys[i].mercenaryenumskill = MercenaryEnumSkill(i);

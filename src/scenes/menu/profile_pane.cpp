@@ -124,7 +124,7 @@ void AddProfile(const MenuStage& stage) {
   const Object pane = stage.menu->ProfilController = kit::Group(stage.root, "Profile");
   const auto profile = pane->Add<Profile>();
   profile->ShowHideAudio = AddSound(pane, "book");
-  profile->Fade = AddFade(pane);
+  profile->Fade = AddCover(pane);
 
   const Album album = AddAlbum(pane, Profile::kLeftSlide, Profile::kRightSlide);
   profile->LeftBook = album.leftBook;

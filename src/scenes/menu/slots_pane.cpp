@@ -29,11 +29,12 @@ struct WheelLook {
   int number;
   const char* name;
   int priceGold;
+  std::optional<ItemEnum> kind;
 };
 
 /// The gold wheel gives back less than it takes, in the long run.
 constexpr std::array<WheelLook, 3> kWheels = {
-    {{1, "Supplies", 4}, {2, "Gold", 8}, {3, "Boosts", 10}}};
+    {{1, "Supplies", 4, ItemEnum::MEDKIT}, {2, "Gold", 8, ItemEnum::GOLD}, {3, "Boosts", 10, {}}}};
 
 std::string PrizeName(int slot) {
   constexpr std::array kGoods = {"Silver", "Gold", "Medkit", "Grenade"};
@@ -88,6 +89,7 @@ Ref<DrumController> AddReel(Object column, const WheelLook& look) {
   kit::Stretched(window, {.size = kWindowSize, .sprite = "kit/slot_reel", .z = 3});
   const auto drum = kit::Group(window, "Drum")->Add<DrumController>();
   drum->Weel = look.number;
+  drum->opensOn = look.kind;
   drum->RewardItemTemplate = MakeItem;
   drum->spinSound = AddSound(column, "slot_spin", {.loop = true});
 
@@ -131,13 +133,6 @@ void AddButtons(const MenuStage& stage, Object column, Ref<DrumController> drum,
   gift->Spent = spent;
 }
 
-/// The lever only acts out the start of a spin.
-void Pull(Object lever) {
-  constexpr float kStroke = 0.18f;
-  tween::ScaleTo(lever, {1, 0.45f, 1}, {.time = kStroke, .ease = Ease::OutQuad});
-  tween::ScaleTo(lever, {1, 1, 1}, {.time = 0.5f, .delay = kStroke, .ease = Ease::OutBack});
-}
-
 void SetPictures(SlotController& slots) {
   for (int size = 1; size <= std::ssize(slots.GoldTextures); ++size) {
     slots.GoldTextures[size - 1] = kit::PileSprite(kit::Coin::Gold, size);
@@ -156,13 +151,10 @@ void AddSlotMachine(const MenuStage& stage) {
   pane->SetActive(false);
   const auto slots = pane->Add<SlotController>();
   SetPictures(*slots);
-  AddFade(pane)->SetActive(true);
+  AddCover(pane)->SetActive(true);
 
-  const Object machine = kit::Group(pane, "Machine", {Widening(-26, 0), -48});
+  const Object machine = kit::Group(pane, "Machine", {0, -48});
   kit::Rays(kit::Group(machine, "Glory", {}, 6), {}, 1900)->Get<engine::Renderer>()->opacity = 0.4f;
-  const auto lever = kit::Picture(
-      machine, {.at = {kCabinetSize.x / 2 + 32, -40}, .sprite = "kit/slot_lever", .z = 5});
-  lever->pivot.y = 0.2f;
   kit::Surface(machine, "kit/slot_cabinet", {.size = kCabinetSize, .z = 4});
   kit::Ribbon(machine, {0, kCabinetSize.y / 2 - 22}, 360, "Fortunes of war");
 
@@ -171,7 +163,6 @@ void AddSlotMachine(const MenuStage& stage) {
     const auto drum = AddReel(column, look);
     drum->slotController = slots;
     drum->upperBarcontroller = stage.upperBar;
-    drum->Started.Subscribe(lever.Get(), [lever] { Pull(lever->Owner()); });
     AddButtons(stage, column, drum, look.priceGold);
   }
   AddOpener<SlotButton>(stage, stage.start.slots);

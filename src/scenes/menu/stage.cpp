@@ -14,6 +14,8 @@ constexpr float kOverhangAt16By9 = 170;
 constexpr float kSpill = 50;
 constexpr float kDimmerOpacity = 0.62f;
 constexpr float kFaintestDimmer = 0.05f;
+/// How dark the desk's leather is under a pane's books.
+constexpr float kCoverShade = 0.5f;
 
 /// -1 for the left edge, 1 for the right and 0 for none.
 float Outward(const BookSlide& slide) {
@@ -49,6 +51,14 @@ Object AddFade(Object pane) {
   const Object fade = kit::Dimmer(pane, kit::depth::kPaneDimmer, kDimmerOpacity);
   fade->SetActive(false);
   return fade;
+}
+
+Object AddCover(Object pane) {
+  const Object cover = kit::Group(pane, "Cover", {}, kit::depth::kPaneDimmer);
+  kit::Stretched(cover, {.size = kit::ScreenSize() + 2 * kSpill, .sprite = "kit/leather"});
+  kit::Dimmer(cover, -1, kCoverShade);
+  cover->SetActive(false);
+  return cover;
 }
 
 SlidingBook AddBook(Object pane, const BookSlide& slide, float width) {

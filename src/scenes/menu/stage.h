@@ -40,6 +40,9 @@ struct MenuStage {
 
 /// The dimmer behind a pane, hidden to begin with.
 kit::Object AddFade(kit::Object pane);
+/// In place of a dimmer, the leather of the desk over the whole screen, for a pane whose books fill
+/// it: nothing of the menu beneath shows between them. Hidden to begin with.
+kit::Object AddCover(kit::Object pane);
 
 struct SlidingBook {
   /// What the pane's rule moves. It starts put away.

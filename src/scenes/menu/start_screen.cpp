@@ -56,7 +56,8 @@ StartScreen AddStartScreen(Object root) {
   const Object screen = start.root = kit::Group(root, "Start screen", {}, kit::depth::kStartScreen);
   screen->Add<FadeBackIn>();
   kit::CatchTaps(kit::TitleArt(screen), kit::ScreenSize());
-  kit::Picture(screen, {.at = {0, 185}, .size = {640, 230}, .sprite = "kit/logo"});
+  kit::MarkLandmark(
+      kit::Picture(screen, {.at = {0, 185}, .size = {640, 230}, .sprite = "kit/logo"})->Owner());
   start.offers =
       kit::Group(screen, "Offers", {kit::HalfWidth(), kit::kHalfHeight - kit::kTopBarHeight});
   start.play = kit::Button(screen, {.at = {0, -158},

@@ -76,7 +76,7 @@ void AddDailyTasks(const MenuStage& stage) {
   tasks->upperBarcontroller = stage.upperBar;
   tasks->ShowHideSound = AddSound(pane, "paper");
   tasks->RewardSound = AddSound(pane, "coins");
-  tasks->Fade = AddFade(pane);
+  tasks->Fade = AddCover(pane);
 
   const SlidingBook book = AddBook(pane, DailyTaskContoller::kSlide, kBookSize.x);
   tasks->Book = book.book;

@@ -172,7 +172,7 @@ void AddWeapons(const MenuStage& stage) {
   weapons->menuController = stage.menu;
   weapons->popupController = stage.popups;
   weapons->upperBarcontroller = stage.upperBar;
-  weapons->Fade = AddFade(pane);
+  weapons->Fade = AddCover(pane);
   weapons->ShowHideSound = AddSound(pane, "book");
   AddPages(pane, weapons);
   weapons->equipGunController = AddSlotPanel(pane, weapons);

@@ -66,14 +66,21 @@ class FloatOverHead : public engine::Component {
   FloatOverHead(const OverheadBarOptions& options, float naturalWidth, Ref<engine::Renderer> fill)
       : options_(options), fullScale_(options.width / naturalWidth), fill_(fill) {}
 
-  void Start() override { eye_ = engine::FindWithTag("TargetToView"); }
+  void Start() override {
+    eye_ = engine::FindWithTag("TargetToView");
+    if (const auto skull = options_.head->Get<engine::CapsuleCollider>()) {
+      crown_ = std::min(skull->radius * options_.head->WorldPose().scale.y, options_.headroom);
+    }
+  }
 
   void Animate() override {
     if (!eye_ || fill_->color.a == 0) return;
     const Vec3 head = options_.head->Position();
-    const float share = glm::distance(head, eye_->Position()) / options_.fullSizeRange;
-    Owner()->SetPosition(head + engine::kUp * options_.headroom);
-    Owner()->SetLocalScale(Vec3(fullScale_ * std::min(share, 1.f)));
+    const float share =
+        std::min(glm::distance(head, eye_->Position()) / options_.fullSizeRange, 1.f);
+    // The gap over the crown shrinks with the bar, so that near or far it is as high on the screen.
+    Owner()->SetPosition(head + engine::kUp * (crown_ + (options_.headroom - crown_) * share));
+    Owner()->SetLocalScale(Vec3(fullScale_ * share));
     if (options_.staysInView) KeepInView();
   }
 
@@ -93,6 +100,8 @@ class FloatOverHead : public engine::Component {
   float fullScale_;
   Ref<engine::Renderer> fill_;
   Ref<GameObject> eye_;
+  /// From the middle of the head to its top.
+  float crown_ = 0;
 };
 
 class GroundedShadow : public engine::Component {

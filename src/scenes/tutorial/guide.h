@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class Guide : public engine::Component {
 
   /// What the hand points at; none while the page waits.
   kit::Object Control() const { return control_; }
+  kit::Object Note() const { return note_.card; }
+  kit::Object Hand() const { return hand_; }
 
   void OnEnable() override;
   void Animate() override;
@@ -69,6 +72,11 @@ class Guide : public engine::Component {
   kit::Ref<engine::SpriteRenderer> ring_;
   kit::Object hand_;
   SergeantsNote note_;
+  struct Arrangement {
+    float price, tilt, scale;
+    kit::Vec2 fingertip, note;
+  };
+  std::optional<Arrangement> arranged_;
 };
 
 }  // namespace game::scenes

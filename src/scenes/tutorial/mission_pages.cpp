@@ -20,6 +20,8 @@ using kit::Vec2;
 /// Over the HUD, and under the pause panel, which the back key can open over any page.
 constexpr float kOverHud = -14;
 constexpr float kAdviceSeconds = 7;
+/// Between the day's bonus under the goal and the banner of an alert, so that it covers neither.
+constexpr float kAdviceHeight = 259;
 
 /// The patch that the player is asked to drag in, with arrows to either side.
 Object AddLookPage(Object parent) {
@@ -44,8 +46,8 @@ Object TriggerOfFullGun() {
 /// A line that blocks nothing, and goes away after a few seconds of the fight.
 Object AddAdvice(Object parent, std::string text) {
   const Object page = kit::Group(parent, "Tutorial page");
-  const Object glass = kit::Glass(page, {.at = {0, 268}, .size = {450, 46}});
-  kit::Number(glass, {.text = std::move(text), .size = 28, .width = 420, .color = kit::kCream});
+  const Object glass = kit::Glass(page, {.at = {0, kAdviceHeight}, .size = {450, 30}});
+  kit::Number(glass, {.text = std::move(text), .size = 22, .width = 420, .color = kit::kCream});
   kit::EveryFrame(glass, [glass, left = kAdviceSeconds]() mutable {
     left -= engine::time::Delta();
     if (left <= 0) glass->SetActive(false);

@@ -24,7 +24,6 @@ using engine::Vec2;
 using engine::Vec3;
 using game::GameController;
 
-constexpr double kReactionTime = 0.25;
 constexpr double kGlanceInterval = 0.08;
 /// Long enough to have seen what the previous press did.
 constexpr double kPressInterval = 0.5;
@@ -114,7 +113,7 @@ void Fighter::GetPastInterruption() {
   LetGo();
   const auto control = WayOn(GameController::instance);
   const bool isUnderPanel = !control && GameController::instance && engine::time::Scale() == 0;
-  session_.Wait(kReactionTime);
+  session_.Wait(session_.Reaction());
 
   if (control && control->IsActiveInScene()) {
     session_.WaitOutTapLock();
@@ -130,7 +129,7 @@ void Fighter::Think(const GameController& mission) {
     const auto previous = thoughts_.empty() ? intent_.mark : thoughts_.back().intent.mark;
     thoughts_.push_back({now, Consider(mission, habits_, previous)});
   }
-  if (engine::time::HasReached(now, thoughts_.front().time + kReactionTime)) {
+  if (engine::time::HasReached(now, thoughts_.front().time + session_.Reaction())) {
     intent_ = thoughts_.front().intent;
     thoughts_.pop_front();
   }
@@ -150,7 +149,11 @@ void Fighter::Aim(const GameController& mission) {
   line.y -= range * kHoldUnder;
   Vec2 error = Bearing(line) + wander_ - Bearing(eye.Forward());
   error.x = engine::DeltaAngle(0, error.x);
-  thumbs_.Turn(error * kAimGain);
+  Vec2 turn = error * kAimGain;
+  if (const float fastest = session_.Turn() * engine::time::Delta(); session_.Turn() > 0) {
+    if (const float wanted = glm::length(turn); wanted > fastest) turn *= fastest / wanted;
+  }
+  thumbs_.Turn(turn);
 
   const bool isOnMark = mission.autoAimViewFinder->IsLive()
                             ? game::AutoAimViewFinder::locked

@@ -15,7 +15,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr double kReactionTime = 0.25;
 constexpr double kSlideSeconds = 1.6;
 /// Slow enough not to be a flick.
 constexpr int kDragFrames = 15;
@@ -38,7 +37,7 @@ void MenuHand::Tap(std::string_view control, size_t index) {
 void MenuHand::Tap(Ref<GameObject> control) {
   session_.WaitOutTapLock();
   session_.Tap(TapPoint(control));
-  session_.Wait(kReactionTime);
+  session_.Wait(session_.Reaction());
 }
 
 void MenuHand::TapText(std::string_view text) {
@@ -72,7 +71,7 @@ void MenuHand::Drag(Vec2 from, float rise) {
   }
   session_.Step();
   engine::input::FingerUp(0, from + Vec2(0, rise));
-  session_.Wait(kReactionTime);
+  session_.Wait(session_.Reaction());
 }
 
 void MenuHand::Buy(std::string_view control) {

@@ -5,8 +5,10 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "foundation/global.h"
 #include "menus/menu_controller.h"
 #include "mission/game_controller.h"
+#include "mission/player/player_controller.h"
 #include "scenes/tutorial/guide.h"
 #include "tools/playtest/driver/command.h"
 #include "tools/playtest/driver/fighter.h"
@@ -63,8 +65,16 @@ bool IsShowing(int page) {
          mission->TutorialPages.at(page - GameController::kFirstTutorialPage)->IsActiveInScene();
 }
 
-void LeaveResult(Session& session) {
-  if (Fighter(session).Fight(kPatienceWithAPage) != Outcome::Won) {
+void LeaveResult(Session& session, float* lowestHealth) {
+  Fighter fighter(session);
+  const double giveUp = session.Elapsed() + kPatienceWithAPage;
+  while (Fighter::OutcomeSoFar() == Outcome::Running && session.Elapsed() < giveUp) {
+    if (const auto mission = GameController::instance; lowestHealth && mission) {
+      *lowestHealth = std::min(*lowestHealth, mission->playercontroller->HP);
+    }
+    fighter.Step();
+  }
+  if (fighter.Fight(kPatienceWithAPage) != Outcome::Won) {
     throw std::runtime_error("the tutorial's mission was not won");
   }
   session.WaitOutTapLock();
@@ -74,7 +84,8 @@ void LeaveResult(Session& session) {
 
 }  // namespace
 
-std::vector<int> PlayTutorial(Session& session, int lastPage) {
+std::vector<int> PlayTutorial(Session& session, int lastPage,
+                              const std::function<void()>& beforeEachTap, float* lowestHealth) {
   if (!MenuController::IsTutorial || !ObjectsOfClass("Loader").empty()) ReachMenu(session);
   if (!MenuController::IsTutorial) throw std::runtime_error("the tutorial has been done");
 
@@ -83,6 +94,9 @@ std::vector<int> PlayTutorial(Session& session, int lastPage) {
   double giveUp = session.Elapsed() + kPatienceWithAPage;
   while (MenuController::IsTutorial) {
     const int page = MenuController::TutorialPage();
+    if (const auto mission = GameController::instance; lowestHealth && mission) {
+      *lowestHealth = std::min(*lowestHealth, mission->playercontroller->HP);
+    }
     if (session.Elapsed() > giveUp) throw std::runtime_error(fmt::format("stuck on page {}", page));
     const bool isShowing = IsShowing(page);
     if (isShowing && (pages.empty() || pages.back() != page)) {
@@ -98,6 +112,7 @@ std::vector<int> PlayTutorial(Session& session, int lastPage) {
     }
     if (isShowing && page >= lastPage && (!guide || guide->Control())) return pages;
     if (guide) {
+      if (beforeEachTap && guide->Control()) beforeEachTap();
       Follow(session, *guide, page);
     } else if (!isShowing && engine::time::Scale() == 0) {
       // The fighter would take this page's freeze for a panel, and press the back key.
@@ -107,14 +122,20 @@ std::vector<int> PlayTutorial(Session& session, int lastPage) {
     }
   }
   fighter.LetGo();
-  LeaveResult(session);
+  LeaveResult(session, lowestHealth);
   return pages;
 }
 
 void AddTutorialCommand(Commands& commands) {
   commands["tutorial"] = [](Session& session, const Words& words) -> Answer {
-    return {
-        {"pages", words.Has(0) ? PlayTutorial(session, words.Integer(0)) : PlayTutorial(session)}};
+    const int lastPage = words.Has(0) ? words.Integer(0) : std::numeric_limits<int>::max();
+    float lowest = std::numeric_limits<float>::max();
+    Answer answer{{"pages", PlayTutorial(session, lastPage, {}, &lowest)}};
+    if (!MenuController::IsTutorial) {
+      answer["health"] = game::Global::HealthLeft();
+      answer["lowestHealth"] = lowest;
+    }
+    return answer;
   };
 }
 

@@ -26,7 +26,11 @@ host::Options DefaultOptions() {
   return {.network = platform::Reachability::None, .clock = "2026-03-02 10:00:00"};
 }
 
-Session::Session(host::Options options) : seed_(options.seed), governed_(!options.fullSize) {
+Session::Session(host::Options options)
+    : seed_(options.seed),
+      reaction_(options.reaction),
+      turn_(options.turn),
+      governed_(!options.fullSize) {
   if (options.dataFolder.empty()) options.dataFolder = temporaryData_.emplace().Path();
   app_.emplace(options);
 }

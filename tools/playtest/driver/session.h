@@ -29,6 +29,9 @@ class Session {
   /// Seconds of frames so far, whatever the time scale.
   double Elapsed() const { return elapsed_; }
   uint64_t Seed() const { return seed_; }
+  /// The bot's limits, as the options give them.
+  double Reaction() const { return reaction_; }
+  float Turn() const { return turn_; }
 
   /// One frame. Throws if a callback failed in it, or if the game has quit.
   void Step();
@@ -55,6 +58,8 @@ class Session {
   std::optional<engine::Graphics> graphics_;
   std::optional<host::App> app_;
   uint64_t seed_;
+  double reaction_;
+  float turn_;
   bool governed_;
   double elapsed_ = 0;
   int failuresSeen_ = 0;

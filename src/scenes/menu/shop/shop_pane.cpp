@@ -62,7 +62,7 @@ void AddShop(const MenuStage& stage) {
   const Object pane = stage.menu->shopController = kit::Group(stage.root, "Shop");
   const auto shop = pane->Add<ShopController>();
   shop->menuController = stage.menu;
-  shop->Fade = AddFade(pane);
+  shop->Fade = AddCover(pane);
   shop->ShowHideSound = AddSound(pane, "book");
   const Album album = AddAlbum(pane, ShopController::kLeftSlide, ShopController::kRightSlide);
   shop->LeftBook = album.leftBook;

@@ -1,0 +1,63 @@
+#include "scenes/kit/landmarks.h"
+
+#include <optional>
+
+#include "engine/scene/scene.h"
+#include "engine/widgets/sprite_renderer.h"
+#include "engine/widgets/text.h"
+
+namespace game::kit {
+namespace {
+
+using engine::Rect;
+
+/// Faded further than this, it is not seen.
+constexpr float kFaintest = 0.05f;
+
+std::optional<Rect> Bounds(const engine::Renderer& renderer) {
+  if (const auto* text = dynamic_cast<const engine::Text*>(&renderer)) {
+    if (text->text.empty()) return std::nullopt;
+    return text->Bounds();
+  }
+  if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&renderer)) {
+    return sprite->Bounds();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Object MarkLandmark(Object object) {
+  if (!object->Get<Landmark>()) object->Add<Landmark>();
+  return object;
+}
+
+Rect Extent(const engine::GameObject& object) {
+  std::optional<Rect> extent;
+  for (const auto& renderer : object.GetAllInChildren<engine::Renderer>()) {
+    const engine::GameObject& owner = *renderer->Owner();
+    if (!owner.IsActiveInScene() || renderer->ShownColor().a <= kFaintest) continue;
+    const auto bounds = Bounds(*renderer);
+    if (!bounds || bounds->IsEmpty()) continue;
+    const engine::Pose& pose = owner.WorldPose();
+    for (const Vec2 corner : {bounds->min, bounds->max, Vec2(bounds->min.x, bounds->max.y),
+                              Vec2(bounds->max.x, bounds->min.y)}) {
+      const Vec2 at(pose.Apply({corner, 0}));
+      extent = extent ? Rect{glm::min(extent->min, at), glm::max(extent->max, at)} : Rect{at, at};
+    }
+  }
+  return extent.value_or(Rect{});
+}
+
+std::vector<Rect> LandmarksDownTo(float depth) {
+  std::vector<Rect> found;
+  for (const auto& landmark : engine::FindAll<Landmark>()) {
+    const engine::GameObject& object = *landmark->Owner();
+    if (!object.IsActiveInScene() || object.Position().z > depth + kDepthBand) continue;
+    const Rect extent = Extent(object);
+    if (!extent.IsEmpty()) found.push_back(extent);
+  }
+  return found;
+}
+
+}  // namespace game::kit
