@@ -31,10 +31,13 @@ constexpr float kBlastRange = 5;
 
 }  // namespace
 
-void Monster::HeadShot(Vec3 point, float dmg, float delay) {
+void Monster::HeadShot(Vec3 point, float dmg, float delay, engine::Action landing) {
   pos_ = point;
   dmg_ = dmg;
-  InvokeAfter(delay, [this] { HeadShot(pos_, dmg_); });
+  InvokeAfter(delay, [this, landing = std::move(landing)] {
+    if (landing) landing();
+    HeadShot(pos_, dmg_);
+  });
 }
 
 void Monster::InitStatsByColor() {

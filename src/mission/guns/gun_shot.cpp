@@ -127,8 +127,16 @@ void GunController::StrikeZombie(EnemyController& zombie, const engine::RaycastH
 void GunController::StrikeBoss(BossController& boss, const engine::RaycastHit& hit) {
   if (IsBody(hit)) boss.Hit(hit.point, Damage());
   if (!IsHead(hit)) return;
-  if (!boss.Immune) HeadShotReward();
-  HurtHead(boss, hit.point, kBossHeadFactor);
+  if (!IsLauncher()) {
+    if (!boss.Immune) HeadShotReward();
+    return HurtHead(boss, hit.point, kBossHeadFactor);
+  }
+  // A shell counts by the phase he is in when it lands, not when it was fired.
+  const auto landing = WhileAlive([this, boss = engine::Ref(&boss)] {
+    if (!boss->Immune && !boss->IsDying()) HeadShotReward();
+  });
+  boss.HeadShot(hit.point, Damage() * kBossHeadFactor, FlightTime(hit.point) * kFuseFactor,
+                landing);
 }
 
 void GunController::HeadShotReward() {
