@@ -51,6 +51,8 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
   engine::Ref<engine::GameObject> Book;
   engine::Ref<engine::GameObject> Fade;
   engine::Ref<engine::GameObject> sharePopupMenu;
+  /// Row 3's way to the share popup.
+  engine::Ref<engine::GameObject> ShareGo;
 
   /// Whether the task has been collected today.
   static bool Daily1RewardStatus();
@@ -65,9 +67,8 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
   void Init();
   void ButtonDailyTaskClicked(int ID);
 
+  /// Opens the share popup, which then pays for each share once.
   void ShowSharePopup();
-  /// Ends the share task: it closes the popup and, once a day, pays.
-  void RewardShare();
   /// Pays for an offer that was completed outside the game.
   void ClaimTjAward();
 
@@ -80,7 +81,6 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
 
  private:
   void AnswerShareTask();
-  void CloseSharePopup();
   void Pay(int silver);
   void FadeOff() { Fade->SetActive(false); }
   engine::Ref<engine::Collider> Background() const;
