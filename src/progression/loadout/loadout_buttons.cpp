@@ -52,7 +52,13 @@ void UnequipBoost::UnlockBoostSlot() {
 }
 
 void SupplyButton::Act(MissionArmory& armory) {
-  armory.popupcontroller->Offer({GoldCoins, price, WhileAlive([this] { Buy(); }), question_});
+  PopupController& popups = *armory.popupcontroller;
+  // A player short of gold is asked, in the same words as a buyer, whether to go to the bank.
+  if (Global::GetCurency(GoldCoins) < price) {
+    return popups.ShowBuyItemGoldPopup(price, WhileAlive([&popups] { popups.GoToShop(); }), {},
+                                       PopupController::kNotEnoughGold);
+  }
+  popups.ShowBuyItemGoldPopup(price, WhileAlive([this] { Buy(); }), {}, question_);
 }
 
 void SupplyButton::Buy() {
