@@ -29,6 +29,8 @@ host::Options DefaultOptions() {
 Session::Session(host::Options options) : seed_(options.seed) {
   if (options.dataFolder.empty()) options.dataFolder = temporaryData_.emplace().Path();
   app_.emplace(options);
+  // Like a phone held upright, until a script tilts it.
+  engine::input::SetDeviceMotion({.hasAccelerometer = true, .gravity = {0, -1, 0}});
 }
 
 engine::Graphics& Session::Graphics() {
