@@ -10,6 +10,7 @@
 #include "menus/bank/bank_items_controller.h"
 #include "menus/menu_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/system.h"
 #include "services/ads/age/age_tag_manager.h"
 #include "services/glue/ad_manager.h"
 #include "services/glue/loading_ad_hack.h"
@@ -62,6 +63,7 @@ engine::Routine Loader::Begin() {
 
   engine::KeepAcrossScenes(Owner());
   StartRoutine(&Loader::AnimateLabel);
+  platform::System::KeepScreenAwake();
   MenuController::RunFromLoader = true;
   if (Button) Button->SetActive(false);
   Loading->Owner()->SetActive(true);
