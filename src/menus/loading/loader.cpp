@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
 #include "foundation/device.h"
@@ -72,6 +73,7 @@ engine::Routine Loader::Begin() {
   ads->Init();
   while (!ads->IsAgeTagManagerReady() || !AgeTagManager::isConfigSet) co_await engine::NextFrame();
   LoadingAdHack::Initialize();
+  engine::Graphics::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   co_await LoadMenu();
   co_await AskForConsent();
 }
@@ -90,6 +92,7 @@ engine::Routine Loader::LoadMenu() {
   if (BankItemsController::instance) BankItemsController::instance->Init();
   Global::Init();
   UpperBarcontroller::UpdateUpperBarStats();
+  engine::Graphics::WarmUpShaders();
 }
 
 engine::Routine Loader::AskForConsent() {

@@ -1,6 +1,7 @@
 #include "menus/loading/loading_game.h"
 
 #include "enemies/tints.h"
+#include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
@@ -37,6 +38,7 @@ void LoadingGame::Start() {
   GameController::isPause = true;
   Button->SetActive(false);
   Loading->Owner()->SetActive(true);
+  engine::Graphics::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   StartRoutine(&LoadingGame::Load);
 }
 

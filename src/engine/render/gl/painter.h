@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +25,8 @@ class Painter {
  public:
   /// Into `framebuffer`, which is `size` pixels, letterboxed to the screen's shape.
   Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size);
+  /// For the next frame of every painter.
+  static void RequestWarmUp() { ++warmUpsRequested_; }
 
  private:
   /// What only scenes in three dimensions need. Setting it up takes a moment.
@@ -42,6 +46,9 @@ class Painter {
   /// Has the driver compile every shader. Unless the first frame needs them this waits for the
   /// second, so that it holds up neither the first picture nor the first map.
   void SetUpSolids(const View& view, GLuint framebuffer);
+  void WarmUp(const View& view, GLuint framebuffer);
+  /// As many as the background's priority allows in a frame.
+  void ReadModelsAhead();
   void PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport);
   /// Paints `back` with `front` over it. The front's solid models come first, in the nearest part
   /// of the depth range: they hide what lies behind them, and their pixels are shaded while the
@@ -68,6 +75,10 @@ class Painter {
   bool hasPainted_ = false;
   std::string scene_;
   uint64_t firstUnseenSerial_ = 0;
+  /// Models seen but not yet made ready, oldest first.
+  std::deque<std::weak_ptr<const Model>> toReadAhead_;
+  static inline int warmUpsRequested_ = 0;
+  int warmUpsDone_ = 0;
   std::set<std::string> reported_;
 };
 
