@@ -32,11 +32,11 @@ constexpr float kBlastRange = 5;
 }  // namespace
 
 void Monster::HeadShot(Vec3 point, float dmg, float delay, engine::Action landing) {
-  pos_ = point;
-  dmg_ = dmg;
+  _pos = point;
+  _dmg = dmg;
   InvokeAfter(delay, [this, landing = std::move(landing)] {
     if (landing) landing();
-    HeadShot(pos_, dmg_);
+    HeadShot(_pos, _dmg);
   });
 }
 

@@ -95,8 +95,9 @@ class Monster : public engine::Component {
  private:
   engine::Routine Blink();
 
-  engine::Vec3 pos_{0};
-  float dmg_ = 0;
+  /// The pending delayed head shot.
+  engine::Vec3 _pos{0};
+  float _dmg = 0;
 };
 
 }  // namespace game
