@@ -22,12 +22,13 @@ struct KillTask {
   const char* title;
   int target;
   int silver;
+  const char* reward;
 };
 
 /// A day's two tasks are the first two or, on the higher tier, the last two.
-constexpr std::array<KillTask, 3> kKillTasks = {{{"KILL 100 ZOMBIES", 100, 1000},
-                                                 {"KILL 300 ZOMBIES", 300, 2500},
-                                                 {"KILL 1000 ZOMBIES", 1000, 5000}}};
+constexpr std::array<KillTask, 3> kKillTasks = {{{"KILL 100 ZOMBIES", 100, 1000, "x1000"},
+                                                 {"KILL 300 ZOMBIES", 300, 2500, "x2500"},
+                                                 {"KILL 1000 ZOMBIES", 1000, 5000, "x5000"}}};
 
 const auto kHigherTier = StoredValue::Local("DailyTask1DayFinish");
 const auto kShareOwed = StoredValue::Local("DoneTaskForDailyTask");
@@ -38,7 +39,7 @@ const KillTask& TaskNumber(int id) { return kKillTasks.at(kHigherTier.Get() == 0
 
 void Draw(DailyTask& row, const KillTask& task, bool collected) {
   row.Name->text = task.title;
-  row.Reward->text = fmt::format("x{}", task.silver);
+  row.Reward->text = task.reward;
   row.ButtonText->text = "Reward";
   row.ShowProgress(Global::ZombieKilledToday(), task.target, collected);
 }

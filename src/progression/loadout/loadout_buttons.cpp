@@ -47,8 +47,8 @@ void UnequipBoost::Act(MissionArmory& armory) {
 void UnequipBoost::UnlockBoostSlot() {
   BoostData::BoostSlotUnlock(slot);
   Global::DebitBalance(GoldCoins, UnlockPrice());
-  missionArmory->BoostSlotUpdate();
-  missionArmory->upperBarcontroller->UpdateStats();
+  missionarmory->BoostSlotUpdate();
+  missionarmory->upperBarcontroller->UpdateStats();
 }
 
 void SupplyButton::Act(MissionArmory& armory) {
@@ -64,8 +64,8 @@ void SupplyButton::Act(MissionArmory& armory) {
 void SupplyButton::Buy() {
   Global::DebitBalance(GoldCoins, price);
   stock_(1);
-  missionArmory->upperBarcontroller->UpdateStats();
-  missionArmory->BoostUpdate();
+  missionarmory->upperBarcontroller->UpdateStats();
+  missionarmory->BoostUpdate();
 }
 
 BuyOneGrenade::BuyOneGrenade()
