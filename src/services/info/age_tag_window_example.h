@@ -28,6 +28,8 @@ class AgeTagWindowExample : public engine::Component {
   engine::Ref<engine::Text> error;
   /// Of the privacy policy.
   std::string url;
+  /// How the chosen date is read.
+  std::string pattern = "dd-MM-yyyy";
 
   void OnCreate() override;
 
