@@ -41,7 +41,7 @@ std::vector<int> ShownFigures() {
   const LoadingGame& loader = Loader();
   std::vector<int> shown;
   for (int type = 0; type < kEnemyTypeCount; ++type) {
-    if (loader.Zombies[type]->Owner()->IsActive()) shown.push_back(type);
+    if (loader.Zombies[type]->IsActive()) shown.push_back(type);
   }
   for (int boss = 0; boss < kBossFigures; ++boss) {
     if (loader.Bosses[boss]->IsActive()) shown.push_back(kEnemyTypeCount + boss);
@@ -57,7 +57,7 @@ void ExpectCard(const Card& card) {
   EXPECT_EQ(loader.ZombieDesc->text, card.zombie == 0 ? "" : zombiedesc.at(card.zombie - 1));
   EXPECT_EQ(ShownFigures(), card.figure < 0 ? std::vector<int>() : std::vector{card.figure});
   if (card.figure >= 0 && card.figure < kEnemyTypeCount) {
-    EXPECT_EQ(loader.Zombies[card.figure]->material.tint, card.tint);
+    EXPECT_EQ(loader.ZombiesRenderer[card.figure]->material.tint, card.tint);
   }
 }
 

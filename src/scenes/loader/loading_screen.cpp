@@ -50,8 +50,9 @@ void AddFigures(Object screen, LoadingGame& loading) {
   const Object stand = kit::Group(screen, "Stand", {kPrintAt.x, kFeetY}, kFigureDepth);
   stand->Add<Swaying>();
   for (int type = 0; type < kEnemyTypeCount; ++type) {
-    loading.Zombies[type] =
+    loading.ZombiesRenderer[type] =
         AddHiddenFigure(stand, fmt::format("cast/zombie_t{}", type + 1), kZombieScales[type]);
+    loading.Zombies[type] = loading.ZombiesRenderer[type]->Owner();
   }
   loading.Bosses = {AddHiddenFigure(stand, "cast/boss_1", kBossScale)->Owner(),
                     AddHiddenFigure(stand, "cast/boss_2", kBossScale)->Owner()};
