@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -106,6 +107,10 @@ class AdManagerCore : public engine::Component, public AdManagerEvents {
   void StartCounters();
   engine::Routine SetConfigWhenReady();
   void InitAdMediationSource();
+  template <class List, class Element>
+  static bool ArrayContains(const List& list, const Element& element) {
+    return std::ranges::find(list, element) != std::ranges::end(list);
+  }
   std::shared_ptr<Internal::IAdSetter> ChooseAdSetter();
   engine::Routine UpdateTimeouts();
   bool IsConfigReadyOrTimedOut() const;

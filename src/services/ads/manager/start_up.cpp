@@ -150,7 +150,7 @@ void AdManagerCore::CheckESRB() {
 void AdManagerCore::InitAdMediationSource() {
   Log("InitAdMediationSource, med src: " + NameOf(AdHelper::MediationSrc()));
   AdUtils::SetLogSettings();
-  if (std::ranges::count(AdHelper::AppVersionNoAds(), BundleVersionCode())) {
+  if (ArrayContains(AdHelper::AppVersionNoAds(), BundleVersionCode())) {
     Log("bundleVersionCode is blacklisted, disabling ad system.");
     AdHelper::currentAppVersionNoAds = true;
     return;
