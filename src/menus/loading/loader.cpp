@@ -31,6 +31,7 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kSecondsPerDot = 0.5f;
 constexpr int kMostDots = 3;
 constexpr float kRequestsHeadStart = 0.3f;
+constexpr float kAfterBirthDate = 0.1f;
 /// The menu opens its popups, and sets its back action, within these.
 constexpr int kMenuStartFrames = 2;
 
@@ -103,6 +104,8 @@ engine::Routine Loader::AskForConsent() {
   if (asksBirthDate) {
     AgeTagWindowExample::WindowClosed.Subscribe(this, &Loader::AgeWindowClosed);
     AgeTagWindow->Show();
+    while (!ageWindowClosed) co_await engine::NextFrame();
+    co_await engine::Seconds(kAfterBirthDate);
   } else if (privacyPolicyPopup) {
     Global::BackAction = privacyPolicyPopup->WhileAlive(&PrivacyPolicy::Close);
     PrivacyPolicy::onClosed.Subscribe(this, [this](bool) { CloseLoaderReally(); });
@@ -113,6 +116,7 @@ engine::Routine Loader::AskForConsent() {
 }
 
 void Loader::AgeWindowClosed() {
+  ageWindowClosed = true;
   PrivacyPolicy::SetPrefs();
   if (privacyPolicyPopup) engine::Destroy(privacyPolicyPopup->Owner());
   CloseLoaderReally();

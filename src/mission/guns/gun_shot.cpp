@@ -81,8 +81,9 @@ engine::Vec2 GunController::AimPoint() const {
   const auto autoAim = gamecontroller_->autoAimViewFinder;
   if (skill == GunsSkill::AUTOAIM && autoAim->Owner()->IsActive())
     point = autoAim->ViewFinderOnPerspCam;
-  point.x += Dice().Range(-ACC / 2, ACC / 2);
-  point.y += Dice().Range(-ACC / 2, ACC / 2);
+  const float acc = ACC;
+  point.x += Dice().Range(-acc / 2, acc / 2);
+  point.y += Dice().Range(-acc / 2, acc / 2);
   return point;
 }
 
