@@ -31,10 +31,13 @@ constexpr float kBlastRange = 5;
 
 }  // namespace
 
-void Monster::HeadShot(Vec3 point, float dmg, float delay) {
-  pos_ = point;
-  dmg_ = dmg;
-  InvokeAfter(delay, [this] { HeadShot(pos_, dmg_); });
+void Monster::HeadShot(Vec3 point, float dmg, float delay, engine::Action landing) {
+  _pos = point;
+  _dmg = dmg;
+  InvokeAfter(delay, [this, landing = std::move(landing)] {
+    if (landing) landing();
+    HeadShot(_pos, _dmg);
+  });
 }
 
 void Monster::InitStatsByColor() {

@@ -60,8 +60,9 @@ class Monster : public engine::Component {
 
   virtual void Hit(engine::Vec3 point, float dmg) = 0;
   virtual void HeadShot(engine::Vec3 point, float dmg) = 0;
-  /// Lands after `delay`. Of several in the air at once, all land as the latest.
-  void HeadShot(engine::Vec3 point, float dmg, float delay);
+  /// Lands after `delay`. Of several in the air at once, all land as the latest. `landing` runs
+  /// just before each lands, to judge it as it is then.
+  void HeadShot(engine::Vec3 point, float dmg, float delay, engine::Action landing = {});
 
   void InitStatsByColor();
 
@@ -95,8 +96,9 @@ class Monster : public engine::Component {
  private:
   engine::Routine Blink();
 
-  engine::Vec3 pos_{0};
-  float dmg_ = 0;
+  /// The pending delayed head shot.
+  engine::Vec3 _pos{0};
+  float _dmg = 0;
 };
 
 }  // namespace game

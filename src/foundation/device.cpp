@@ -11,20 +11,31 @@ namespace {
 
 const auto kLowMemory = StoredValue::Local("lowMemoryDevice", 1);
 
-engine::Vec2 FirstScreenSize() {
-  static const engine::Vec2 size = engine::screen::Size();
-  return size;
-}
-
 }  // namespace
 
 bool Device::IsConnected() { return platform::System::IsOnline(); }
 
-float Device::UIRange() { return FirstScreenSize().x / FirstScreenSize().y; }
+void Device::MeasureScreen() {
+  if (screenAspect != ScreenRatio::RatioUnset) return;
+  const engine::Vec2 size = engine::screen::Size();
+  screenAspectRaw = std::max(size.x, size.y) / std::min(size.x, size.y);
+  uiRange = size.y < size.x ? screenAspectRaw : 1 / screenAspectRaw;
+  screenAspect = RatioOf(screenAspectRaw);
+}
+
+float Device::UIRange() {
+  MeasureScreen();
+  return uiRange;
+}
 
 float Device::ScreenAspectRaw() {
-  const engine::Vec2 size = FirstScreenSize();
-  return std::max(size.x, size.y) / std::min(size.x, size.y);
+  MeasureScreen();
+  return screenAspectRaw;
+}
+
+ScreenRatio Device::ScreenAspect() {
+  MeasureScreen();
+  return screenAspect;
 }
 
 ScreenRatio Device::RatioOf(float longOverShort) {

@@ -13,11 +13,18 @@ class Device {
   static float UIRange();
   /// Long side over short side.
   static float ScreenAspectRaw();
-  static ScreenRatio ScreenAspect() { return RatioOf(ScreenAspectRaw()); }
+  static ScreenRatio ScreenAspect();
   static ScreenRatio RatioOf(float longOverShort);
 
   static bool lowMemoryDevice();
   static void SetLowMemoryDevice(bool low);
+
+ private:
+  /// The screen as it was when first asked about; unset until then.
+  static void MeasureScreen();
+  static inline ScreenRatio screenAspect = ScreenRatio::RatioUnset;
+  static inline float screenAspectRaw = 0;
+  static inline float uiRange = 0;
 };
 
 }  // namespace game

@@ -62,6 +62,8 @@ WindowedGame::WindowedGame(const Options& options)
   platform::System::ConnectDesktop();
   const engine::Image icon = engine::ReadPicture("kit/window_icon");
   window_.SetIcon(icon.width, icon.height, icon.pixels.data());
+  // The game asks what sensors there are before the first reading comes.
+  engine::input::SetDeviceMotion({.hasAccelerometer = window_.HasAccelerometer()});
 }
 
 void WindowedGame::Run() {

@@ -90,9 +90,12 @@ void MenuController::RewardNextLevel() {
   const Levels& reward = levels.at(index);
   popupController->ShowLevelUp(reward.Silver, reward.Gold, reward.BoostSprite, reward.FirstSprite,
                                reward.SecondSprite, LevelCheckIt(level));
-  // After a leap of several levels the popups lag behind the player's own, and the badge goes with
-  // the popup that announces the mercenary.
-  if (LevelUP::MercenaryOfLevel(level) != 0) MercenaryButton::SetShowNewIco(true);
+  // A player standing at a mercenary's level sees the badge with whichever popup comes. After a
+  // leap of several levels the popups lag behind the player's own, and the badge also goes with the
+  // popup that announces a mercenary passed on the way.
+  if (LevelUP::MercenaryOfLevel(Global::Lvl()) != 0 || LevelUP::MercenaryOfLevel(level) != 0) {
+    MercenaryButton::SetShowNewIco(true);
+  }
   Global::CreditBalance(CurrencyEnum::GoldCoins, reward.Gold);
   Global::CreditBalance(CurrencyEnum::NormalCoins, reward.Silver);
   if (reward.boostEnum != BoostEnum::NOPE) {

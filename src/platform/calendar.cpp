@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@ using namespace std::chrono;
 
 std::optional<DateTime> timeWhenSet;
 duration<double> sinceSet;
+bool hasZone = false;
 
 bool HasDateTimeForm(std::string_view text) {
   constexpr std::string_view kForm = "0000-00-00 00:00:00";
@@ -25,24 +27,43 @@ bool HasDateTimeForm(std::string_view text) {
 
 DateTime Calendar::Now() {
   if (timeWhenSet) return *timeWhenSet + round<milliseconds>(sinceSet);
-  return DateTime(floor<milliseconds>(system_clock::now().time_since_epoch()) + UtcOffset());
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return DateTime(floor<milliseconds>(system_clock::now().time_since_epoch()) +
+                  seconds(local.tm_gmtoff));
 }
 
 DateTime Calendar::Today() { return floor<days>(Now()); }
 
 year_month_day Calendar::DateOf(DateTime time) { return year_month_day(floor<days>(time)); }
 
-seconds Calendar::UtcOffset() {
-  if (timeWhenSet) return 0s;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return seconds(local.tm_gmtoff);
+seconds Calendar::UtcOffsetAt(DateTime local) {
+  if (timeWhenSet && !hasZone) return 0s;
+  const local_seconds whole = floor<seconds>(local);
+  const year_month_day date(floor<days>(whole));
+  const hh_mm_ss clock(whole - floor<days>(whole));
+  std::tm fields{};
+  fields.tm_year = int(date.year()) - 1900;
+  fields.tm_mon = int(unsigned(date.month())) - 1;
+  fields.tm_mday = int(unsigned(date.day()));
+  fields.tm_hour = int(clock.hours().count());
+  fields.tm_min = int(clock.minutes().count());
+  fields.tm_sec = int(clock.seconds().count());
+  fields.tm_isdst = -1;
+  const std::time_t universal = std::mktime(&fields);
+  return universal == -1 ? 0s : seconds(fields.tm_gmtoff);
 }
 
 void Calendar::Set(DateTime now) {
   timeWhenSet = now;
   sinceSet = 0s;
+}
+
+void Calendar::SetZone(const std::string& zone) {
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
+  hasZone = true;
 }
 
 void Calendar::Advance(double seconds) { sinceSet += duration<double>(seconds); }

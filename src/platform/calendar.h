@@ -22,11 +22,16 @@ class Calendar {
   static std::string TodayStamp() { return Format(Today()); }
   static std::chrono::year_month_day DateOf(DateTime time);
 
-  /// Local time less universal time. It is zero for a calendar that has been set.
-  static std::chrono::seconds UtcOffset();
+  /// Local time less universal time at that reading of the clock, which can differ from one day to
+  /// the next when the clocks go forward or back. It is zero for a calendar that has been set,
+  /// until it is given a zone.
+  static std::chrono::seconds UtcOffsetAt(DateTime local);
 
   /// Leaves the system's clock for one that moves only by Advance.
   static void Set(DateTime now);
+  /// Gives the calendar the offsets of a zone, written as the TZ variable takes it:
+  /// "CET-1CEST,M3.5.0,M10.5.0/3".
+  static void SetZone(const std::string& zone);
   /// Does nothing to the system's clock.
   static void Advance(double seconds);
 

@@ -17,6 +17,7 @@ OperatingSystem presentedSystem = OperatingSystem::Android;
 bool isEditor = false;
 std::optional<Reachability> reachabilityOverride;
 bool hasDesktop = false;
+bool keepsScreenAwake = false;
 std::string lastOpenedAddress;
 std::string lastCopiedText;
 
@@ -64,7 +65,10 @@ void System::OverrideReachability(std::optional<Reachability> reachability) {
   reachabilityOverride = reachability;
 }
 
-void System::ConnectDesktop() { hasDesktop = true; }
+void System::ConnectDesktop() {
+  hasDesktop = true;
+  if (keepsScreenAwake) SDL_DisableScreenSaver();
+}
 
 bool System::OpenAddress(std::string_view address) {
   if (!IsOpenableAddress(address)) return false;
@@ -81,5 +85,12 @@ void System::CopyToClipboard(std::string_view text) {
 }
 
 const std::string& System::LastCopiedText() { return lastCopiedText; }
+
+void System::KeepScreenAwake() {
+  keepsScreenAwake = true;
+  if (hasDesktop) SDL_DisableScreenSaver();
+}
+
+bool System::KeepsScreenAwake() { return keepsScreenAwake; }
 
 }  // namespace platform

@@ -40,6 +40,11 @@ class System {
 
   static void CopyToClipboard(std::string_view text);
   static const std::string& LastCopiedText();
+
+  /// Keeps the display from dimming or sleeping while the game runs, whatever the desktop's own
+  /// setting. It holds from the moment there is a window.
+  static void KeepScreenAwake();
+  static bool KeepsScreenAwake();
 };
 
 }  // namespace platform

@@ -47,11 +47,12 @@ void StartVideo(Window::Mode mode) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-void OpenAccelerometer() {
-  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+bool OpenAccelerometer() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
   for (int i = 0; i < SDL_NumSensors(); ++i) {
-    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return;
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) return true;
   }
+  return false;
 }
 
 std::optional<WindowEvent> FromKey(const SDL_KeyboardEvent& event) {
@@ -141,7 +142,7 @@ Window::Window(Mode mode, int width, int height, const std::string& title) {
 
   if (mode == Mode::Offscreen) return;
   SDL_GL_SetSwapInterval(1);
-  OpenAccelerometer();
+  hasAccelerometer_ = OpenAccelerometer();
 }
 
 Window::~Window() {

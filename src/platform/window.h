@@ -51,6 +51,8 @@ class Window {
   ~Window();
 
   glm::ivec2 PixelSize() const;
+  /// Whether the device has an accelerometer, whose readings come as Tilt events.
+  bool HasAccelerometer() const { return hasAccelerometer_; }
   void Present();
   /// RGBA, top row first.
   void SetIcon(int width, int height, const void* pixels);
@@ -63,6 +65,7 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool hasAccelerometer_ = false;
 };
 
 }  // namespace platform

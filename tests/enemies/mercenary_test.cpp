@@ -31,7 +31,8 @@ TEST(Mercenary, FiresAClipAtTheNearestZombieAndThenReloads) {
   const auto far = SpawnZombie(battle, {.ai = EnemyAI::Stop});
   const auto near = SpawnZombie(battle, {.ai = EnemyAI::Stop, .at = {0, 0, -20}});
   near->HP = 1000;
-  near->ARMOR = mercenary->HEADSHOT = 0;
+  near->ARMOR = 0;
+  mercenary->HeadShotProb = 0;
   mercenary->FRATE = mercenary->PROFICIENCY = 4;
   const auto nextShot = [&] { return SecondsUntil([&, hp = near->HP] { return near->HP < hp; }); };
 

@@ -244,5 +244,27 @@ TEST_F(Drawing, ALampLightsThePartOfALongMeshThatItReaches) {
   EXPECT_EQ(far, At(20, 0));
 }
 
+TEST_F(Drawing, HiddenModelsAreMadeReadyAsFastAsTheBackgroundsPriorityAllows) {
+  graphics.Draw(64, 64);
+  const auto hide = [](int count) {
+    for (int i = 0; i < count; ++i) Wall({0, 0, 10}, 4)->Owner()->SetActive(false);
+  };
+  const struct {
+    ThreadPriority priority;
+    std::vector<int> perFrame;
+  } cases[] = {{ThreadPriority::Low, {1, 1, 1, 1, 1, 0}},
+               {ThreadPriority::Normal, {4, 1, 0}},
+               {ThreadPriority::High, {5, 0}}};
+  for (const auto& [priority, perFrame] : cases) {
+    SCOPED_TRACE(int(priority));
+    Graphics::SetBackgroundLoadingPriority(priority);
+    hide(5);
+    std::vector<int> readAhead;
+    for (size_t frame = 0; frame < perFrame.size(); ++frame)
+      readAhead.push_back(graphics.Draw(64, 64).modelsReadAhead);
+    EXPECT_EQ(readAhead, perFrame);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -162,6 +162,32 @@ TEST(BossHead, CountsOnceAndNotWhileHeIsImmune) {
   EXPECT_FLOAT_EQ(boss->HP, boss->MAXHP - 1.25f * damage);
 }
 
+TEST(BossHead, TakesALaunchersShellByThePhaseInWhichItLands) {
+  FiringRange range({.primary = kLauncher}, {.mode = GameModeEnum::KillBoss});
+  range.SteadyGun();
+  range.Gun().BulletSpeed = 10;
+  const auto boss = range.mission->BossToKill;
+  boss->AIRotation = {};
+  boss->ImmuneTime = boss->HitTime = 1000;
+  RunSeconds(0.4f);
+  for (const auto& [firedImmune, landsImmune] : {std::pair(false, true), {true, false}}) {
+    SCOPED_TRACE(firedImmune ? "fired while immune" : "fired while vulnerable");
+    const int headshots = range.mission->Headshots;
+    const int silver = Global::SoftBalance();
+    const float hp = boss->HP;
+    boss->Immune = firedImmune;
+    RunSeconds(0.4f);
+    range.AimAt(boss->HeadShotPlaceHolder);
+    range.FireOnce();
+    boss->Immune = landsImmune;
+    RunSeconds(8);
+    const int counted = landsImmune ? 0 : 1;
+    EXPECT_EQ(range.mission->Headshots - headshots, counted);
+    EXPECT_EQ(Global::SoftBalance() - silver, 5 * counted);
+    EXPECT_EQ(boss->HP < hp, !landsImmune);
+  }
+}
+
 TEST(GunValues, ComeFromTheLevelThatWasBought) {
   GunData::SetGunUpgradeLv(kPistol, 4);
   FiringRange range;

@@ -76,6 +76,24 @@ TEST(LevelUp, BadgesTheMercenariesForTheLevelThatItAnnouncesAfterALeap) {
   }
 }
 
+TEST(LevelUp, BadgesTheMercenariesWithAnyPopupAtAMercenaryLevel) {
+  struct Case {
+    int level, shown;
+    bool badged;
+  };
+  Shopper player({});
+  for (const auto& [level, shown, badged] :
+       {Case{5, 2, true}, {6, 4, false}, {12, 10, true}, {13, 11, false}, {15, 13, true}}) {
+    SCOPED_TRACE(fmt::format("level {}, popup {}", level, shown));
+    while (Global::Lvl() < level) Global::SetExp(Global::ExpToLvlUp());
+    Global::SetLvlShowPopup(shown - 1);
+    MercenaryButton::SetShowNewIco(false);
+    ReloadMenu(player);
+    ASSERT_TRUE(ShowsText(fmt::format("Level {}!", shown)));
+    EXPECT_EQ(MercenaryButton::ShowNewIco(), badged);
+  }
+}
+
 TEST(LevelUp, ShowsWhatALevelUnlocksEvenWithoutAGun) {
   Shopper player({});
   PopupController& popups = *MenuController::instance->popupController;

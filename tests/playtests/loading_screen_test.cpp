@@ -41,7 +41,7 @@ std::vector<int> ShownFigures() {
   const LoadingGame& loader = Loader();
   std::vector<int> shown;
   for (int type = 0; type < kEnemyTypeCount; ++type) {
-    if (loader.Zombies[type]->Owner()->IsActive()) shown.push_back(type);
+    if (loader.Zombies[type]->IsActive()) shown.push_back(type);
   }
   for (int boss = 0; boss < kBossFigures; ++boss) {
     if (loader.Bosses[boss]->IsActive()) shown.push_back(kEnemyTypeCount + boss);
@@ -54,13 +54,10 @@ void ExpectCard(const Card& card) {
   const bool boss = std::string_view(card.mode) == "boss";
   EXPECT_EQ(loader.Title->text, boss ? "BOSS FIGHT" : "NEW ZOMBIE");
   EXPECT_EQ(loader.ZombieDesc2->text, boss ? "BOSS IS VULNERABLE WHEN IT TURNS RED" : "");
-  std::string description(card.zombie == 0 ? "" : zombiedesc.at(card.zombie - 1));
-  // The card lays the lines out afresh.
-  std::ranges::replace(description, '\n', ' ');
-  EXPECT_EQ(loader.ZombieDesc->text, description);
+  EXPECT_EQ(loader.ZombieDesc->text, card.zombie == 0 ? "" : zombiedesc.at(card.zombie - 1));
   EXPECT_EQ(ShownFigures(), card.figure < 0 ? std::vector<int>() : std::vector{card.figure});
   if (card.figure >= 0 && card.figure < kEnemyTypeCount) {
-    EXPECT_EQ(loader.Zombies[card.figure]->material.tint, card.tint);
+    EXPECT_EQ(loader.ZombiesRenderer[card.figure]->material.tint, card.tint);
   }
 }
 
@@ -81,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(, LoadingCard,
                                          Card{6, "kill", 2, engine::kWhite, 11},
                                          Card{20, "survive", 2, {0.15f, 1, 0}, 12}));
 
-/// The missions' table, with no new zombie in any of them.
-class WithoutNewZombies {
+/// The missions' table, with the same new zombie in all of them, or none for 0.
+class WithNewZombie {
  public:
-  WithoutNewZombies() {
+  explicit WithNewZombie(int zombie) {
     constexpr int kCardColumn = 85;
     const Table missions = Table::Load("Data/MISSIONS");
     std::vector<std::string> lines;
@@ -92,7 +89,7 @@ class WithoutNewZombies {
       std::vector<std::string> cells;
       for (int column = 0; column < missions.CellCount(line); ++column) {
         const bool isCard = line > 0 && column == kCardColumn;
-        cells.push_back(isCard ? "0" : missions.At(line, column).Text());
+        cells.push_back(isCard ? std::to_string(zombie) : missions.At(line, column).Text());
       }
       lines.push_back(fmt::format("{}", fmt::join(cells, "\t")));
     }
@@ -112,7 +109,7 @@ class WithoutNewZombies {
 };
 
 TEST(LoadingScreen, ShowsNoFigureForAMissionWithoutANewZombieAndStillGoesOn) {
-  const WithoutNewZombies table;
+  const WithNewZombie table(0);
   support::Playthrough game(table.Options());
   game.Do("pref TutorialDone 1\nmission 6 kill easy");
   ASSERT_EQ(MissionData::GetZombieIDinLoader(6), 0);
@@ -121,6 +118,48 @@ TEST(LoadingScreen, ShowsNoFigureForAMissionWithoutANewZombieAndStillGoesOn) {
   EXPECT_FALSE(engine::Find<LoadingGame>());
   EXPECT_FALSE(GameController::isPause);
 }
+
+struct Written {
+  int zombie;
+  std::string_view description;
+};
+
+class WrittenDescription : public testing::TestWithParam<Written> {};
+
+TEST_P(WrittenDescription, IsReadOutInTheLinesItIsWrittenIn) {
+  const auto& [zombie, description] = GetParam();
+  const WithNewZombie table(zombie);
+  support::Playthrough game(table.Options());
+  game.Do(fmt::format("pref TutorialDone 1\nmission 6 kill easy\n{}", kReady));
+  EXPECT_EQ(Loader().ZombieDesc->text, description);
+  EXPECT_EQ(ShownFigures(), std::vector{(zombie - 1) / kEnemyColorCount});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WrittenDescription,
+    testing::Values(
+        Written{1,
+                "They didn't know what kind of soldiers they would\nbecome in that top secret "
+                "camp."},
+        Written{2,
+                "They had probably eaten some stale human flesh\nand started to rot. Now they are "
+                "weaker but faster."},
+        Written{3,
+                "People already sick and turned into a zombie become\na real abomination. Now "
+                "they are slower but stronger."},
+        Written{4,
+                "People who became zombies as prisoners react more\nagressively each time they "
+                "are hit."},
+        Written{5,
+                "The great appetite for flesh greatly enhances\ntheir combat skills. Now they are "
+                "ferocious."},
+        Written{6,
+                "The most popular zombie unit in New Era of Great\nEmpire. Their intellect is "
+                "similar to human."},
+        Written{32, "Suiciders without guts are quicker, but easier to kill."},
+        Written{45,
+                "Excessive consumption of human blood caused their\nhunger to be insatiable. They "
+                "are extremely powerful\nnow."}));
 
 TEST(LoadingScreen, HoldsTheMissionUntilItIsLoadedAndThenGoesOnByTheBackKey) {
   support::Playthrough game;

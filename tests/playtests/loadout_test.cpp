@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "foundation/tables/achievement_data.h"
 #include "foundation/tables/boost_data.h"
 #include "foundation/tables/gun_data.h"
 #include "menus/menu_controller.h"
+#include "menus/popups/popup_controller.h"
 #include "menus/shop/shop_controller.h"
 #include "platform/preferences.h"
 #include "tests/support/shopper.h"
@@ -72,6 +74,24 @@ TEST(Loadout, RefusesEachPurchaseOneCoinShortAndSellsAtTheExactPrice) {
     EXPECT_EQ(sale.stock(), before + sale.gain);
     ASSERT_EQ(Global::GetCurency(sale.currency), 0);
   }
+}
+
+TEST(Loadout, AsksAPlayerShortOfGoldForASupplyWhetherToGoToTheBank) {
+  Traveller player({.gold = 2});
+  const PopupController& popups = *MenuController::instance->popupController;
+  for (const char* supply : {"BuyOneMedKit", "BuyOneGrenade"}) {
+    SCOPED_TRACE(supply);
+    player.Do(fmt::format("tap {}", supply));
+    EXPECT_EQ(popups.BuyItemGoldPopupDesc->text, "You don't have enough gold!");
+    // The ink and the coins of a confirmation, not of a shortage.
+    EXPECT_EQ(popups.BuyItemGoldPopupAmount->color, engine::Color(0.34f, 0.3f, 0.23f));
+    EXPECT_TRUE(PopupController::PlayCoins);
+    player.Do("tap Button2");
+  }
+  player.Do("tap BuyOneGrenade");
+  player.Accept();
+  EXPECT_EQ(MenuController::instance->Currentpane(), MenuController::instance->shopController);
+  EXPECT_EQ(Global::HardBalance(), 2);
 }
 
 TEST(Loadout, KeepsArmourAndBoostsFromALowLevelAndSendsAPoorPlayerToTheBank) {

@@ -49,31 +49,46 @@ TEST(DailyTasks, KillTasksPayOnceAndRenewAtMidnight) {
   EXPECT_EQ(Silver(), 1000 + 1000 + 2500);
 }
 
-TEST(DailyTasks, SharingPaysOnceADayAndOnlyWhenItIsCompleted) {
+bool SharePopupIsOpen() { return DailyTaskContoller::instance->sharePopupMenu->IsActive(); }
+
+TEST(DailyTasks, SharingPaysForEachOpeningOfThePopupOnlyWhenItIsCompleted) {
   constexpr auto kShare = "tap-text Go\nwait 0.5\ntap SendShareButton\nwait 1";
   Shopper player({});
   player.Do(kOpenTasks);
   player.Do("tap-text Go\nwait 0.5\nback\nwait 0.5");
+  EXPECT_FALSE(SharePopupIsOpen());
+  player.Do("back\nwait 1.2\n" + std::string(kOpenTasks));
   player.Do("tap-text Go\nwait 0.5\ntap CloseSharePopupMenu");
   EXPECT_EQ(Silver(), 0);
 
   player.Do(kShare);
+  player.Do("tap SendShareButton\nwait 1");
   EXPECT_EQ(Silver(), 5000);
-  EXPECT_FALSE(player.Can("tap-text Go"));
-  player.Do(kClose);
-  EXPECT_FALSE(MenuController::instance->Currentpane());
-
-  PassMidnight();
-  player.Do(kOpenTasks);
+  player.Do("back\nwait 0.5");
+  EXPECT_FALSE(SharePopupIsOpen());
   player.Do(kShare);
   EXPECT_EQ(Silver(), 10000);
+}
+
+TEST(DailyTasks, TheShareTasksOwnButtonPaysWhatIsOwedOrSaysThereIsNoConnection) {
+  Shopper player({});
+  player.Do("pref DoneTaskForDailyTask 1\n" + std::string(kOpenTasks) + "\ntap-text Reward");
+  EXPECT_EQ(Silver(), 5000);
+  EXPECT_EQ(player.Do("pref DoneTaskForDailyTask").at("value"), 0);
+  EXPECT_FALSE(SharePopupIsOpen());
+
+  DailyTaskContoller::instance->ButtonDailyTaskClicked(DailyTaskContoller::kShareTask);
+  player.Do("wait 0.5");
+  EXPECT_FALSE(SharePopupIsOpen());
+  EXPECT_FALSE(ShowsText("No internet connection."));
+  EXPECT_EQ(Silver(), 5000);
 }
 
 TEST(DailyTasks, SharingNeedsAConnection) {
   Shopper player({.online = false});
   player.Do(kOpenTasks);
   player.Do("tap-text Go\nuntil text \"No internet connection.\" 1");
-  EXPECT_FALSE(player.Can("tap SendShareButton"));
+  EXPECT_FALSE(SharePopupIsOpen());
 }
 
 TEST(Profile, AnAchievementIsDraggedIntoViewAndCollectedOnce) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
 #include "foundation/global.h"
@@ -58,6 +59,15 @@ TEST(FirstStart, TakesOnlyARealDateInThePast) {
   game.Do("wait 1\nexpect UserAge 20\nexpect vandrupel 1\nexpect adContentFiltering G");
   EXPECT_FALSE(engine::Find<Loader>());
   EXPECT_EQ(Global::HardBalance(), 10);
+}
+
+TEST(FirstStart, KeepsTheScreenAwakeAndLoadsTheMenuAtLowPriority) {
+  support::Playthrough game;
+  EXPECT_FALSE(platform::System::KeepsScreenAwake());
+  EXPECT_EQ(engine::Graphics::BackgroundLoadingPriority(), engine::ThreadPriority::Normal);
+  game.Do("pref TutorialDone 1\nuntil text Confirm");
+  EXPECT_TRUE(platform::System::KeepsScreenAwake());
+  EXPECT_EQ(engine::Graphics::BackgroundLoadingPriority(), engine::ThreadPriority::Low);
 }
 
 TEST(LaterStart, AsksNothingAndFromTheThirdShowsAnAdIfOnline) {

@@ -47,6 +47,22 @@ TEST_F(Reminders, ComeAtFiveAtLeastFourHoursAfterLeavingAndAreClearedOnReturn) {
   }
 }
 
+TEST_F(Reminders, ComeAtFiveLocalTimeOnEitherSideOfAChangeOfTheClocks) {
+  // Central European time, whose summer time starts on Sunday the 29th of March 2026 at 02:00.
+  Calendar::SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  Calendar::Set(At("03-25 10:00:00"));
+  engine::NotifyPause();
+  // In universal time: Friday, Saturday and Wednesday are an hour behind, Sunday two.
+  EXPECT_THAT(ReminderTimes(),
+              ElementsAre("03-27 16:00", "03-28 16:00", "03-29 15:00", "03-25 16:00"));
+  engine::NotifyResume();
+  // And back again on the 25th of October.
+  Calendar::Set(At("10-21 10:00:00"));
+  engine::NotifyPause();
+  EXPECT_THAT(ReminderTimes(),
+              ElementsAre("10-23 15:00", "10-24 15:00", "10-25 16:00", "10-21 15:00"));
+}
+
 TEST_F(Reminders, AreNotDoubledByQuittingWhilePaused) {
   engine::NotifyPause();
   engine::NotifyQuit();

@@ -17,7 +17,7 @@ inline nlohmann::json StoredNotifications() {
       platform::DataFolder::ReadText(platform::kNotificationsFile).value());
 }
 
-/// When the pending reminders are due, in the order of their ids: "03-06 17:00".
+/// When the pending reminders are due in universal time, in the order of their ids: "03-06 17:00".
 inline std::vector<std::string> ReminderTimes() {
   std::vector<std::string> times;
   const nlohmann::json stored = StoredNotifications();

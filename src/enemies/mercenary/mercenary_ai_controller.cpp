@@ -32,6 +32,7 @@ void MercenaryAIController::LoadStats() {
   SURVIVE = MercenaryData::GetSurvive(ID, UPGRADE);
   PROFICIENCY = MercenaryData::GetProfiency(ID, UPGRADE);
   HEADSHOT = MercenaryData::GetHeadShot(ID, UPGRADE);
+  HeadShotProb = float(HEADSHOT);
   DAMAGE = MercenaryData::GetDamage(ID, UPGRADE);
   FRATE = MercenaryData::GetFRate(ID, UPGRADE);
   SkillPower = MercenaryData::GetMercenarySkillPower(ID, UPGRADE);
@@ -117,7 +118,7 @@ void MercenaryAIController::Shot() {
   --Ammo;
   if (ShotSound) ShotSound->Play();
   animator->Restart("Fire");
-  if (engine::Dice().Range(0.f, 100.f) <= float(HEADSHOT)) {
+  if (engine::Dice().Range(0.f, 100.f) <= HeadShotProb) {
     Target->HeadShot(float(DAMAGE) * kHeadShotFactor);
   } else {
     Target->Hit(float(DAMAGE));

@@ -41,6 +41,8 @@ class MercenaryAIController : public engine::Component {
   int SURVIVE = 0;
   int PROFICIENCY = 0;
   int HEADSHOT = 0;
+  /// The chance of a head shot, in percent.
+  float HeadShotProb = 0;
   int DAMAGE = 0;
   int FRATE = 0;
   int CS = 0;

@@ -10,8 +10,10 @@ namespace game {
 void Barrel::Start() { Owner()->SetEuler({kPitch, 0, 0}); }
 
 void Barrel::Break() {
-  const auto caught = gameController->wavemanager->ZombiesWithin(Owner()->Position(), Range);
-  for (const auto& zombie : caught) zombie->InstaKill();
+  for (const auto& zombie : gameController->wavemanager->Zombies()) {
+    const float dist = glm::distance(zombie->Owner()->Position(), Owner()->Position());
+    if (dist < Range) zombie->InstaKill();
+  }
   LeaveBehind(ExplodeTemplate);
 }
 

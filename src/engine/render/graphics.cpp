@@ -19,6 +19,20 @@ struct Graphics::State {
   std::optional<gl::Target> windowTarget;
 };
 
+namespace {
+
+ThreadPriority backgroundLoadingPriority = ThreadPriority::Normal;
+
+}  // namespace
+
+void Graphics::SetBackgroundLoadingPriority(ThreadPriority priority) {
+  backgroundLoadingPriority = priority;
+}
+
+ThreadPriority Graphics::BackgroundLoadingPriority() { return backgroundLoadingPriority; }
+
+void Graphics::WarmUpShaders() { gl::Painter::RequestWarmUp(); }
+
 Graphics::Graphics(bool governed) : state_(std::make_unique<State>()) {
   if (governed && state_->inSoftware) state_->governor.emplace();
 }

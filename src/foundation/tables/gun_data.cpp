@@ -53,8 +53,10 @@ StoredValue UpgradeLevel(int gun) {
   return StoredValue::Distributed(fmt::format("Gun{}UpgradeLv", gun));
 }
 
+std::string AmmoKey(int gun) { return fmt::format("Gun{}Ammo", gun); }
+
 StoredValue Ammo(int gun) {
-  return StoredValue::Local(fmt::format("Gun{}Ammo", gun),
+  return StoredValue::Local(AmmoKey(gun),
                             Saturate(double(kStartingClips) * GunData::GetGunCS(gun)));
 }
 
@@ -108,7 +110,8 @@ bool GunData::SecondaryGunIsUnlocked() { return kSecondaryUnlocked.IsSet(); }
 void GunData::SecondaryGunUnlock() { kSecondaryUnlocked.Stage(true); }
 
 int GunData::GetGunAmmo(int gun) { return Ammo(gun).Get(); }
-void GunData::SetGunAmmo(int gun, int rounds) { Ammo(gun).Set(rounds); }
+// A write needs no default, and so no reading of the table.
+void GunData::SetGunAmmo(int gun, int rounds) { StoredValue::Local(AmmoKey(gun)).Set(rounds); }
 void GunData::BuyCS(int gun) { Ammo(gun).Add(GetGunCS(gun)); }
 
 int GunData::GetGunOVERHEATED(int gun) {

@@ -11,6 +11,8 @@ struct Levels {
   int Silver = 500;
   engine::Sprite BoostSprite;
   BoostEnum boostEnum = BoostEnum::NOPE;
+  /// How many of the boost. The reward always gives the same number of uses, so nothing reads it.
+  int BoostAmount = 0;
   engine::Sprite FirstSprite;
   engine::Sprite SecondSprite;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
 #include "foundation/device.h"
@@ -10,6 +11,7 @@
 #include "menus/bank/bank_items_controller.h"
 #include "menus/menu_controller.h"
 #include "menus/upper_barcontroller.h"
+#include "platform/system.h"
 #include "services/ads/age/age_tag_manager.h"
 #include "services/glue/ad_manager.h"
 #include "services/glue/loading_ad_hack.h"
@@ -29,6 +31,7 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kSecondsPerDot = 0.5f;
 constexpr int kMostDots = 3;
 constexpr float kRequestsHeadStart = 0.3f;
+constexpr float kAfterBirthDate = 0.1f;
 /// The menu opens its popups, and sets its back action, within these.
 constexpr int kMenuStartFrames = 2;
 
@@ -62,6 +65,7 @@ engine::Routine Loader::Begin() {
 
   engine::KeepAcrossScenes(Owner());
   StartRoutine(&Loader::AnimateLabel);
+  platform::System::KeepScreenAwake();
   MenuController::RunFromLoader = true;
   if (Button) Button->SetActive(false);
   Loading->Owner()->SetActive(true);
@@ -70,6 +74,7 @@ engine::Routine Loader::Begin() {
   ads->Init();
   while (!ads->IsAgeTagManagerReady() || !AgeTagManager::isConfigSet) co_await engine::NextFrame();
   LoadingAdHack::Initialize();
+  engine::Graphics::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   co_await LoadMenu();
   co_await AskForConsent();
 }
@@ -88,6 +93,7 @@ engine::Routine Loader::LoadMenu() {
   if (BankItemsController::instance) BankItemsController::instance->Init();
   Global::Init();
   UpperBarcontroller::UpdateUpperBarStats();
+  engine::Graphics::WarmUpShaders();
 }
 
 engine::Routine Loader::AskForConsent() {
@@ -98,6 +104,8 @@ engine::Routine Loader::AskForConsent() {
   if (asksBirthDate) {
     AgeTagWindowExample::WindowClosed.Subscribe(this, &Loader::AgeWindowClosed);
     AgeTagWindow->Show();
+    while (!ageWindowClosed) co_await engine::NextFrame();
+    co_await engine::Seconds(kAfterBirthDate);
   } else if (privacyPolicyPopup) {
     Global::BackAction = privacyPolicyPopup->WhileAlive(&PrivacyPolicy::Close);
     PrivacyPolicy::onClosed.Subscribe(this, [this](bool) { CloseLoaderReally(); });
@@ -108,6 +116,7 @@ engine::Routine Loader::AskForConsent() {
 }
 
 void Loader::AgeWindowClosed() {
+  ageWindowClosed = true;
   PrivacyPolicy::SetPrefs();
   if (privacyPolicyPopup) engine::Destroy(privacyPolicyPopup->Owner());
   CloseLoaderReally();

@@ -53,6 +53,7 @@ class Loader : public engine::Component {
 
   /// What the menu, unseen, wants the back key to do.
   engine::Action oldBackAction_;
+  bool ageWindowClosed = false;
   bool adShowing_ = false;
 };
 

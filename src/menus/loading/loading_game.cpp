@@ -1,6 +1,7 @@
 #include "menus/loading/loading_game.h"
 
 #include "enemies/tints.h"
+#include "engine/render/graphics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/text.h"
@@ -25,27 +26,29 @@ void LoadingGame::OnCreate() {
 }
 
 void LoadingGame::Start() {
-  const int mission = MissionData::MissionToRun;
+  Mission = MissionData::MissionToRun;
+  EnemyID = MissionData::GetZombieIDinLoader(Mission);
   if (MissionData::IsBossFight()) {
     Title->text = "BOSS FIGHT";
-    Bosses[mission % Bosses.size()]->SetActive(true);
+    Bosses[size_t(Mission) % Bosses.size()]->SetActive(true);
     ZombieDesc2->text = "BOSS IS VULNERABLE WHEN IT TURNS RED";
   } else {
     Title->text = "NEW ZOMBIE";
-    ShowZombie(MissionData::GetZombieIDinLoader(mission));
+    ShowZombie();
   }
   GameController::isPause = true;
   Button->SetActive(false);
   Loading->Owner()->SetActive(true);
+  engine::Graphics::SetBackgroundLoadingPriority(engine::ThreadPriority::Low);
   StartRoutine(&LoadingGame::Load);
 }
 
-void LoadingGame::ShowZombie(int enemyID) {
-  const int index = enemyID - 1;
+void LoadingGame::ShowZombie() {
+  const int index = EnemyID - 1;
   if (index < 0 || index >= std::ssize(zombiedesc)) return;
-  const auto figure = Zombies[index / kEnemyColorCount];
-  figure->material.tint = kEnemyTints[index % kEnemyColorCount];
-  figure->Owner()->SetActive(true);
+  const int type = index / kEnemyColorCount;
+  ZombiesRenderer[type]->material.tint = kEnemyTints[index % kEnemyColorCount];
+  Zombies[type]->SetActive(true);
   ZombieDesc->text = zombiedesc[index];
 }
 

@@ -23,8 +23,9 @@ class LoadingGame : public engine::Component {
   /// The hint for a boss.
   engine::Ref<engine::Text> ZombieDesc2;
   using Needs = engine::Needs<&LoadingGame::Loading, &LoadingGame::ZombieDesc2>;
-  /// By type. All the figures are hidden to begin with.
-  std::array<engine::Ref<engine::ModelRenderer>, kEnemyTypeCount> Zombies;
+  /// By type. All the figures are hidden to begin with, and tinted by colour when shown.
+  std::array<engine::Ref<engine::GameObject>, kEnemyTypeCount> Zombies;
+  std::array<engine::Ref<engine::ModelRenderer>, kEnemyTypeCount> ZombiesRenderer;
   /// For the even boss missions, and for the odd.
   std::array<engine::Ref<engine::GameObject>, 2> Bosses;
 
@@ -33,7 +34,11 @@ class LoadingGame : public engine::Component {
   void CloseLoader();
 
  private:
-  void ShowZombie(int enemyID);
+  void ShowZombie();
+
+  /// The mission being loaded, and its new zombie: 0 for none, else type * 5 + colour + 1.
+  int Mission = 0;
+  int EnemyID = 0;
   engine::Routine Load();
   engine::Routine AnimateLabel();
 };

@@ -11,7 +11,8 @@ namespace game {
 
 class DailyTaskContoller;
 
-/// The popup of the daily share task. The tasks pane sees to the pay.
+/// The popup of the daily share task. Opened by the tasks pane, it pays as the pane says; otherwise
+/// it pays by itself, closes and redraws the tasks.
 class SharePopupMenu : public engine::Component {
  public:
   engine::Ref<DailyTaskContoller> dailyTaskContoller;
@@ -22,6 +23,9 @@ class SharePopupMenu : public engine::Component {
   void OnDisable() override;
 
   void Close();
+
+ private:
+  void PayReward();
 };
 
 class CloseSharePopupMenu : public engine::Component, public IClickable {

@@ -75,10 +75,12 @@ engine::Ref<engine::GameObject> AutoAimViewFinder::FindObjects() const {
 }
 
 void AutoAimViewFinder::AutoAim(const engine::GameObject& target) {
+  // On the HUD: the target, the crosshair, and the step between them.
   const engine::Vec2 pixel = cameraPersp->WorldToScreen(target.Position());
-  const engine::Vec3 cross = Owner()->Position();
-  const engine::Vec2 offset = cameraOrt->ScreenToWorld({pixel, 0}) - cross;
-  locked = std::abs(offset.x) + std::abs(offset.y) <= kLockDistance;
+  const engine::Vec2 TargetOnScreen = cameraOrt->ScreenToWorld({pixel, 0});
+  const engine::Vec2 ViewFinderOnScreen = Owner()->Position();
+  const engine::Vec2 TargetOffset = TargetOnScreen - ViewFinderOnScreen;
+  locked = std::abs(TargetOffset.x) + std::abs(TargetOffset.y) <= kLockDistance;
   ColorViewFinder();
 
   if (locked) {
@@ -86,7 +88,8 @@ void AutoAimViewFinder::AutoAim(const engine::GameObject& target) {
   } else {
     AimAtCross();
   }
-  Owner()->SetPosition(cross + engine::Vec3(locked ? offset : glm::normalize(offset) * speed, 0));
+  const engine::Vec2 step = locked ? TargetOffset : glm::normalize(TargetOffset) * speed;
+  Owner()->SetPosition(Owner()->Position() + engine::Vec3(step, 0));
 }
 
 void AutoAimViewFinder::AimAtCross() {

@@ -6,28 +6,37 @@
 namespace game {
 
 void CameraController::Shot(int ID, float time) {
-  const CameraAnim* entry = EntryFor(ID);
-  if (!entry) return;
+  _Time = time;
+  focusID = ID - 1;
   StopRoutine(shotKick_);
-  shotKick_ = StartRoutine(Kick(&entry->ShotAC, entry->Shotvalue, time));
+  shotKick_ = StartRoutine(ShotCorutine());
 }
 
 void CameraController::Reload(int ID, float time) {
-  const CameraAnim* entry = EntryFor(ID);
-  if (!entry) return;
+  _Time = time;
+  focusID = ID - 1;
   StopRoutine(shotKick_);
   StopRoutine(reloadKick_);
-  reloadKick_ = StartRoutine(Kick(&entry->ReloadAC, entry->Reloadvalue, time));
+  reloadKick_ = StartRoutine(ReloadCorutine());
 }
 
-const CameraAnim* CameraController::EntryFor(int ID) const {
-  return ID >= 1 && ID <= std::ssize(CameraAnimations) ? &CameraAnimations[ID - 1] : nullptr;
+const CameraAnim* CameraController::Focused() const {
+  return focusID >= 0 && focusID < std::ssize(CameraAnimations) ? &CameraAnimations[focusID]
+                                                                : nullptr;
 }
 
-engine::Routine CameraController::Kick(const engine::Curve* curve, float degrees, float time) {
-  for (float elapsed = 0; elapsed < time;) {
+engine::Routine CameraController::ShotCorutine() {
+  return Kick(&CameraAnim::ShotAC, &CameraAnim::Shotvalue);
+}
+
+engine::Routine CameraController::ReloadCorutine() {
+  return Kick(&CameraAnim::ReloadAC, &CameraAnim::Reloadvalue);
+}
+
+engine::Routine CameraController::Kick(engine::Curve CameraAnim::*curve, float CameraAnim::*value) {
+  for (float elapsed = 0; Focused() && elapsed < _Time;) {
     elapsed += engine::time::Delta();
-    SetKick(curve->Evaluate(elapsed / time) * degrees);
+    SetKick((Focused()->*curve).Evaluate(elapsed / _Time) * (Focused()->*value));
     co_await engine::NextFrame();
   }
   SetKick(0);

@@ -33,10 +33,15 @@ class CameraController : public engine::Component {
   void OnDisable() override { SetKick(0); }
 
  private:
-  const CameraAnim* EntryFor(int ID) const;
-  engine::Routine Kick(const engine::Curve* curve, float degrees, float time);
+  const CameraAnim* Focused() const;
+  engine::Routine ShotCorutine();
+  engine::Routine ReloadCorutine();
+  engine::Routine Kick(engine::Curve CameraAnim::*curve, float CameraAnim::*value);
   void SetKick(float degrees);
 
+  /// The entry of the gun that kicks, and how long its kick lasts.
+  int focusID = 0;
+  float _Time = 0;
   engine::RoutineHandle shotKick_;
   engine::RoutineHandle reloadKick_;
 };

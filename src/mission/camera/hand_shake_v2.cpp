@@ -10,15 +10,30 @@ namespace {
 
 using engine::Dice;
 
-constexpr int kWavesPerRound = 20;
+constexpr int kSmallCyclesPerRound = 20;
+
+int SmallCyclesBetweenBigOnes(int bigCycles) {
+  return bigCycles == 0 ? 0 : kSmallCyclesPerRound / bigCycles;
+}
+
+/// Each axis is drawn from `lowest` to 1.
+engine::Vec3 DrawDirection(float lowest) {
+  engine::Vec3 direction;
+  for (int axis = 0; axis < 3; ++axis) direction[axis] = Dice().Range(lowest, 1.f);
+  return direction;
+}
+
+bool IsBigCycle(int count, int every) { return count > 0 && every != 0 && count % every == 0; }
 
 }  // namespace
 
 void HandShakev2::Start() {
-  temppos_ = Owner()->Position();
-  temprot_ = Owner()->Euler();
-  position_.length = Dice().Range(mincykltime, maxcykltime);
-  rotation_.length = Dice().Range(mincykltime, maxcykltime);
+  temppos = Owner()->Position();
+  temprot = Owner()->Euler();
+  CykleDoDuzegoPos = SmallCyclesBetweenBigOnes(IloscCykliDuzychPos);
+  CykleDoDuzegoRot = SmallCyclesBetweenBigOnes(IloscCykliDuzychRot);
+  czascyklupos = Dice().Range(mincykltime, maxcykltime);
+  czascyklurot = Dice().Range(mincykltime, maxcykltime);
 }
 
 void HandShakev2::Update() {
@@ -27,29 +42,32 @@ void HandShakev2::Update() {
 }
 
 void HandShakev2::Position() {
-  const engine::Vec3 sway = Advance(position_, IloscCykliDuzychPos, MnoznikDuzegoCykluPos);
-  Owner()->SetPosition(temppos_ + sway * MnoznikPos);
+  timepos += engine::time::Delta();
+  if (timepos >= czascyklupos) {
+    timepos = 0;
+    czascyklupos = Dice().Range(mincykltime, maxcykltime);
+    mnozniksinusapos = engine::kPi / czascyklupos;
+    ++licznikcyklimalychpos;
+    przesunieciepos = DrawDirection(-1);
+  }
+  wychyleniepos = std::sin(timepos * engine::kPi * mnozniksinusapos) * MnoznikPos;
+  const bool big = IsBigCycle(licznikcyklimalychpos, CykleDoDuzegoPos);
+  Owner()->SetPosition(temppos +
+                       wychyleniepos * przesunieciepos * (big ? MnoznikDuzegoCykluPos : 1));
 }
 
 void HandShakev2::Rotation() {
-  const engine::Vec3 sway = Advance(rotation_, IloscCykliDuzychRot, MnoznikDuzegoCykluRot);
-  Owner()->SetEuler(temprot_ + sway * MnoznikRot);
-}
-
-engine::Vec3 HandShakev2::Advance(Wave& wave, int strongWaves, float strongFactor) const {
-  wave.time += engine::time::Delta();
-  if (wave.time >= wave.length) {
-    wave.time = 0;
-    wave.length = Dice().Range(mincykltime, maxcykltime);
-    wave.frequency = engine::kPi / wave.length;
-    ++wave.count;
-    for (int axis = 0; axis < 3; ++axis)
-      wave.direction[axis] = Dice().Range(wave.lowestDirection, 1.f);
+  timerot += engine::time::Delta();
+  if (timerot >= czascyklurot) {
+    timerot = 0;
+    czascyklurot = Dice().Range(mincykltime, maxcykltime);
+    mnozniksinusarot = engine::kPi / czascyklurot;
+    ++licznikcyklimalychrot;
+    przesuniecierot = DrawDirection(0);
   }
-  const int strongEvery = strongWaves == 0 ? 0 : kWavesPerRound / strongWaves;
-  const bool isStrong = strongEvery != 0 && wave.count % strongEvery == 0;
-  const float height = std::sin(wave.time * engine::kPi * wave.frequency);
-  return wave.direction * height * (isStrong ? strongFactor : 1);
+  wychylenierot = std::sin(timerot * engine::kPi * mnozniksinusarot) * MnoznikRot;
+  const bool big = IsBigCycle(licznikcyklimalychrot, CykleDoDuzegoRot);
+  Owner()->SetEuler(temprot + wychylenierot * przesuniecierot * (big ? MnoznikDuzegoCykluRot : 1));
 }
 
 }  // namespace game

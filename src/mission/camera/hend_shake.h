@@ -27,35 +27,30 @@ struct Cycle {
 /// Sways its object like a hand-held camera, in swings that each go up, down, left or right.
 class HendShake : public engine::Component {
  public:
+  /// The last two are never drawn.
+  enum class Direction { UP, DOWN, LEFT, RIGHT, ZP, ZM };
+
   /// Played in turn, over and over. There must be at least one.
   std::vector<Cycle> Cycles;
 
   void Start() override;
   void Update() override;
 
- private:
-  enum class Direction { UP, DOWN, LEFT, RIGHT };
-
-  struct Swing {
-    float force = 0;
-    float length = 0;
-    float timeLeft = 0;
-    Direction direction = Direction::UP;
-
-    void Restart();
-    /// To the right and upward.
-    engine::Vec2 Advance(const engine::Curve& curve);
-  };
-
   void StartCyles();
   void NextCycle();
 
-  size_t index_ = 0;
-  float time_ = 0;
-  Swing position_;
-  Swing rotation_;
-  engine::Vec3 temppos_{0};
-  engine::Vec3 temprot_{0};
+ private:
+  int index = 0;
+  /// Seconds left in the cycle.
+  float time = 0;
+  /// The length of one swing, and what is left of the present one.
+  float timeoncurvepos = 0, timeoncurverot = 0;
+  float temptimeoncurvepos = 0, temptimeoncurverot = 0;
+  float forcepos = 0, forcerot = 0;
+  Direction positiondirectionpos = Direction::UP;
+  Direction positiondirectionrot = Direction::UP;
+  engine::Vec3 temppos{0};
+  engine::Vec3 temprot{0};
 };
 
 }  // namespace game

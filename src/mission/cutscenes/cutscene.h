@@ -95,11 +95,14 @@ class Cutscene : public engine::Component, public IIntroOutro {
   static void Show(engine::Ref<engine::GameObject> object, bool shown);
   void ShowHero(bool shown);
 
+ protected:
+  /// Whether the outro has begun, which tells Skip which cutscene runs.
+  bool outro_ = false;
+
  private:
   void Speak(const Sounds& sounds, const std::vector<std::string>& subtitles, bool singleDraw);
 
   CutsceneScript script_;
-  bool outro_ = false;
 };
 
 }  // namespace game

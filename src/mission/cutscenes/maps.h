@@ -22,7 +22,9 @@ class ThreeShotCutscene : public Cutscene {
 /// The blocked tunnel. The train has an Animator with the states "Intro" and "Empty".
 class IntroOutroMap1 : public ThreeShotCutscene {
  public:
+  /// Here the outro is the tunnel's explosion, and its flag has a name of its own.
   engine::Ref<TunelExplosion> outro;
+  bool& outrob = outro_;
 
   IntroOutroMap1();
   void OffCamera3() override;
@@ -49,9 +51,12 @@ class IntroOutroMap2 : public ThreeShotCutscene {
 /// The village halt, in two shots.
 class IntroOutroMap3 : public Cutscene {
  public:
+  /// The first of its two intro cameras.
+  engine::Ref<engine::GameObject>& cameraIntro1 = cameraIntro;
+
   IntroOutroMap3();
 
-  void OffCameraIntro1() { Show(cameraIntro, false); }
+  void OffCameraIntro1() { Show(cameraIntro1, false); }
   void OnCameraIntro2() { Show(cameraIntro2, true); }
   void OffCameraIntro2();
 };

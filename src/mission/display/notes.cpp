@@ -19,7 +19,11 @@ void PulseNote::PulseIn() { PulseTo(*this, 1.5f, kBeatTime, &PulseNote::PulseOut
 
 void PulseNote::PulseOut() { PulseTo(*this, 1.1f, kBeatTime, &PulseNote::PulseIn); }
 
-void NoteController::Start() { pinforce_ = engine::Dice().Range(-kPinVariety, kPinVariety); }
+void NoteController::Start() {
+  // Only for show, so it leaves the game's own dice alone.
+  static engine::Random variety;
+  pinforce_ = variety.Range(-kPinVariety, kPinVariety);
+}
 
 void NoteController::CastMove() {
   const float current = engine::DeltaAngle(0, Owner()->Euler().z);

@@ -62,9 +62,9 @@ engine::Routine GunController::Reload() {
   indicator->StartReload();
   PlayReloadEffects();
 
-  const int rounds = Unload();
+  const int AmmoToLoad = Unload();
   co_await engine::Seconds(ReloadTime);
-  Load(rounds);
+  Load(AmmoToLoad);
 
   indicator->StopReload();
   gunenum = GunEnum::ReadyToShot;

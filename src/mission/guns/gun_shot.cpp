@@ -81,8 +81,9 @@ engine::Vec2 GunController::AimPoint() const {
   const auto autoAim = gamecontroller_->autoAimViewFinder;
   if (skill == GunsSkill::AUTOAIM && autoAim->Owner()->IsActive())
     point = autoAim->ViewFinderOnPerspCam;
-  point.x += Dice().Range(-ACC / 2, ACC / 2);
-  point.y += Dice().Range(-ACC / 2, ACC / 2);
+  const float acc = ACC;
+  point.x += Dice().Range(-acc / 2, acc / 2);
+  point.y += Dice().Range(-acc / 2, acc / 2);
   return point;
 }
 
@@ -127,8 +128,16 @@ void GunController::StrikeZombie(EnemyController& zombie, const engine::RaycastH
 void GunController::StrikeBoss(BossController& boss, const engine::RaycastHit& hit) {
   if (IsBody(hit)) boss.Hit(hit.point, Damage());
   if (!IsHead(hit)) return;
-  if (!boss.Immune) HeadShotReward();
-  HurtHead(boss, hit.point, kBossHeadFactor);
+  if (!IsLauncher()) {
+    if (!boss.Immune) HeadShotReward();
+    return HurtHead(boss, hit.point, kBossHeadFactor);
+  }
+  // A shell counts by the phase he is in when it lands, not when it was fired.
+  const auto landing = WhileAlive([this, boss = engine::Ref(&boss)] {
+    if (!boss->Immune && !boss->IsDying()) HeadShotReward();
+  });
+  boss.HeadShot(hit.point, Damage() * kBossHeadFactor, FlightTime(hit.point) * kFuseFactor,
+                landing);
 }
 
 void GunController::HeadShotReward() {

@@ -49,27 +49,33 @@ class BuyPackButton : public engine::Component, public IClickable {
  protected:
   explicit BuyPackButton(Pack pack) : pack(pack) {}
 
- private:
+  /// Takes the price and hands over the pack.
   void Buy();
 };
 
 struct Buy1Grenade : BuyPackButton {
   Buy1Grenade() : BuyPackButton({ItemEnum::GRANADE, 1, 4}) {}
+  void GrenadeIBuy() { Buy(); }
 };
 struct Buy3Grenade : BuyPackButton {
   Buy3Grenade() : BuyPackButton({ItemEnum::GRANADE, 3, 11}) {}
+  void GrenadeIIIBuy() { Buy(); }
 };
 struct Buy10Grenade : BuyPackButton {
   Buy10Grenade() : BuyPackButton({ItemEnum::GRANADE, 10, 33}) {}
+  void GrenadeXBuy() { Buy(); }
 };
 struct Buy1Medkit : BuyPackButton {
   Buy1Medkit() : BuyPackButton({ItemEnum::MEDKIT, 1, 3}) {}
+  void MedkitIBuy() { Buy(); }
 };
 struct Buy3Medkit : BuyPackButton {
   Buy3Medkit() : BuyPackButton({ItemEnum::MEDKIT, 3, 8}) {}
+  void MedkitIIIBuy() { Buy(); }
 };
 struct Buy10Medkit : BuyPackButton {
   Buy10Medkit() : BuyPackButton({ItemEnum::MEDKIT, 10, 24}) {}
+  void MedkitXBuy() { Buy(); }
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ constexpr float kReach = 800;
 }  // namespace
 
 void Clicker::Start() {
+  layerMaskVal = layerMask;
   if (!cam) cam = Owner()->Get<engine::Camera>();
 }
 
@@ -39,13 +40,13 @@ bool Clicker::Press::MayTap() const {
 }
 
 bool Clicker::IsCovered(engine::Vec2 point) const {
-  if (layerMask & engine::MaskOf(kOverlayLayer)) return false;
+  if (layerMaskVal & engine::MaskOf(kOverlayLayer)) return false;
   const auto top = engine::ObjectAt(point);
   return top && top->GetLayer() == kOverlayLayer;
 }
 
 void Clicker::Tap(engine::Vec2 point) {
-  const auto hit = engine::Raycast(cam->ScreenRay(point), kReach, layerMask);
+  const auto hit = engine::Raycast(cam->ScreenRay(point), kReach, layerMaskVal);
   if (!hit) return;
   const auto clickable = hit->object->Get<IClickable>();
   if (!clickable) return;

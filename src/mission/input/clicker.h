@@ -42,6 +42,8 @@ class Clicker : public engine::Component {
   void Tap(engine::Vec2 point);
 
   Press press_;
+  /// The mask's bits as they were at the start.
+  engine::LayerMask layerMaskVal = 0;
 };
 
 }  // namespace game

@@ -10,9 +10,6 @@ using engine::input::DeviceMotion;
 
 /// The sideways pull, in units of gravity, that counts as fully tilted.
 constexpr float kFullTilt = 0.8f;
-constexpr float kAccelerometerUpdateInterval = 1.f / 60;
-constexpr float kLowPassKernelWidthInSeconds = 0.015f;
-constexpr float kLowPassFilterFactor = kAccelerometerUpdateInterval / kLowPassKernelWidthInSeconds;
 
 }  // namespace
 
@@ -27,7 +24,10 @@ engine::Ref<GyroControl> GyroControl::Instance() {
 
 void GyroControl::Init() {
   deviceHasGyro_ = DeviceMotion().hasGyroscope;
+  if (deviceHasGyro_) return;
   deviceHasAccel_ = DeviceMotion().hasAccelerometer;
+  if (deviceHasAccel_)
+    lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
 }
 
 void GyroControl::StartGyro() {
@@ -51,10 +51,12 @@ engine::Routine GyroControl::ReadGyroscope() {
 }
 
 engine::Routine GyroControl::ReadAccelerometer() {
-  engine::Vec3 filtered = DeviceMotion().Acceleration();
+  filteredAccelValue = DeviceMotion().Acceleration();
   for (;;) {
-    filtered = engine::Lerp(filtered, DeviceMotion().Acceleration(), kLowPassFilterFactor);
-    currentInput = std::clamp(filtered.x, -1.f, 1.f);
+    // With a factor above 1 this takes the new reading as it is.
+    filteredAccelValue =
+        engine::Lerp(filteredAccelValue, DeviceMotion().Acceleration(), lowPassFilterFactor);
+    currentInput = std::clamp(filteredAccelValue.x, -1.f, 1.f);
     co_await engine::NextFrame();
   }
 }

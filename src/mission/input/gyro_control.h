@@ -24,6 +24,11 @@ class GyroControl : public engine::Component {
   static inline engine::Ref<GyroControl> instance_;
   bool deviceHasGyro_ = false;
   bool deviceHasAccel_ = false;
+  /// The accelerometer's readings are smoothed over a short window.
+  float accelerometerUpdateInterval = 1.f / 60;
+  float lowPassKernelWidthInSeconds = 0.015f;
+  float lowPassFilterFactor = 0;
+  engine::Vec3 filteredAccelValue{0};
 };
 
 }  // namespace game

@@ -80,12 +80,12 @@ void MouseLooking::Update() {
 }
 
 void MouseLooking::WidenAim() {
-  const engine::Vec3 angles = Owner()->Euler();
+  const engine::Vec3 rotnormalized = Owner()->Euler();
   for (int axis = 0; axis < 3; ++axis) {
-    const float turned = std::abs(engine::DeltaAngle(rot_[axis], angles[axis]));
+    const float turned = std::abs(engine::DeltaAngle(rot_[axis], rotnormalized[axis]));
     gameController->playercontroller->Aim += turned * kSpreadPerDegree;
   }
-  rot_ = angles;
+  rot_ = rotnormalized;
 }
 
 bool MouseLooking::IsOnConsumable() const {
@@ -97,20 +97,24 @@ bool MouseLooking::IsOnConsumable() const {
 
 void MouseLooking::Follow(const Touch& touch) {
   // A finger that takes over in mid-drag starts afresh too, or the view would leap to meet it.
+  controllerPositionNext = touch.position;
   if (touch.phase == engine::input::TouchPhase::Began || finger_ != touch.id)
-    controllerPositionTemp_ = touch.position;
+    controllerPositionTemp_ = controllerPositionNext;
   finger_ = touch.id;
 
-  const engine::Vec2 turn = (touch.position - controllerPositionTemp_) * TurnPerPixelOfLead();
-  rotationX_ += turn.x;
-  rotationY_ += turn.y;
-  controllerPositionTemp_ = engine::Lerp(controllerPositionTemp_, touch.position, kCatchUp);
+  const engine::Vec2 turn =
+      (controllerPositionNext - controllerPositionTemp_) * TurnPerPixelOfLead();
+  rotationX_ = rotationXtemp + turn.x;
+  rotationY_ = rotationYtemp + turn.y;
+  controllerPositionTemp_ = engine::Lerp(controllerPositionTemp_, controllerPositionNext, kCatchUp);
 }
 
 void MouseLooking::Turn() {
-  if (std::abs(rotationX_) >= 360) rotationX_ = 0;
+  if (std::abs(rotationX_) >= 360) rotationX_ = rotationXtemp = 0;
   rotationX_ = std::clamp(rotationX_, minimumX, maximumX);
   rotationY_ = std::clamp(rotationY_, minimumY, maximumY);
+  rotationXtemp = rotationX_;
+  rotationYtemp = rotationY_;
   Owner()->SetLocalRotation(originalRotation_ * engine::AngleAxis(rotationX_, engine::kUp) *
                             engine::AngleAxis(rotationY_, -engine::kRight));
 }

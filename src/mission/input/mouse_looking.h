@@ -51,9 +51,14 @@ class MouseLooking : public engine::Component {
   engine::Vec3 rot_{0};
   float rotationX_ = 0;
   float rotationY_ = 0;
-  /// The finger that turned the view in the previous frame, and the point that trails it.
+  /// The turn and the tilt at the end of the previous frame.
+  float rotationXtemp = 0;
+  float rotationYtemp = 0;
+  /// The finger that turned the view in the previous frame, the point that trails it, and where
+  /// the finger is now.
   std::optional<int> finger_;
   engine::Vec2 controllerPositionTemp_{0};
+  engine::Vec2 controllerPositionNext{0};
   bool startCheck_ = false;
   bool screenTouched_ = false;
 };

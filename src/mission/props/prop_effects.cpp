@@ -54,6 +54,8 @@ void TurnON::Start() {
 }
 
 void Wiggle::Start() {
+  startpos = Owner()->Position();
+  startrot = Owner()->Euler();
   engine::Random& dice = engine::Dice();
   time_ = dice.Range(Mintime, MaxTime);
   target_ = {dice.Range(-1.f, 1.f), dice.Range(-1.f, 1.f), 0};

@@ -84,6 +84,11 @@ class Wiggle : public engine::Component {
   void Start() override;
   void Update() override;
 
+  /// Where the object was when the wiggle began. The wiggle moves from wherever it is, so they are
+  /// only noted.
+  engine::Vec3 startpos{0};
+  engine::Vec3 startrot{0};
+
  private:
   engine::Vec3 target_{0};
   float time_ = 0;

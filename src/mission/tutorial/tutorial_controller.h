@@ -17,6 +17,8 @@ class TutorialController {
 
   static inline bool with_genade = false;
   static inline bool with_medkit = false;
+  /// Whether a crate was shot. Kept for the record, though nothing in the tutorial sets it.
+  static inline bool box_hit = false;
 
   /// Once a frame in a mission.
   static void AdvanceClocks();

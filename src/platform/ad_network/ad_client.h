@@ -23,6 +23,28 @@ struct AdRequest {
   std::vector<std::string> testDevices;
   std::map<std::string, std::string> extras;
   std::optional<bool> childDirected;
+
+  class Builder;
+};
+
+class AdRequest::Builder {
+ public:
+  Builder& AddTestDevice(std::string device) {
+    request_.testDevices.push_back(std::move(device));
+    return *this;
+  }
+  Builder& AddExtra(std::string key, std::string value) {
+    request_.extras.insert_or_assign(std::move(key), std::move(value));
+    return *this;
+  }
+  Builder& TagForChildDirectedTreatment(std::optional<bool> childDirected) {
+    request_.childDirected = childDirected;
+    return *this;
+  }
+  AdRequest Build() const { return request_; }
+
+ private:
+  AdRequest request_;
 };
 
 /// Any of them may be left empty.

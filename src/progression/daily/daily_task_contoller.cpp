@@ -8,9 +8,11 @@
 #include "engine/physics/collider.h"
 #include "engine/widgets/text.h"
 #include "foundation/day_stamp.h"
+#include "foundation/device.h"
 #include "foundation/global.h"
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
+#include "menus/sharing/share_popup.h"
 #include "menus/upper_barcontroller.h"
 #include "platform/preferences.h"
 
@@ -21,24 +23,24 @@ struct KillTask {
   const char* title;
   int target;
   int silver;
+  const char* reward;
 };
 
 /// A day's two tasks are the first two or, on the higher tier, the last two.
-constexpr std::array<KillTask, 3> kKillTasks = {{{"KILL 100 ZOMBIES", 100, 1000},
-                                                 {"KILL 300 ZOMBIES", 300, 2500},
-                                                 {"KILL 1000 ZOMBIES", 1000, 5000}}};
+constexpr std::array<KillTask, 3> kKillTasks = {{{"KILL 100 ZOMBIES", 100, 1000, "x1000"},
+                                                 {"KILL 300 ZOMBIES", 300, 2500, "x2500"},
+                                                 {"KILL 1000 ZOMBIES", 1000, 5000, "x5000"}}};
 
 const auto kHigherTier = StoredValue::Local("DailyTask1DayFinish");
 const auto kShareOwed = StoredValue::Local("DoneTaskForDailyTask");
 const DayStamp kFirstCollected("Daily1");
 const DayStamp kSecondCollected("Daily2");
-const DayStamp kShared("Daily3");
 
 const KillTask& TaskNumber(int id) { return kKillTasks.at(kHigherTier.Get() == 0 ? id - 1 : id); }
 
 void Draw(DailyTask& row, const KillTask& task, bool collected) {
   row.Name->text = task.title;
-  row.Reward->text = fmt::format("x{}", task.silver);
+  row.Reward->text = task.reward;
   row.ButtonText->text = "Reward";
   row.ShowProgress(Global::ZombieKilledToday(), task.target, collected);
 }
@@ -74,8 +76,14 @@ void DailyTaskContoller::OnCreate() {
 void DailyTaskContoller::Init() {
   Draw(*dailyTask1, TaskNumber(1), Daily1RewardStatus());
   Draw(*dailyTask2, TaskNumber(2), Daily2RewardStatus());
-  dailyTask3->Button->SetActive(!kShared.IsToday());
-  dailyTask3->Check->SetActive(kShared.IsToday());
+  // The task's own button collects a share owed from outside the game, and says when there is no
+  // connection; otherwise the row offers the share popup.
+  const bool owed = kShareOwed.IsSet();
+  const bool offline = !Device::IsConnected();
+  dailyTask3->Button->SetActive(owed || offline);
+  dailyTask3->ButtonText->text = owed ? "Reward" : "Go";
+  dailyTask3->Check->SetActive(false);
+  if (ShareGo) ShareGo->SetActive(!owed && !offline);
 }
 
 void DailyTaskContoller::ButtonDailyTaskClicked(int ID) {
@@ -97,30 +105,21 @@ void DailyTaskContoller::AnswerShareTask() {
   if (kShareOwed.IsSet()) {
     kShareOwed.Stage(0);
     Pay(kShareSilver);
-  } else if (PopupController::RequireConnection()) {
-    ShowSharePopup();
+  } else {
+    PopupController::RequireConnection();
   }
 }
 
 void DailyTaskContoller::ShowSharePopup() {
   sharePopupMenu->SetActive(true);
-  Global::BackAction = WhileAlive(&DailyTaskContoller::CloseSharePopup);
-}
-
-void DailyTaskContoller::RewardShare() {
-  const platform::Preferences::Transaction together;
-
-  if (!kShared.IsToday()) {
-    kShared.StageToday();
+  SharePopup::OnShareComplete = WhileAlive([this] {
     Pay(kShareSilver);
-  }
-  Init();
-  CloseSharePopup();
-}
-
-void DailyTaskContoller::CloseSharePopup() {
-  sharePopupMenu->SetActive(false);
-  Global::BackAction = nullptr;
+    SharePopup::OnShareComplete = nullptr;
+  });
+  Global::BackAction = WhileAlive([this] {
+    sharePopupMenu->SetActive(false);
+    Global::BackAction = WhileAlive(&DailyTaskContoller::Hide2);
+  });
 }
 
 void DailyTaskContoller::ClaimTjAward() {

@@ -52,6 +52,8 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
   engine::Ref<engine::GameObject> Book;
   engine::Ref<engine::GameObject> Fade;
   engine::Ref<engine::GameObject> sharePopupMenu;
+  /// Row 3's way to the share popup.
+  engine::Ref<engine::GameObject> ShareGo;
   using Needs =
       engine::Needs<&DailyTaskContoller::menuController, &DailyTaskContoller::upperBarcontroller,
                     &DailyTaskContoller::dailyTask3, &DailyTaskContoller::ShowHideSound,
@@ -71,9 +73,8 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
   void Init();
   void ButtonDailyTaskClicked(int ID);
 
+  /// Opens the share popup, which then pays for each share once.
   void ShowSharePopup();
-  /// Ends the share task: it closes the popup and, once a day, pays.
-  void RewardShare();
   /// Pays for an offer that was completed outside the game.
   void ClaimTjAward();
 
@@ -86,7 +87,6 @@ class DailyTaskContoller : public engine::Component, public IClickable, public I
 
  private:
   void AnswerShareTask();
-  void CloseSharePopup();
   void Pay(int silver);
   void FadeOff() { Fade->SetActive(false); }
   engine::Ref<engine::Collider> Background() const;

@@ -50,12 +50,18 @@ void UnequipBoost::UnlockBoostSlot() {
 
   BoostData::BoostSlotUnlock(slot);
   Global::DebitBalance(GoldCoins, UnlockPrice());
-  missionArmory->BoostSlotUpdate();
-  missionArmory->upperBarcontroller->UpdateStats();
+  missionarmory->BoostSlotUpdate();
+  missionarmory->upperBarcontroller->UpdateStats();
 }
 
 void SupplyButton::Act(MissionArmory& armory) {
-  armory.popupcontroller->Offer({GoldCoins, price, WhileAlive([this] { Buy(); }), question_});
+  PopupController& popups = *armory.popupcontroller;
+  // A player short of gold is asked, in the same words as a buyer, whether to go to the bank.
+  if (Global::GetCurency(GoldCoins) < price) {
+    return popups.ShowBuyItemGoldPopup(price, WhileAlive([&popups] { popups.GoToShop(); }), {},
+                                       PopupController::kNotEnoughGold);
+  }
+  popups.ShowBuyItemGoldPopup(price, WhileAlive([this] { Buy(); }), {}, question_);
 }
 
 void SupplyButton::Buy() {
@@ -63,8 +69,8 @@ void SupplyButton::Buy() {
 
   Global::DebitBalance(GoldCoins, price);
   stock_(1);
-  missionArmory->upperBarcontroller->UpdateStats();
-  missionArmory->BoostUpdate();
+  missionarmory->upperBarcontroller->UpdateStats();
+  missionarmory->BoostUpdate();
 }
 
 BuyOneGrenade::BuyOneGrenade()

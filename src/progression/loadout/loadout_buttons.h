@@ -13,10 +13,10 @@ enum class WeaponEnum;
 /// A button of the loadout pane. None of them locks taps.
 class LoadoutButton : public engine::Component, public IClickable {
  public:
-  engine::Ref<MissionArmory> missionArmory;
+  engine::Ref<MissionArmory> missionarmory;
 
   float Clicked() final {
-    Act(*missionArmory);
+    Act(*missionarmory);
     return 0;
   }
 
@@ -82,11 +82,15 @@ class SupplyButton : public LoadoutButton {
 class BuyOneGrenade : public SupplyButton {
  public:
   BuyOneGrenade();
+
+  void BuyGrenade() { Buy(); }
 };
 
 class BuyOneMedKit : public SupplyButton {
  public:
   BuyOneMedKit();
+
+  void BuyMedkit() { Buy(); }
 };
 
 class ArmorRepair : public LoadoutButton {

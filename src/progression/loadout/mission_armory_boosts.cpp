@@ -41,7 +41,10 @@ const Boost* MissionArmory::GetBoost(BoostEnum boost) const {
 }
 
 void MissionArmory::BoostSlotUpdate() {
-  if (StoredEntry(0, kLockedEntry).Get() == kLockedEntry) StoredEntry(0).Set(kEmptyEntry);
+  // The first slot is always open, so a new player's shows empty rather than locked.
+  if (const auto first = StoredValue::Local("BoostSlot0", kLockedEntry);
+      first.Get() == kLockedEntry)
+    first.Set(kEmptyEntry);
   for (int i = 0; i < std::ssize(BoostSlots); ++i) {
     int stored = StoredEntry(i).Get();
     // A save edited by hand must not keep the pane shut.

@@ -1,6 +1,7 @@
 #include "progression/slots/wheel.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -36,11 +37,14 @@ void Give(ItemEnum item, int quantity) {
   }
 }
 
+/// The day of each wheel's last free spin.
+constexpr std::array kFreeSpinKeys = {"Drum1", "Drum2", "Drum3"};
+
 }  // namespace
 
 Wheel::Wheel(int number)
     : number_(number),
-      freeSpin_(fmt::format("Drum{}", number)),
+      freeSpin_(kFreeSpinKeys.at(size_t(number - 1))),
       owed_(StoredValue::Local(fmt::format("DrumPrize{}", number), kNoSlot)) {}
 
 bool Wheel::AnyFreeSpin() {

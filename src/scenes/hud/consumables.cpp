@@ -1,6 +1,7 @@
 #include "mission/consumables/grenade_button.h"
 #include "mission/consumables/hints_controller.h"
 #include "mission/consumables/medkit_button.h"
+#include "mission/display/notes.h"
 #include "mission/game_controller.h"
 #include "mission/hud/buy_item_hud_controller.h"
 #include "mission/player/player_controller.h"
@@ -59,7 +60,11 @@ Ref<MedkitButton> AddMedkit(Object hud, Ref<GameController> mission, Vec2 at) {
 
 /// A hand that points at a button on the left edge, and a note at `offset` from that button.
 void AddNote(Object hint, Vec2 button, Vec2 offset, std::string title, std::string text) {
-  const Object card = kit::Card(hint, {.at = button + offset, .size = {380, 150}, .tilt = 1.5f});
+  // Pinned at its top, it swings with the device's tilt.
+  constexpr kit::Vec2 kSize{380, 150};
+  const Object pin = kit::Group(hint, "Pin", button + offset + Vec2(0, kSize.y / 2));
+  pin->Add<NoteController>();
+  const Object card = kit::Card(pin, {.at = {0, -kSize.y / 2}, .size = kSize, .tilt = 1.5f});
   kit::Heading(card, {.at = {0, 40}, .text = std::move(title), .size = 40, .color = kit::kRed});
   kit::Paragraph(
       card,

@@ -1,6 +1,7 @@
 #include "scenes/hud/hud.h"
 
 #include "foundation/tables/mission_data.h"
+#include "mission/display/notes.h"
 #include "mission/game_controller.h"
 #include "mission/hud/alert_show.h"
 #include "mission/hud/displays.h"
@@ -104,7 +105,9 @@ Ref<AlertShow> AddAlert(Object parent) {
           ->Owner();
   kit::Heading(sign, {.text = "The horde is coming!", .color = kit::kCream, .outlined = true});
   for (const float x : {-200.f, 200.f}) {
-    kit::Picture(sign, {.at = {x, 0}, .size = Vec2(60), .sprite = "kit/warning"});
+    kit::Picture(sign, {.at = {x, 0}, .size = Vec2(60), .sprite = "kit/warning"})
+        ->Owner()
+        ->Add<PulseNote>();
   }
   const auto alert = sign->Add<AlertShow>();
   alert->Sounds = AddSounds(sign, "alert", 2);

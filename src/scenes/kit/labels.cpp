@@ -1,5 +1,6 @@
 #include "scenes/kit/labels.h"
 
+#include "mission/display/notes.h"
 #include "scenes/kit/landmarks.h"
 #include "scenes/kit/pictures.h"
 
@@ -98,6 +99,7 @@ Object Ribbon(Object parent, Vec2 at, float width, std::string text) {
 Object Badge(Object parent, Vec2 at, std::string text) {
   Object badge = Picture(parent, {.at = at, .sprite = "kit/badge"})->Owner();
   Number(badge, {.text = std::move(text), .size = 25, .width = 27, .color = kCream});
+  badge->Add<PulseNote>();
   return badge;
 }
 

@@ -21,14 +21,15 @@ constexpr int kCameraOrder = 20;
 /// The figure stands between the paper and the camera, and needs room for its depth.
 constexpr float kPaperDepth = 500;
 constexpr float kFigureDepth = 200;
-constexpr Vec2 kPrintAt{-254, 30};
-constexpr Vec2 kPrintSize{380, 500};
-constexpr float kFeetY = -180;
-/// Units to a metre, at which each type fills the print.
+constexpr Vec2 kPrintAt{-290, 100};
+constexpr Vec2 kPrintSize{304, 400};
+constexpr float kFeetY = -68;
+/// Units to a metre, at which each type fills a print 500 high.
 constexpr std::array kZombieScales = {232.f, 205.f, 222.f, 196.f, 235.f,
                                       156.f, 205.f, 200.f, 196.f};
 static_assert(kZombieScales.size() == kEnemyTypeCount, "a scale for each type");
 constexpr float kBossScale = 104;
+constexpr float kFigureShrink = kPrintSize.y / 500;
 constexpr float kFooterY = -326;
 
 /// Turns a figure slowly from side to side, to be looked at.
@@ -41,7 +42,7 @@ class Swaying : public engine::Component {
 
 Ref<engine::ModelRenderer> AddHiddenFigure(Object stand, const std::string& model, float scale) {
   const auto figure = AddFigure(stand, model);
-  figure->Owner()->SetLocalScale(engine::Vec3(scale));
+  figure->Owner()->SetLocalScale(engine::Vec3(scale * kFigureShrink));
   figure->Owner()->SetActive(false);
   return figure;
 }
@@ -50,8 +51,9 @@ void AddFigures(Object screen, LoadingGame& loading) {
   const Object stand = kit::Group(screen, "Stand", {kPrintAt.x, kFeetY}, kFigureDepth);
   stand->Add<Swaying>();
   for (int type = 0; type < kEnemyTypeCount; ++type) {
-    loading.Zombies[type] =
+    loading.ZombiesRenderer[type] =
         AddHiddenFigure(stand, fmt::format("cast/zombie_t{}", type + 1), kZombieScales[type]);
+    loading.Zombies[type] = loading.ZombiesRenderer[type]->Owner();
   }
   loading.Bosses = {AddHiddenFigure(stand, "cast/boss_1", kBossScale)->Owner(),
                     AddHiddenFigure(stand, "cast/boss_2", kBossScale)->Owner()};
@@ -67,20 +69,19 @@ void AddDossier(Object desk, LoadingGame& loading) {
       ->Owner()
       ->SetLocalScale({1, 0.2f, 1});
 
-  constexpr float kColumn = 208;
-  constexpr float kWidth = 460;
+  constexpr float kColumn = 165;
+  constexpr float kWidth = 560;
   kit::Typed(page, {.at = {kColumn - kWidth / 2, 236},
                     .text = "Field intelligence report",
                     .align = kit::Align::Left,
                     .color = kit::kFadedInk});
   loading.Title = kit::Title(page, {.at = {kColumn, 146}, .width = kWidth, .color = kit::kRed});
-  const kit::ParagraphOptions body = {.at = {kColumn, -16}, .box = {kWidth, 270}, .size = 33};
+  // The descriptions run the width of the page under the print, in the lines they are written in.
+  const kit::ParagraphOptions body = {.at = {0, -250}, .box = {900, 140}, .size = 26};
   loading.ZombieDesc = kit::Paragraph(page, body);
-  // The descriptions break their lines for a wider column than this one.
-  kit::EveryFrame(page,
-                  [desc = loading.ZombieDesc] { std::ranges::replace(desc->text, '\n', ' '); });
+  loading.ZombieDesc->wraps = false;
   loading.ZombieDesc2 = kit::Paragraph(page, body);
-  kit::Stamp(page, {.at = {kColumn + 100, -206}, .size = {260, 76}, .text = "Top secret"});
+  kit::Stamp(page, {.at = {kColumn + 120, 10}, .size = {260, 76}, .text = "Top secret"});
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ Levels Describe(const LevelReward& reward) {
           .Silver = reward.silver,
           .BoostSprite = reward.boost == NOPE ? engine::Sprite() : BoostSprite(reward.boost),
           .boostEnum = reward.boost,
+          .BoostAmount = reward.boost == NOPE ? 0 : LevelUP::kBoostUses,
           .FirstSprite = GunUnlock(reward.level).sprite,
           .SecondSprite = OtherUnlock(reward.level).sprite};
 }

@@ -23,7 +23,7 @@ struct LoadoutPage {
   template <class Action>
   kit::Ref<Action> Wire(kit::Object control) const {
     const auto action = control->Add<Action>();
-    action->missionArmory = armory;
+    action->missionarmory = armory;
     return action;
   }
 };

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "mission/display/notes.h"
 #include "progression/map/map_buttons.h"
 #include "progression/map/mission_controller.h"
 #include "progression/map/mission_on_map.h"
@@ -45,7 +46,11 @@ Object Marker() {
   marker->PinDarkOrange = pin("kit/pin_dark_orange");
   marker->PinRed = pin("kit/pin_red");
 
-  const Object tag = kit::Group(kit::Group(face, "Tag", {0, 96}), "Bob");
+  // The tag leans about the pin's head with the device's tilt.
+  constexpr float kPinHead = 70;
+  const Object swing = kit::Group(face, "Swing", {0, kPinHead});
+  swing->Add<NoteController>();
+  const Object tag = kit::Group(kit::Group(swing, "Tag", {0, 96 - kPinHead}), "Bob");
   tag->Add<kit::Bobbing>(Vec2(0, 5));
   marker->MissionNoBg = kit::Stretched(tag, {.size = {kMarkerSize.x, 54}, .sprite = "kit/tag"});
   marker->MissionNo =

@@ -8,7 +8,7 @@ using kit::Object;
 using kit::Vec2;
 
 constexpr float kPictureRoom = 150;
-constexpr Vec2 kStatusSize{168, 72};
+constexpr Vec2 kStatusSize = kTaskButtonSize;
 constexpr float kMargin = 22;
 
 }  // namespace

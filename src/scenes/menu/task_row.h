@@ -21,6 +21,8 @@ struct TaskRow {
 };
 
 inline constexpr float kTaskRowHeight = 138;
+/// The size of the row's button.
+inline constexpr kit::Vec2 kTaskButtonSize{168, 72};
 
 /// `card` becomes the row, around its own origin.
 TaskRow MakeTaskRow(kit::Object card, float width, const std::string& buttonLabel);

@@ -63,6 +63,15 @@ void AddOrders(Object content, Ref<DailyTaskContoller> tasks) {
   share->Name->text = "SPREAD THE WORD";
   share->Reward->text = fmt::format("x{}", DailyTaskContoller::kShareSilver);
   share->Progress->Owner()->SetActive(false);
+  // In the place of the task's own button, which shows instead when the share is owed or there is
+  // no connection.
+  const Object go = tasks->ShareGo =
+      kit::Button(share->Button->Parent(), {.at = Vec2(share->Button->LocalPosition()),
+                                            .size = kTaskButtonSize,
+                                            .label = "Go",
+                                            .tone = kit::Go});
+  go->name = "Share task";
+  Bind(go, tasks, &DailyTaskContoller::ShowSharePopup);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ class AdHelper {
   /// While either is set, no banner is loaded.
   static inline bool bannerIsLoading = false;
   static inline bool bannerInitialized = false;
+  /// Whether a banner is up. The game shows none, so it stays false.
+  static inline bool bannerLoaded = false;
   /// This version of the app is to show no ads.
   static inline bool currentAppVersionNoAds = false;
 

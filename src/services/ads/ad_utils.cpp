@@ -15,15 +15,14 @@ namespace {
 using platform::OperatingSystem;
 using platform::System;
 
-constexpr const char* kLogTag = "[AdUtils] ";
-
 bool IsAndroid() { return System::PresentsAs() == OperatingSystem::Android; }
 
 }  // namespace
 
 void AdUtils::CheckPlatform() {
   if (System::PresentsAs() != OperatingSystem::Other) return;
-  Logger::LogError(kLogTag, "Running platform: Other is not supported in this version of AdsLib");
+  Logger::LogError(AdUtils::TAG,
+                   "Running platform: Other is not supported in this version of AdsLib");
 }
 
 void AdUtils::SetDebugAdsSettings() {
@@ -40,12 +39,12 @@ void AdUtils::SetLogSettings() {
 
 float AdUtils::GetScreenInchSize() {
   const float inches = AdHelper::GetScreenInchSize();
-  Logger::Log(kLogTag, fmt::format("Screen size is {}", inches));
+  Logger::Log(AdUtils::TAG, fmt::format("Screen size is {}", inches));
   return inches;
 }
 
 bool AdUtils::CanFitTabletBanner() {
-  Logger::Log(kLogTag, fmt::format("Screen.width is {}", engine::screen::Width()));
+  Logger::Log(AdUtils::TAG, fmt::format("Screen.width is {}", engine::screen::Width()));
   return AdHelper::CanFitTabletBanner();
 }
 

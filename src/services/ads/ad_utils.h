@@ -5,6 +5,8 @@ namespace Zanth::Ads::Internal {
 /// The steps of the start-up that depend on the device.
 class AdUtils {
  public:
+  static constexpr const char* TAG = "[AdUtils] ";
+
   static void CheckPlatform();
   static void SetDebugAdsSettings();
   static void SetLogSettings();

@@ -39,20 +39,20 @@ class BlockingQueue final : public IBlockingQueue<T> {
     {
       const std::scoped_lock lock(lock_);
       ThrowIfDisposed();
-      queue_.push_back(std::move(message));
+      _queue.push_back(std::move(message));
     }
-    waitHandle_.notify_one();
+    _waitHandle.notify_one();
   }
 
   T Dequeue() override {
     std::unique_lock lock(lock_);
-    waitHandle_.wait(lock, shutdownHandle_, [this] { return HasNews(); });
+    _waitHandle.wait(lock, _shutdownHandle, [this] { return HasNews(); });
     return Take();
   }
 
   T Dequeue(std::chrono::milliseconds timeout) override {
     std::unique_lock lock(lock_);
-    waitHandle_.wait_for(lock, shutdownHandle_, timeout, [this] { return HasNews(); });
+    _waitHandle.wait_for(lock, _shutdownHandle, timeout, [this] { return HasNews(); });
     return Take();
   }
 
@@ -66,18 +66,18 @@ class BlockingQueue final : public IBlockingQueue<T> {
   void Dispose() {
     const std::scoped_lock lock(lock_);
     disposed_ = true;
-    waitHandle_.notify_all();
+    _waitHandle.notify_all();
   }
 
   IBlockingQueue<T>& GetForNewPeer() override { return *this; }
 
   void SetShutdownWaitHandle(std::stop_token shutdownHandle) override {
     const std::scoped_lock lock(lock_);
-    shutdownHandle_ = std::move(shutdownHandle);
+    _shutdownHandle = std::move(shutdownHandle);
   }
 
  private:
-  bool HasNews() const { return disposed_ || !queue_.empty(); }
+  bool HasNews() const { return disposed_ || !_queue.empty(); }
 
   void ThrowIfDisposed() const {
     if (disposed_) throw ObjectDisposedError("MessageQueue.waitHandle");
@@ -85,17 +85,17 @@ class BlockingQueue final : public IBlockingQueue<T> {
 
   T Take() {
     ThrowIfDisposed();
-    if (queue_.empty()) return T();
-    T oldest = std::move(queue_.front());
-    queue_.pop_front();
+    if (_queue.empty()) return T();
+    T oldest = std::move(_queue.front());
+    _queue.pop_front();
     return oldest;
   }
 
-  std::deque<T> queue_;
+  std::deque<T> _queue;
   bool disposed_ = false;
   std::mutex lock_;
-  std::condition_variable_any waitHandle_;
-  std::stop_token shutdownHandle_;
+  std::condition_variable_any _waitHandle;
+  std::stop_token _shutdownHandle;
 };
 
 }  // namespace Zanth::Networking

@@ -12,7 +12,7 @@ class KeptSingleton : public Base {
  public:
   /// Empty once the app is quitting.
   static engine::Ref<T> Instance() {
-    if (!instance_ && !applicationIsQuitting_) instance_ = CreateNew();
+    if (!instance_ && !applicationIsQuiting) instance_ = CreateNew();
     return instance_;
   }
 
@@ -25,11 +25,11 @@ class KeptSingleton : public Base {
   void OnDestroy() override { OnDestroyInternal(); }
 
  protected:
-  virtual void OnDestroyInternal() { applicationIsQuitting_ = true; }
+  virtual void OnDestroyInternal() { applicationIsQuiting = true; }
 
  private:
   static inline engine::Ref<T> instance_;
-  static inline bool applicationIsQuitting_ = false;
+  static inline bool applicationIsQuiting = false;
 };
 
 }  // namespace Zanth

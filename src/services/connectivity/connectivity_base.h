@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/scene/native_receiver.h"
@@ -22,6 +23,8 @@ class NetworkStateReceiver : public engine::Component, public engine::INativeRec
 /// Answers questions about the network, and tells of changes once InitInternal has been called.
 class ConnectivityBase : public engine::Component {
  public:
+  static constexpr std::string_view logTag = "[ConnectivityBase] ";
+
   engine::Event<bool> onNetworkStateChangeEvent;
   std::unique_ptr<IConnectivitySetter> connectivity = std::make_unique<ConnectivitySetterAndroid>();
 

@@ -12,13 +12,14 @@ void LoadingAdHack::Initialize() {
     const auto copy = engine::Instantiate(engine::FindTemplate(kTemplate));
     copy->SetActive(false);
     engine::KeepAcrossScenes(copy);
+    _overlay = copy;
     instance = copy->Get<LoadingAdHack>();
   });
 }
 
 engine::Ref<engine::GameObject> LoadingAdHack::overlay() {
-  if (!instance) Initialize();
-  return instance->Owner();
+  if (!_overlay) Initialize();
+  return _overlay;
 }
 
 bool LoadingAdHack::IsAdDue() {

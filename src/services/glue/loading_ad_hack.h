@@ -24,6 +24,8 @@ class LoadingAdHack : public engine::Component {
   static void HideOverlay();
 
  private:
+  static inline engine::Ref<engine::GameObject> _overlay;
+
   void TryAd();
   engine::Routine NavToMenuC();
   void InterstitialClosed(bool watched);

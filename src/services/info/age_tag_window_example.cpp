@@ -18,9 +18,9 @@ using Date = std::chrono::year_month_day;
 constexpr int kMostDays = 31;
 constexpr int kOldestAge = 150;
 
-/// Reads "dd.MM.yyyy".
-std::optional<Date> ParseDate(const std::string& text) {
-  const auto parts = Zanth::Split(text, ".");
+/// Reads a date by a pattern of day, month and year with a separator: "dd.MM.yyyy".
+std::optional<Date> ParseDate(const std::string& text, std::string_view pattern) {
+  const auto parts = Zanth::Split(text, std::string(1, pattern.at(2)));
   if (parts.size() != 3) return std::nullopt;
   const auto time = Calendar::Parse(fmt::format("{}-{}-{} 00:00:00", parts[2], parts[1], parts[0]));
   return time ? std::optional(Calendar::DateOf(*time)) : std::nullopt;
@@ -39,7 +39,8 @@ void AgeTagWindowExample::OnCreate() {
   }
 
   const auto& config = Zanth::Ads::AgeTagManager::currentConfig;
-  const auto suggested = config.AutoComplete ? ParseDate(config.DefaultDate) : std::nullopt;
+  const auto suggested =
+      config.AutoComplete ? ParseDate(config.DefaultDate, "dd.MM.yyyy") : std::nullopt;
   suggested ? Select(*suggested) : SetEmptyDate();
 }
 
@@ -76,9 +77,12 @@ void AgeTagWindowExample::Select(Date date) {
 }
 
 std::optional<Date> AgeTagWindowExample::SelectedDate() const {
-  const Date date =
-      std::chrono::year(newestYear_ - year->Value() + 1) / month->Value() / day->Value();
-  return year->Value() != 0 && date.ok() ? std::optional(date) : std::nullopt;
+  if (day->Value() == 0 || month->Value() == 0 || year->Value() == 0) return std::nullopt;
+  // The lists are read as the date that they spell out.
+  const std::string text =
+      fmt::format("{:02}{}{:02}{}{}", day->Value(), pattern.at(2), month->Value(), pattern.at(2),
+                  newestYear_ - year->Value() + 1);
+  return ParseDate(text, pattern);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ class AgeTagWindowExample : public engine::Component {
   using Needs = engine::Needs<&AgeTagWindowExample::parent, &AgeTagWindowExample::error>;
   /// Of the privacy policy.
   std::string url;
+  /// How the chosen date is read.
+  std::string pattern = "dd-MM-yyyy";
 
   void OnCreate() override;
 

@@ -9,8 +9,8 @@ using platform::JavaClass;
 
 struct Bridge {
   JavaClass pluginClass{"com.zanthworks.notifications.NotificationVellPlugin"};
-  /// The Unix epoch on the player's clock.
-  platform::DateTime startTime{platform::Calendar::UtcOffset()};
+  /// The start of 1970 on the player's clock. The epoch itself lies that day's offset from it.
+  platform::DateTime startTime{};
 };
 
 const Bridge& Bound() {
@@ -67,7 +67,10 @@ void NotificationsAndroid::RemoveAll(bool clearExisting) {
 }
 
 std::int64_t NotificationsAndroid::GetMillisFromDate(platform::DateTime date) {
-  return (date - Bound().startTime).count();
+  // Each moment takes the offset of its own day, so that a reminder after the clocks change still
+  // comes at the hour it was set for.
+  const auto universal = date - platform::Calendar::UtcOffsetAt(date);
+  return (universal - Bound().startTime).count();
 }
 
 }  // namespace Zanth::Notifications::Internal

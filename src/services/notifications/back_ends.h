@@ -35,7 +35,7 @@ class NotificationsAndroid {
   static void Remove(std::span<const int> ids);
   static void Remove(int id);
   static void RemoveAll(bool clearExisting);
-  /// Since the Unix epoch, by the offset from universal time that held at the first use.
+  /// Since the Unix epoch, by the offset from universal time that holds at that moment.
   static std::int64_t GetMillisFromDate(platform::DateTime date);
 };
 

@@ -34,7 +34,9 @@ std::string ParameterConfig::GetDebugString() const {
   return report;
 }
 
-const ParameterManager& ParameterManager::Instance() {
+const ParameterManager& ParameterManager::Instance() { return EnsureInstance(); }
+
+const ParameterManager& ParameterManager::EnsureInstance() {
   static const ParameterManager instance;
   return instance;
 }

@@ -50,6 +50,8 @@ class ParameterManager {
 
  private:
   ParameterManager() = default;
+  /// Makes the one manager on the first call, which reads the document.
+  static const ParameterManager& EnsureInstance();
 
   ParameterConfig currentConfig_ = LoadConfig().value_or(ParameterConfig());
 };

@@ -48,7 +48,21 @@ struct Settings {
   int raterWindowVariant = 0;
   int rateRewardSoft = 0;
   int rateRewardHard = 0;
-  std::map<RaterResult, std::optional<AnalyticsEvent>> analyticsEvents;
+  std::optional<AnalyticsEvent> analyticsEventLater, analyticsEventLow, analyticsEventHigh,
+      analyticsEventCameBackAfterHigh;
+
+  std::optional<AnalyticsEvent>& EventFor(RaterResult result) {
+    switch (result) {
+      case RaterResult::Low:
+        return analyticsEventLow;
+      case RaterResult::High:
+        return analyticsEventHigh;
+      case RaterResult::CameBackAfterHigh:
+        return analyticsEventCameBackAfterHigh;
+      default:
+        return analyticsEventLater;
+    }
+  }
   std::map<std::string, Target> targetValues;
   std::set<std::string> requiredKeys{kRequiredKeys.begin(), kRequiredKeys.end()};
 } settings;
@@ -193,7 +207,7 @@ std::string AppRaterController::GetReviewUrl(const Values& values) {
 
 void AppRaterController::LoadAnalyticsValues(const Values& values) {
   for (const auto& [result, key] : kAnalyticsKeys) {
-    settings.analyticsEvents[result] = AnalyticsEvent::Parse(TextOf(values, key));
+    settings.EventFor(result) = AnalyticsEvent::Parse(TextOf(values, key));
   }
 }
 
@@ -271,7 +285,8 @@ const std::string& AppRaterController::ReviewUrl() { return settings.reviewUrl; 
 void AppRaterController::SetReviewUrl(std::string url) { settings.reviewUrl = std::move(url); }
 
 std::optional<AnalyticsEvent> AppRaterController::GetAnalyticsEventFor(RaterResult result) {
-  return settings.analyticsEvents[result];
+  if (result == RaterResult::NotShown) return std::nullopt;
+  return settings.EventFor(result);
 }
 
 std::string AppRaterController::GetDebugString() {

@@ -32,17 +32,25 @@ class Condition : public ICondition {
   using Getter = std::function<std::optional<Value>()>;
 
   Condition(Getter target, Getter gameValue, ConditionOperator comparison)
-      : targetValueGetter_(std::move(target)),
-        gameValueGetter_(std::move(gameValue)),
-        comparisonOperator_(comparison) {}
+      : targetValueGetter_(std::move(target)), gameValueGetter_(std::move(gameValue)) {
+    SetComparisonOperator(comparison);
+  }
+
+  // The test refers to the getters where they are.
+  Condition(const Condition&) = delete;
+  Condition& operator=(const Condition&) = delete;
 
   ConditionOperator ComparisonOperator() const { return comparisonOperator_; }
-  void SetComparisonOperator(ConditionOperator comparison) { comparisonOperator_ = comparison; }
-
-  bool IsSatisfied() const override {
-    const auto value = Read(gameValueGetter_), target = Read(targetValueGetter_);
-    return value && target && Admits(comparisonOperator_, *value <=> *target);
+  /// Makes the test afresh for the new comparison.
+  void SetComparisonOperator(ConditionOperator comparison) {
+    comparisonOperator_ = comparison;
+    conditionEvaluator_ = [this, comparison] {
+      const auto value = Read(gameValueGetter_), target = Read(targetValueGetter_);
+      return value && target && Admits(comparison, *value <=> *target);
+    };
   }
+
+  bool IsSatisfied() const override { return conditionEvaluator_(); }
 
   std::string GetDebugString() const override {
     return fmt::format("{} [{}] {} = {}", Describe(gameValueGetter_), NameOf(comparisonOperator_),
@@ -62,7 +70,8 @@ class Condition : public ICondition {
 
   Getter targetValueGetter_;
   Getter gameValueGetter_;
-  ConditionOperator comparisonOperator_;
+  ConditionOperator comparisonOperator_ = ConditionOperator::Equal;
+  std::function<bool()> conditionEvaluator_;
 };
 
 }  // namespace Zanth::Rater::Controller

@@ -118,6 +118,15 @@ class Tables : public testing::Test {
   platform::TemporaryFolder folder;
 };
 
+TEST_F(Tables, AGunsAmmunitionIsStoredWhateverItsClipSays) {
+  // These guns' clips are empty cells, which read as an error.
+  UseTwoGuns();
+  Preferences::Open(folder.Path());
+  EXPECT_THROW(GunData::GetGunCS(1), TableDataError);
+  GunData::SetGunAmmo(1, 42);
+  EXPECT_EQ(Preferences::GetInt("Gun1Ammo", 0), 42);
+}
+
 TEST_F(Tables, AGunCoolsByTheCalendarAcrossARestart) {
   UseTwoGuns();
   Calendar::Set(*Calendar::Parse("2026-03-02 23:58:00"));

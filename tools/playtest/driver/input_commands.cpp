@@ -69,6 +69,13 @@ Answer Back(Session& session, const Words&) {
   return {};
 }
 
+Answer Tilt(Session& session, const Words& words) {
+  session.Start();
+  engine::input::SetDeviceMotion({.hasAccelerometer = true, .gravity = {words.Number(0), -1, 0}});
+  session.Step();
+  return {};
+}
+
 template <bool Paused>
 Answer SetPaused(Session& session, const Words&) {
   session.Start();
@@ -85,6 +92,7 @@ void AddInputCommands(Commands& commands) {
                    {"tap-text", TapText},
                    {"touch", Touch},
                    {"type", Type},
+                   {"tilt", Tilt},
                    {"back", Back},
                    {"pause", SetPaused<true>},
                    {"resume", SetPaused<false>}});

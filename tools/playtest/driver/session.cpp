@@ -33,6 +33,8 @@ Session::Session(host::Options options)
       governed_(!options.fullSize) {
   if (options.dataFolder.empty()) options.dataFolder = temporaryData_.emplace().Path();
   app_.emplace(options);
+  // Like a phone held upright, until a script tilts it.
+  engine::input::SetDeviceMotion({.hasAccelerometer = true, .gravity = {0, -1, 0}});
 }
 
 engine::Graphics& Session::Graphics() {

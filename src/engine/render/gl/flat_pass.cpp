@@ -119,8 +119,12 @@ void FlatPass::Flush() {
 }
 
 void FlatPass::WarmUp() {
+  // A page is sampled one way with smaller copies and another without.
   const Texture page = Upload(Unit::Picture, WithSmallerCopies(Image(12, 12), 2), GL_CLAMP_TO_EDGE);
+  const Texture plainPage =
+      Upload(Unit::Picture, WithSmallerCopies(Image(12, 12), 0), GL_CLAMP_TO_EDGE);
   Add(page, {}, {}, Vec4(0));
+  Add(plainPage, {}, {}, Vec4(0));
   Add(masks_.Name(), {}, {}, Vec4(0));
   Flush();
 }

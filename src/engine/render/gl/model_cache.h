@@ -30,6 +30,10 @@ struct PosedModel {
 class ModelCache {
  public:
   void Prepare(const std::shared_ptr<const Model>& model) { EntryFor(model); }
+  bool IsReady(const Model& model) const {
+    const auto found = entries_.find(&model);
+    return found != entries_.end() && !found->second.model.expired();
+  }
   PosedModel Pose(const ModelRenderer& renderer);
   void ForgetUnused();
   /// Those that a scene no longer shows are read again if they come back.

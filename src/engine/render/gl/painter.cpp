@@ -178,6 +178,7 @@ void Painter::Anticipate() {
   // The last scene's pictures and models go before the new one's come, or both would be held at
   // once.
   if (isNewScene) {
+    toReadAhead_.clear();
     pages_.KeepOnly(pages);
     std::set<const Model*> shown;
     for (const ModelRenderer* model : models) shown.insert(model->model.get());
@@ -185,14 +186,33 @@ void Painter::Anticipate() {
     ForgetUnheldModels();
     platform::ReturnFreeMemory();
   }
-  for (const ModelRenderer* model : models) models_.Prepare(model->model);
+  for (const ModelRenderer* model : models) toReadAhead_.push_back(model->model);
+  ReadModelsAhead();
   for (const PageCache::Page page : pages) pages_.Expect(page);
 }
 
+void Painter::ReadModelsAhead() {
+  constexpr int kUnlimited = std::numeric_limits<int>::max();
+  static constexpr std::array kModelsPerFrame = {1, 2, 4, kUnlimited};
+  const int allowed = kModelsPerFrame[size_t(Graphics::BackgroundLoadingPriority())];
+  while (!toReadAhead_.empty() && tally_.stats.modelsReadAhead < allowed) {
+    const std::shared_ptr<const Model> model = toReadAhead_.front().lock();
+    toReadAhead_.pop_front();
+    if (!model || models_.IsReady(*model)) continue;
+    Attempt([&] { models_.Prepare(model); });
+    ++tally_.stats.modelsReadAhead;
+  }
+}
+
 void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
+  solids_.emplace(models_, tally_);
+  WarmUp(view, framebuffer);
+}
+
+void Painter::WarmUp(const View& view, GLuint framebuffer) {
+  warmUpsDone_ = warmUpsRequested_;
   const Graphics::Stats stats = tally_.stats;
   const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
-  solids_.emplace(models_, tally_);
   block_.Set(view, ShadowMap::NoShadows());
   solids_->shadows.WarmUp(speck.geometry);
 
@@ -242,7 +262,11 @@ Painter::Shot Painter::Aim(const Camera& camera, GLuint framebuffer, const Rect&
   shot.subjects = SubjectsOf(camera, shot.view);
   shot.hasSky = camera.clear == Camera::Clear::Sky;
   shot.hasDepth = shot.subjects.hasModels || shot.hasSky;
-  if (!solids_ && (shot.hasDepth || hasPainted_)) SetUpSolids(shot.view, framebuffer);
+  if (!solids_ && (shot.hasDepth || hasPainted_)) {
+    SetUpSolids(shot.view, framebuffer);
+  } else if (solids_ && warmUpsDone_ < warmUpsRequested_) {
+    WarmUp(shot.view, framebuffer);
+  }
   shot.hasShadows = shot.hasDepth && !camera.orthographic && !Lighting::Roster().empty();
   return shot;
 }

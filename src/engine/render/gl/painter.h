@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -29,6 +31,8 @@ class Painter {
   Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size, float worldScale = 1);
   /// Whether the last picture had a world's view in it.
   bool ShowedWorld() const { return showedWorld_; }
+  /// For the next frame of every painter.
+  static void RequestWarmUp() { ++warmUpsRequested_; }
 
  private:
   /// What only scenes in three dimensions need. Setting it up takes a moment.
@@ -53,6 +57,9 @@ class Painter {
   /// Into a smaller picture of its own, which is then stretched over `viewport`.
   void PaintSmaller(std::span<Camera* const> cameras, GLuint framebuffer, const Rect& viewport,
                     float scale);
+  void WarmUp(const View& view, GLuint framebuffer);
+  /// As many as the background's priority allows in a frame.
+  void ReadModelsAhead();
   void PaintCamera(const Camera& camera, GLuint framebuffer, const Rect& viewport);
   /// Paints `back` with `front` over it. The front's solid models come first, in the nearest part
   /// of the depth range: they hide what lies behind them, and their pixels are shaded while the
@@ -81,6 +88,10 @@ class Painter {
   bool showedWorld_ = false;
   std::string scene_;
   uint64_t firstUnseenSerial_ = 0;
+  /// Models seen but not yet made ready, oldest first.
+  std::deque<std::weak_ptr<const Model>> toReadAhead_;
+  static inline int warmUpsRequested_ = 0;
+  int warmUpsDone_ = 0;
   std::set<std::string> reported_;
 };
 

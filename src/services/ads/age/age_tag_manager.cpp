@@ -14,7 +14,6 @@ using platform::DataFolder;
 using platform::Preferences;
 
 constexpr const char* kAgeKey = "UserAge";
-constexpr const char* kCacheFile = "/AgeConfig/AgeConfig.txt";
 
 }  // namespace
 
@@ -56,7 +55,7 @@ engine::Routine AgeTagManager::DownloadData() {
 void AgeTagManager::ParseData(const std::string& body) {
   const auto served = AgeTagConfig::FromJson(body);
   if (served) {
-    DataFolder::WriteText(kCacheFile, body);
+    DataFolder::WriteText(CacheFile(), body);
     Apply(*served);
   } else {
     LoadLastOrDefault();
@@ -65,7 +64,7 @@ void AgeTagManager::ParseData(const std::string& body) {
 }
 
 void AgeTagManager::LoadLastOrDefault() {
-  const auto cached = AgeTagConfig::FromJson(DataFolder::ReadText(kCacheFile).value_or(""));
+  const auto cached = AgeTagConfig::FromJson(DataFolder::ReadText(CacheFile()).value_or(""));
   Apply(cached.value_or(AgeTagConfig::BuiltIn()));
 }
 

@@ -21,12 +21,17 @@ class AgeTagManager : public engine::Component {
   static inline Multicast<bool> ConfigurationFinished;
   static inline Multicast<> NoInternetConnection;
 
+  /// Where the last good document is kept, in the data folder.
+  std::string configPath = "/AgeConfig/";
+  std::string fileName = "AgeConfig";
+
   /// As of the last RefreshInfo.
   int age = kUnknownAge;
   std::optional<bool> tagForChildDirectedTreatment;
   std::optional<bool> tagForUnderAgeOfConsent;
 
   static const char* GetTag() { return "[AgeTagManager] "; }
+  std::string CacheFile() const { return configPath + fileName + ".txt"; }
   static const AgeTagConfig& GetCurrentConfig() { return currentConfig; }
   static int GetAge();
   static int GetAgeFromPrefs() { return GetAge(); }

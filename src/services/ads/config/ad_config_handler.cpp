@@ -19,7 +19,9 @@ const CountryGroup* FirstGroupWith(const AdConfig& config, Test fits) {
   return nullptr;
 }
 
-bool IsEveryCountry(const std::string& entry) { return entry == CountryGroup::kEveryCountry; }
+bool IsEveryCountry(const std::string& entry) {
+  return entry == AdConfigHandler::defaultCountryGroupLocale;
+}
 
 }  // namespace
 

@@ -33,6 +33,8 @@ class AdConfigHandler : public engine::Component {
   using LoadMethod = std::function<std::string(const std::string& key)>;
 
   static constexpr const char* LogTag = "[AdConfigHandler] ";
+  /// The entry of a country group that stands for every country.
+  static constexpr const char* defaultCountryGroupLocale = CountryGroup::kEveryCountry;
   /// Counts the app's starts, and is always a lifetime counter.
   static constexpr const char* SessionCounterName = "session";
   static constexpr const char* SessionTimeCounterName = "session_time";

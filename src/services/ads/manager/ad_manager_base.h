@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -31,8 +32,13 @@ class AdManagerCore : public engine::Component, public AdManagerEvents {
   /// The app builds its parameters and passes them on, once.
   virtual void Init() = 0;
   void Init(AdParameters adParameters);
-  void Init(const Internal::AdUnitIds& ids, std::string tabletBannerAdUnitId, bool logsEnabled,
-            bool debugAdsEnabled, std::function<bool()> isConnected);
+  /// The native ad unit, the wait for an ad and the switch for videos are of an older library, and
+  /// no longer read.
+  void Init(std::string appId, std::string entryInterstitialAdUnitId,
+            std::string ingameInterstitialAdUnitId, std::string rewardedVideoAdUnitId,
+            std::string phoneBannerAdUnitId, std::string tabletBannerAdUnitId,
+            const std::string& nativeAdUnitId, bool shouldWaitForAd, bool disableVideo,
+            bool logsEnabled, bool debugAdsEnabled, std::function<bool()> isConnected);
   /// Before Init, for an app that keeps the counters in a store of its own.
   void SetCustomPrefsMethods(Internal::AdConfigHandler::SaveMethod saveMethod,
                              Internal::AdConfigHandler::LoadMethod loadMethod);
@@ -106,6 +112,10 @@ class AdManagerCore : public engine::Component, public AdManagerEvents {
   void StartCounters();
   engine::Routine SetConfigWhenReady();
   void InitAdMediationSource();
+  template <class List, class Element>
+  static bool ArrayContains(const List& list, const Element& element) {
+    return std::ranges::find(list, element) != std::ranges::end(list);
+  }
   std::shared_ptr<Internal::IAdSetter> ChooseAdSetter();
   engine::Routine UpdateTimeouts();
   bool IsConfigReadyOrTimedOut() const;

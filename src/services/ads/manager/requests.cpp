@@ -78,6 +78,11 @@ engine::Routine AdManagerCore::AdRequestQueueCoro() {
 
 engine::Routine AdManagerCore::Request(RequestType type) {
   Internal::IAdSetter& source = *adSetter_;
+  if (type != RequestType::Interstitial && type != RequestType::Rewarded) {
+    // Only a queue filled from a damaged value can hold another.
+    Logger::LogError(LogTag, fmt::format("Unsupported ad request type: {}", int(type)));
+    co_return;
+  }
   const bool isVideo = type == RequestType::Rewarded;
   Log(fmt::format("Requesting ad: {}", RequestName(type)));
   received_.reset();

@@ -60,13 +60,17 @@ void AdManagerCore::Init(AdParameters adParameters) {
   initProgress_ = 1;
 }
 
-void AdManagerCore::Init(const AdUnitIds& ids, std::string tabletBannerAdUnitId, bool logsEnabled,
-                         bool debugAdsEnabled, std::function<bool()> isConnected) {
-  Init({.appId = ids.appId,
-        .entryInterstitialAdUnitId = ids.entryInterstitialAdUnitId,
-        .ingameInterstitialAdUnitId = ids.ingameInterstitialAdUnitId,
-        .rewardedVideoAdUnitId = ids.rewardedVideoAdUnitId,
-        .phoneBannerAdUnitId = ids.bannerAdUnitId,
+void AdManagerCore::Init(std::string appId, std::string entryInterstitialAdUnitId,
+                         std::string ingameInterstitialAdUnitId, std::string rewardedVideoAdUnitId,
+                         std::string phoneBannerAdUnitId, std::string tabletBannerAdUnitId,
+                         const std::string& /*nativeAdUnitId*/, bool /*shouldWaitForAd*/,
+                         bool /*disableVideo*/, bool logsEnabled, bool debugAdsEnabled,
+                         std::function<bool()> isConnected) {
+  Init({.appId = std::move(appId),
+        .entryInterstitialAdUnitId = std::move(entryInterstitialAdUnitId),
+        .ingameInterstitialAdUnitId = std::move(ingameInterstitialAdUnitId),
+        .rewardedVideoAdUnitId = std::move(rewardedVideoAdUnitId),
+        .phoneBannerAdUnitId = std::move(phoneBannerAdUnitId),
         .tabletBannerAdUnitId = std::move(tabletBannerAdUnitId),
         .logsEnabled = logsEnabled,
         .debugAdsEnabled = debugAdsEnabled,
@@ -150,7 +154,7 @@ void AdManagerCore::CheckESRB() {
 void AdManagerCore::InitAdMediationSource() {
   Log("InitAdMediationSource, med src: " + NameOf(AdHelper::MediationSrc()));
   AdUtils::SetLogSettings();
-  if (std::ranges::count(AdHelper::AppVersionNoAds(), BundleVersionCode())) {
+  if (ArrayContains(AdHelper::AppVersionNoAds(), BundleVersionCode())) {
     Log("bundleVersionCode is blacklisted, disabling ad system.");
     AdHelper::currentAppVersionNoAds = true;
     return;

@@ -3,13 +3,24 @@
 #include "services/common/logger.h"
 
 namespace Zanth::Ads::Internal {
+namespace {
+
+constexpr std::string_view kTag = "[JavaClassBridge] ";
+
+}  // namespace
 
 JavaClassBridge::JavaClassBridge(std::string className) {
-  if (platform::JavaClass::IsBridgeAvailable()) {
+  if (!isBound_) SetType();
+  if (isBound_) {
     obj_.emplace(std::move(className));
   } else {
-    Logger::LogWarning("[JavaClassBridge] ", "Binding not loaded");
+    Logger::LogWarning(kTag, "Binding not loaded");
   }
+}
+
+void JavaClassBridge::SetType() {
+  isBound_ = platform::JavaClass::IsBridgeAvailable();
+  if (!isBound_) Logger::LogError(kTag, "The Java class bridge cannot be found");
 }
 
 platform::JavaValue JavaClassBridge::Call(std::string_view methodName,

@@ -26,7 +26,11 @@ class JavaClassBridge {
   }
 
  private:
+  /// Binds the platform's Java bridge for all of them, when it has one.
+  static void SetType();
   platform::JavaValue Call(std::string_view methodName, platform::JavaArguments args) const;
+
+  static inline bool isBound_ = false;
 
   std::optional<platform::JavaClass> obj_;
 };

@@ -6,16 +6,18 @@ namespace Zanth::Ads::Internal {
 namespace {
 
 platform::ads::AdRequest MakeRequest() {
-  platform::ads::AdRequest request;
-  if (AdHelper::testModeEnabled) request.testDevices = AdHelper::testDevices();
+  platform::ads::AdRequest::Builder request;
+  if (AdHelper::testModeEnabled) {
+    for (const std::string& device : AdHelper::testDevices()) request.AddTestDevice(device);
+  }
   if (const auto filter = AdHelper::AdContentFilteringVal(); filter != AdContentFiltering::None) {
-    request.extras["max_ad_content_rating"] = NameOf(filter);
+    request.AddExtra("max_ad_content_rating", std::string(NameOf(filter)));
   }
-  request.childDirected = AdHelper::GetTagForChildDirectedTreatmentVal();
+  request.TagForChildDirectedTreatment(AdHelper::GetTagForChildDirectedTreatmentVal());
   if (AdHelper::Gettag_for_under_age_of_consentVal().value_or(false)) {
-    request.extras["tag_for_under_age_of_consent"] = "true";
+    request.AddExtra("tag_for_under_age_of_consent", "true");
   }
-  return request;
+  return request.Build();
 }
 
 }  // namespace
@@ -34,6 +36,9 @@ void AdMobBase::SetTestMode(bool val) { AdHelper::testModeEnabled = val; }
 
 void AdMobBase::InitInternal(const AdUnitIds& ids) {
   platform::ads::MobileAds::Initialize(ids.appId);
+  ClearInterstitial(entryInterstitial_);
+  ClearInterstitial(ingameInterstitial_);
+  ClearRewardedVideo();
   CreateInterstitialPlacement(entryInterstitial_, ids.entryInterstitialAdUnitId);
   CreateInterstitialPlacement(ingameInterstitial_, ids.ingameInterstitialAdUnitId);
   CreateRewardedPlacement(ids.rewardedVideoAdUnitId);
@@ -57,9 +62,27 @@ void AdMobBase::CreateRewardedPlacement(Text id) {
   rewardedVideo_->AdClosedEvent.Subscribe(this, &AdMobBase::RewardedVideoClosed);
 }
 
+void AdMobBase::ClearInterstitial(Interstitial& wrapper) {
+  if (!wrapper) return;
+  wrapper->AdLoadSuccessEvent.Unsubscribe(this);
+  wrapper->AdLoadFailEvent.Unsubscribe(this);
+  wrapper->AdClosedEvent.Unsubscribe(this);
+}
+
+void AdMobBase::ClearRewardedVideo() {
+  if (!rewardedVideo_) return;
+  rewardedVideo_->AdLoadSuccessEvent.Unsubscribe(this);
+  rewardedVideo_->AdLoadFailEvent.Unsubscribe(this);
+  rewardedVideo_->AdClosedEvent.Unsubscribe(this);
+}
+
+void AdMobBase::CreateBannerPlacement(Text bannerId, glm::vec2 size, Wrappers::BannerPosition pos) {
+  if (!bannerId.empty()) banner_.Create(bannerId, size, pos, pendingActionQueue_);
+}
+
 void AdMobBase::InitBanner(const std::string& bannerId, glm::vec2 size,
                            Wrappers::BannerPosition pos) {
-  if (!bannerId.empty()) banner_.Create(bannerId, size, pos, pendingActionQueue_);
+  CreateBannerPlacement(bannerId, size, pos);
   // However often a banner is asked for, each report is passed on once.
   DestroyBanner();
   banner_.LoadSuccessEvent.Subscribe(this, &AdMobBase::BannerLoaded);

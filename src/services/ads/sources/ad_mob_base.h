@@ -53,6 +53,10 @@ class AdMobBase : public engine::Component, public SourceEvents<AdMobBase> {
 
   void CreateInterstitialPlacement(Interstitial& wrapper, Text id);
   void CreateRewardedPlacement(Text id);
+  void CreateBannerPlacement(Text bannerId, glm::vec2 size, Wrappers::BannerPosition pos);
+  /// Stop listening to a placement, before it is replaced.
+  void ClearInterstitial(Interstitial& wrapper);
+  void ClearRewardedVideo();
 
   void InterstitialLoaded(Text) { onInterstitialReceivedEvent.Fire(); }
   void InterstitialLoadFail(Text, Text) { onInterstitialReceiveFailedEvent.Fire(); }

@@ -8,6 +8,8 @@ namespace Zanth::Ads::Internal {
 /// The one relay through which any ad source reports to the ad manager.
 class AdsListener : public engine::Component, public SourceEvents<AdsListener> {
  public:
+  static constexpr std::string_view TAG = "[AdsListener] ";
+
   /// Hooks the handlers to the source that AdHelper::MediationSrc names.
   void Init();
 

@@ -30,7 +30,11 @@ void RewardedVideoWrapper::Create(std::string id, ActionQueue& pendingActionQueu
   Attach(std::move(id), RewardBasedVideoAd::Instance(), pendingActionQueue,
          {.OnAdOpening = [this] { Queue(AdWillPlayEvent); },
           .OnAdClosed = [this] { receivedClosedEvent_ = true; },
-          .OnAdRewarded = [this] { hasRewarded_ = true; }});
+          .OnAdRewarded =
+              [this] {
+                hasRewarded_ = true;
+                receivedRewardEvent_ = true;
+              }});
 }
 
 void RewardedVideoWrapper::Send(const AdRequest& request) {
@@ -40,6 +44,7 @@ void RewardedVideoWrapper::Send(const AdRequest& request) {
 bool RewardedVideoWrapper::TryShow() {
   if (!IsLoaded()) return false;
   hasRewarded_ = false;
+  receivedRewardEvent_ = false;
   receivedClosedEvent_ = false;
   waitedFrames_ = 0;
   waitingForEvents_ = true;
@@ -49,11 +54,11 @@ bool RewardedVideoWrapper::TryShow() {
 
 void RewardedVideoWrapper::Update() {
   const bool closed = receivedClosedEvent_;
-  const bool rewarded = hasRewarded_;
-  if (!waitingForEvents_ || (!closed && !rewarded)) return;
-  if (++waitedFrames_ <= FramesToWaitForEvents && !(closed && rewarded)) return;
+  const bool rewardCame = receivedRewardEvent_;
+  if (!waitingForEvents_ || (!closed && !rewardCame)) return;
+  if (++waitedFrames_ <= FramesToWaitForEvents && !(closed && rewardCame)) return;
   waitingForEvents_ = false;
-  Queue(AdClosedEvent, rewarded);
+  Queue(AdClosedEvent, bool(hasRewarded_));
 }
 
 std::string RewardedVideoWrapper::GetDebugInfo() const {

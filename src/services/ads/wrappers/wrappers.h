@@ -46,6 +46,8 @@ class RewardedVideoWrapper final : public PlacementWrapper {
   bool waitingForEvents_ = false;
   int waitedFrames_ = 0;
   std::atomic<bool> hasRewarded_ = false;
+  /// The two callbacks of the present show.
+  std::atomic<bool> receivedRewardEvent_ = false;
   std::atomic<bool> receivedClosedEvent_ = false;
 };
 
