@@ -85,7 +85,8 @@ class KineticRow : public engine::Component {
   /// The touch was a tap by the list's rule.
   virtual void Tapped() {}
 
-  engine::Ref<KineticList> List() const { return Owner()->GetInParents<KineticList>(); }
+  /// The list that the row hangs from, unless it keeps one of its own.
+  virtual engine::Ref<KineticList> List() const { return Owner()->GetInParents<KineticList>(); }
 };
 
 /// A row that any short touch picks. In the tutorial it takes only that, and does not scroll.

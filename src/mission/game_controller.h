@@ -187,7 +187,9 @@ class GameController : public engine::Component {
   void Settle();
   void StoreEquipment() const;
   void StoreStatistics() const;
-  void Pay(int silver, float grade, int gold);
+  /// Adds the login bonus, and credits the truncated pay. `ungraded` is the silver before the
+  /// grade.
+  void Pay(float NormalReward, float GoldReward, float ungraded);
 
   LastGame outcome_ = LastGame::NOPE;
   /// The number that the countdown last showed.

@@ -49,12 +49,13 @@ engine::Routine GameController::EndGame() {
 }
 
 void GameController::Settle() {
-  // A bad table is reported, and the mission still ends, paying nothing from that table.
-  int silver = 0, gold = 0;
+  // The silver and gold being paid, from the mission's table and then by the grade. A bad table is
+  // reported, and the mission still ends, paying nothing from that table.
+  float NormalReward = 0, GoldReward = 0;
   engine::Guarded(typeid(*this), [&] {
     const int fromTable = BaseReward(CurrencyEnum::NormalCoins);
-    gold = BaseReward(CurrencyEnum::GoldCoins);
-    silver = fromTable;
+    GoldReward = float(BaseReward(CurrencyEnum::GoldCoins));
+    NormalReward = float(fromTable);
   });
 
   // A game stopped at any moment keeps all of this or none of it; the screens count it up later.
@@ -64,18 +65,22 @@ void GameController::Settle() {
   StoreStatistics();
   paid.before = Experience::Stored();
 
+  const float ungraded = NormalReward;
   if (outcome_ == LastGame::WIN) {
     Global::SetMissionDone(Global::MissionDone() + 1);
     gameplayMissionStatus->Win();
     Global::SetLastGameStatus(LastGame::WIN);
     paid.grade = GradeOf(playercontroller->HP);
     CountGrade(paid.grade);
-    Pay(silver, SilverMultiplier(paid.grade), gold);
+    NormalReward *= SilverMultiplier(paid.grade);
+    Pay(NormalReward, GoldReward, ungraded);
   } else {
     Global::SetMissionDDone(Global::MissionDDone() + 1);
     gameplayMissionStatus->Lose();
     Global::SetLastGameStatus(LastGame::LOST);
-    Pay(0, 1, 0);
+    NormalReward *= 0;
+    GoldReward *= 0;
+    Pay(NormalReward, GoldReward, NormalReward);
   }
 }
 
@@ -105,12 +110,13 @@ int GameController::BaseReward(CurrencyEnum currency) const {
              : RunningMissionData::GetNormalCoinsReward(difficulty, Mission);
 }
 
-void GameController::Pay(int silver, float grade, int gold) {
+void GameController::Pay(float NormalReward, float GoldReward, float ungraded) {
   const DailyBonus& bonus = BonusOf(dailyReward);
-  paid.silver = Saturate(double(silver) * grade * bonus.silver);
-  paid.gradeBonus = paid.silver - Saturate(double(silver) * bonus.silver);
-  paid.gold = gold;
+  NormalReward *= float(bonus.silver);
   Exp = Saturate(double(Exp) * bonus.experience);
+  paid.silver = Saturate(NormalReward);
+  paid.gold = Saturate(GoldReward);
+  paid.gradeBonus = paid.silver - Saturate(ungraded * float(bonus.silver));
   FacebookVell::SetRewardNormal(paid.silver);
   FacebookVell::SetRewardGold(paid.gold);
   Global::CreditBalance(CurrencyEnum::NormalCoins, paid.silver);

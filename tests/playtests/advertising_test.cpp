@@ -184,6 +184,30 @@ TEST_F(AdSource, MayBeAModuleFoundByName) {
   EXPECT_EQ(reports, 1);
 }
 
+TEST(ModuleManager, HooksUpAHandlerWithAResultAndThenRefusesIt) {
+  using Zanth::Ads::Internal::ModuleManager;
+  static Zanth::Multicast<> raised;
+  ModuleManager::Register("Zanth.Test.Listener", {.events = {{"onRaised", &raised}}});
+  struct Listener {
+    int calls = 0;
+    int Counted() { return ++calls; }
+    void Heard() { ++calls; }
+  } listener;
+
+  try {
+    ModuleManager::HookUpDelegate("Zanth.Test.Listener", "onRaised", &Listener::Counted, &listener);
+    ADD_FAILURE() << "a handler with a result was taken";
+  } catch (const std::invalid_argument& refusal) {
+    EXPECT_STREQ(refusal.what(), "Delegate has a return type.");
+  }
+  ModuleManager::HookUpDelegate("Zanth.Test.Listener", "onRaised", &Listener::Heard, &listener);
+  ModuleManager::HookUpDelegate("Zanth.Test.Listener", "onGone", &Listener::Counted, &listener);
+  raised.Fire();
+  EXPECT_EQ(listener.calls, 2)
+      << "both handlers of the event that is there, and no refusal of one that is not";
+  raised.Unsubscribe(&listener);
+}
+
 TEST_F(AdSource, ReportsABannerOnceHoweverOftenItIsAskedFor) {
   game.Do("menu");
   int reports = 0;

@@ -30,8 +30,9 @@ void BankItemsController::OnCreate() {
 
 void BankItemsController::Init() {
   ClearRows();
+  BankItems.clear();
   for (int i = 0; i < std::ssize(IAPKeys); ++i) {
-    const auto row = AddRow(BankItemTemplate)->Get<BankItem>();
+    const auto row = BankItems.emplace_back(AddRow(BankItemTemplate)->Get<BankItem>());
     row->bankItemController = this;
     row->ID = i;
     row->PutchaseID = IAPValues[i];
@@ -51,12 +52,18 @@ void BankItemsController::Buy(const std::string& purchasableId) {
 
 void BankItemsController::onPurchaseComplete() { upperBarcontroller->UpdateStats(); }
 
+void BankItem::ShowPrice() {
+  if (priceLoaded || !Cost) return;
+  Cost->text = PriceOfPack(PutchaseID);
+  priceLoaded = true;
+}
+
 void BankItem::Describe(bool gold) {
   const auto real = gold ? PurchaseData::GetRealGold : PurchaseData::GetRealSilver;
   const auto usual = gold ? PurchaseData::GetFakeGold : PurchaseData::GetFakeSilver;
   RealCurrency->text = fmt::format("x{}", real(PutchaseID));
   FakeCurrency->text = fmt::format("x{}", usual(PutchaseID));
-  Cost->text = PriceOfPack(PutchaseID);
+  ShowPrice();
 
   const std::string badge = PurchaseData::GetDesc(PutchaseID);
   BigSale->SetActive(badge == "BigSale");

@@ -15,6 +15,7 @@ class Text;
 
 namespace game {
 
+class BankItem;
 class UpperBarcontroller;
 
 /// The shop's bank tab: five packs of gold, then five of silver.
@@ -38,6 +39,8 @@ class BankItemsController : public KineticList {
   engine::Template BankItemTemplate;
   /// By row.
   std::vector<engine::Sprite> bankSprites;
+  /// The rows, built by Init, in the order of IAPKeys.
+  std::vector<engine::Ref<BankItem>> BankItems;
   engine::Ref<UpperBarcontroller> upperBarcontroller;
   using Needs = engine::Needs<&BankItemsController::upperBarcontroller>;
 
@@ -68,13 +71,18 @@ class BankItem : public KineticRow {
   /// What the pack gives, what it is compared with, and its price.
   engine::Ref<engine::Text> RealCurrency, FakeCurrency, Cost;
   engine::Ref<engine::GameObject> BigSale, MostPopular, BgColored;
+  /// Whether `Cost` shows the price.
+  bool priceLoaded = false;
 
+  void Update() override { ShowPrice(); }
   /// Writes what the catalogue says of the pack's gold, or else of its silver.
   void Describe(bool gold);
   void Buy() { bankItemController->Buy(PutchaseID); }
 
  private:
   void Tapped() override { Buy(); }
+  /// Once, when the catalogue has it.
+  void ShowPrice();
 };
 
 }  // namespace game

@@ -27,7 +27,13 @@ std::string PriceOfPack(std::string_view id) {
 void SinglePurchaseItem::OnCreate() {
   if (Gold) Gold->text = std::to_string(PurchaseData::GetRealGold(IAPValue));
   if (Silver) Silver->text = std::to_string(PurchaseData::GetRealSilver(IAPValue));
-  if (Price) Price->text = PriceOfPack(IAPValue);
+  ShowPrice();
+}
+
+void SinglePurchaseItem::ShowPrice() {
+  if (priceLoaded || !Price) return;
+  Price->text = PriceOfPack(IAPValue);
+  priceLoaded = true;
 }
 
 float SinglePurchaseItem::Clicked() {

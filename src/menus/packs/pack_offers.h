@@ -22,9 +22,16 @@ class SinglePurchaseItem : public engine::Component, public IClickable {
   std::string IAPValue;
   /// Any of them may be left empty.
   engine::Ref<engine::Text> Gold, Silver, Price;
+  /// Whether `Price` shows the price.
+  bool priceLoaded = false;
 
   void OnCreate() override;
+  void Update() override { ShowPrice(); }
   float Clicked() override;
+
+ private:
+  /// Once, when the catalogue has it.
+  void ShowPrice();
 };
 
 /// Switches on one of three offers, which take turns from mission to mission.

@@ -1,5 +1,7 @@
 #include "menus/packs/special_offer.h"
 
+#include <regex>
+
 #include <fmt/format.h>
 
 #include "engine/widgets/text.h"
@@ -17,6 +19,15 @@ using platform::Preferences;
 
 constexpr std::string_view kEndKey = "offerEndDate";
 constexpr std::string_view kCurrentKey = "currentSpecialOfferEvent";
+
+/// Hours, minutes and seconds, each of at least two digits.
+constexpr std::string_view kCountdown = "{0:D2}:{1:D2}:{2:D2}";
+
+/// Writes numbered fields padded to n digits, "{0:Dn}", as fmt does, "{0:0n}".
+std::string PaddedFields(std::string_view format) {
+  static const std::regex kPadded(R"(\{(\d+):D(\d+)\})");
+  return std::regex_replace(std::string(format), kPadded, "{$1:0$2}");
+}
 
 StoredValue MarkOf(std::string_view name) {
   return StoredValue::Local(fmt::format("specialoffer{}", name));
@@ -62,7 +73,8 @@ void SpecialOfferController::RemoveSpecialOffer() {
 void SpecialOfferButton::Update() {
   const auto left = SpecialOfferController::TimeToEndOffer();
   const std::chrono::hh_mm_ss clock(left);
-  textMesh->text = fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(),
+  static const std::string format = PaddedFields(kCountdown);
+  textMesh->text = fmt::format(fmt::runtime(format), clock.hours().count(), clock.minutes().count(),
                                clock.seconds().count());
   if (left == left.zero() || MenuController::IsTutorial) Owner()->SetActive(false);
 }

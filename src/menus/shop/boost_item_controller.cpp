@@ -43,7 +43,7 @@ void BoostItemController::OnEnable() {
 void BoostItemController::Init() {
   for (const BoostObject& goods : BoostObjects) {
     if (Global::GetBoostAmount(goods.boost) == Global::kOwnedForGood) continue;
-    const auto row = AddRow(BoostItemTemplate)->Get<BoostItem>();
+    const auto row = BoostItems.emplace_back(AddRow(BoostItemTemplate)->Get<BoostItem>());
     row->boostItemController = this;
     row->boost = goods.boost;
     row->Infinite = goods.UnlimitedUse;
@@ -56,6 +56,7 @@ void BoostItemController::Init() {
 
 void BoostItemController::Clear() {
   ClearRows();
+  BoostItems.clear();
   Init();
   RestAtOnce();
 }

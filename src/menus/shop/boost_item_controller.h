@@ -15,6 +15,7 @@ class Text;
 
 namespace game {
 
+class BoostItem;
 class PopupController;
 class ShopController;
 
@@ -38,6 +39,8 @@ class BoostItemController : public KineticList {
 
   engine::Template BoostItemTemplate;
   std::vector<BoostObject> BoostObjects;
+  /// The rows, built by Init: one for each of the BoostObjects but those owned for good.
+  std::vector<engine::Ref<BoostItem>> BoostItems;
   engine::Ref<ShopController> shopController;
   engine::Ref<PopupController> popupController;
   /// The uses that are left.

@@ -19,11 +19,14 @@ void ShopItemController::OnCreate() {
 
 void ShopItemController::Init() {
   ClearRows();
+  ShopItems.clear();
   for (int i = 0; i < std::ssize(shopItemObjects); ++i) {
-    const auto row = AddRow(ShopItemTemplate)->Get<ShopItem>();
-    row->shopItemController = this;
-    row->ID = i;
-    row->Describe(shopItemObjects[i]);
+    ShopItems.push_back(AddRow(ShopItemTemplate)->Get<ShopItem>());
+  }
+  for (int i = 0; i < std::ssize(ShopItems); ++i) {
+    ShopItems[i]->shopItemController = this;
+    ShopItems[i]->ID = i;
+    ShopItems[i]->Describe(shopItemObjects[i]);
   }
 }
 

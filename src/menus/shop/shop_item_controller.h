@@ -15,6 +15,7 @@ class Text;
 namespace game {
 
 class PopupController;
+class ShopItem;
 class UpperBarcontroller;
 
 /// What a row of the items tab shows. What it costs and gives is its bundle's affair.
@@ -50,6 +51,8 @@ class ShopItemController : public KineticList {
 
   engine::Template ShopItemTemplate;
   std::vector<ShopItemObject> shopItemObjects;
+  /// The rows, built by Init from shopItemObjects.
+  std::vector<engine::Ref<ShopItem>> ShopItems;
   engine::Ref<PopupController> popupController;
   engine::Ref<UpperBarcontroller> upperBarcontroller;
   /// Mind the names: the first counts the grenades and the second the medkits.

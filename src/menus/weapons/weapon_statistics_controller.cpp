@@ -38,28 +38,27 @@ void WeaponStatisticsController::SetStats(const Steps& damage, const Steps& accu
                                           const Steps& frate, const Steps& reload,
                                           const Steps& fatal, int overheat) {
   CleanStats();
-  AddSkillBar(Damage, damage, kLongTrack);
-  AddSkillBar(Accuracy, accuracy, kShortTrack);
-  AddSkillBar(Frate, frate, kShortTrack);
-  AddSkillBar(Reload, reload, kShortTrack);
-  AddSkillBar(Fatal, fatal, kLongTrack);
-  const Object heat = AddBar(Overheat);
+  DamageTemp = AddSkillBar(Damage, damage, kLongTrack);
+  AccuracyTemp = AddSkillBar(Accuracy, accuracy, kShortTrack);
+  FrateTemp = AddSkillBar(Frate, frate, kShortTrack);
+  ReloadTemp = AddSkillBar(Reload, reload, kShortTrack);
+  FatalTemp = AddSkillBar(Fatal, fatal, kLongTrack);
+  OverHeatTemp = Overheat->AddChild("Bar");
   for (int i = 0; i < std::min(overheat, kFullHeatPieces); ++i) {
-    AddPiece(heat, OverheatBarTemplate, kHeatPitch);
+    AddPiece(OverHeatTemp, OverheatBarTemplate, kHeatPitch);
   }
 }
 
 void WeaponStatisticsController::CleanStats() {
-  for (const Object& bar : bars_) engine::Destroy(bar);
-  bars_.clear();
+  for (Object* bar :
+       {&DamageTemp, &AccuracyTemp, &FrateTemp, &ReloadTemp, &FatalTemp, &OverHeatTemp}) {
+    if (*bar) engine::Destroy(*bar);
+    *bar = {};
+  }
 }
 
-Object WeaponStatisticsController::AddBar(Object anchor) {
-  return bars_.emplace_back(anchor->AddChild("Bar"));
-}
-
-void WeaponStatisticsController::AddSkillBar(Object anchor, const Steps& steps, int track) {
-  const Object bar = AddBar(anchor);
+Object WeaponStatisticsController::AddSkillBar(Object anchor, const Steps& steps, int track) {
+  const Object bar = anchor->AddChild("Bar");
   int room = track;
   for (size_t level = 0; level < steps.size(); ++level) {
     for (int unit = 0; unit < steps[level] && room > 0; ++unit, --room) {
@@ -67,6 +66,7 @@ void WeaponStatisticsController::AddSkillBar(Object anchor, const Steps& steps, 
           Upgrade.at(level);
     }
   }
+  return bar;
 }
 
 }  // namespace game

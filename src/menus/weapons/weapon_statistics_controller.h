@@ -25,6 +25,9 @@ class WeaponStatisticsController : public engine::Component {
   engine::Ref<engine::GameObject> Damage, Accuracy, Frate, Reload, Fatal, Overheat;
   /// The colour of each of the Steps.
   std::vector<engine::Color> Upgrade;
+  /// The bars that are shown, each under its anchor; empty until the first SetStats.
+  engine::Ref<engine::GameObject> DamageTemp, AccuracyTemp, FrateTemp, ReloadTemp, FatalTemp,
+      OverHeatTemp;
 
   void SetStats(int ID);
   void SetStats(const Steps& damage, const Steps& accuracy, const Steps& frate, const Steps& reload,
@@ -32,10 +35,8 @@ class WeaponStatisticsController : public engine::Component {
   void CleanStats();
 
  private:
-  engine::Ref<engine::GameObject> AddBar(engine::Ref<engine::GameObject> anchor);
-  void AddSkillBar(engine::Ref<engine::GameObject> anchor, const Steps& steps, int track);
-
-  std::vector<engine::Ref<engine::GameObject>> bars_;
+  engine::Ref<engine::GameObject> AddSkillBar(engine::Ref<engine::GameObject> anchor,
+                                              const Steps& steps, int track);
 };
 
 }  // namespace game

@@ -12,6 +12,18 @@ void SetShown(const WeaponsController::Page& page, bool shown) {
 
 }  // namespace
 
+WeaponsController::Page WeaponsController::PageOf(WeaponsPaneEnum page) {
+  switch (page) {
+    case WeaponsPaneEnum::Weapons:
+      return {BookLGun, BookRGun, WeaponsButtonDark, WeaponsButtonLight};
+    case WeaponsPaneEnum::Bombs:
+      return {BookLBombs, BookRBombs, BombsButtonDark, BombsButtonLight};
+    case WeaponsPaneEnum::Armors:
+      break;
+  }
+  return {BookLArmor, BookRArmor, ArmorsButtonDark, ArmorsButtonLight};
+}
+
 void WeaponsController::SwitchEnum(WeaponsPaneEnum paneenum) {
   PaneEnum = paneenum;
   UpdateEnum();
@@ -19,11 +31,13 @@ void WeaponsController::SwitchEnum(WeaponsPaneEnum paneenum) {
 
 void WeaponsController::UpdateEnum() {
   OffAll();
-  SetShown(pages.at(size_t(PaneEnum)), true);
+  SetShown(PageOf(PaneEnum), true);
 }
 
 void WeaponsController::OffAll() {
-  for (const Page& page : pages) SetShown(page, false);
+  for (const auto page :
+       {WeaponsPaneEnum::Weapons, WeaponsPaneEnum::Bombs, WeaponsPaneEnum::Armors})
+    SetShown(PageOf(page), false);
 }
 
 }  // namespace game

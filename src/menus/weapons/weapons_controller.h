@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/game_object.h"
 #include "mission/input/clickable.h"
 
@@ -12,15 +10,20 @@ enum class WeaponsPaneEnum { Weapons, Bombs, Armors };
 /// The tabs of the weapons pane.
 class WeaponsController : public engine::Component {
  public:
-  struct Page {
-    engine::Ref<engine::GameObject> BookL, BookR;
-    /// Its tab, while another page is up and while this one is.
-    engine::Ref<engine::GameObject> ButtonDark, ButtonLight;
-  };
+  using Object = engine::Ref<engine::GameObject>;
 
-  /// By WeaponsPaneEnum.
-  std::array<Page, 3> pages;
+  /// The two halves of each page.
+  Object BookRGun, BookLGun, BookRBombs, BookLBombs, BookRArmor, BookLArmor;
+  /// Each page's tab, while another page is up and while this one is.
+  Object WeaponsButtonDark, WeaponsButtonLight, BombsButtonDark, BombsButtonLight, ArmorsButtonDark,
+      ArmorsButtonLight;
   WeaponsPaneEnum PaneEnum = WeaponsPaneEnum::Weapons;
+
+  /// One page's fields.
+  struct Page {
+    Object &BookL, &BookR, &ButtonDark, &ButtonLight;
+  };
+  Page PageOf(WeaponsPaneEnum page);
 
   void OnCreate() override { UpdateEnum(); }
   void SwitchEnum(WeaponsPaneEnum paneenum);

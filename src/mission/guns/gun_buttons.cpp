@@ -76,7 +76,8 @@ void SkipOverheat::Update() {
   if (engine::time::Scale() == 0) return;
   const engine::Camera& hud = *gameController->playercontroller->cameragui;
   for (const auto& touch : engine::input::Touches()) {
-    if (kCoolDownZone.IsPressedBy(touch, *Owner(), hud)) CoolDown();
+    TouchZone::Measure(touch, *Owner(), hud, posforOHAmmox, posforOHAmmoy);
+    if (kCoolDownZone.IsPressedBy(touch, {posforOHAmmox, posforOHAmmoy}, *Owner(), hud)) CoolDown();
   }
 }
 

@@ -63,6 +63,8 @@ class SkipOverheat : public engine::Component {
   using Needs = engine::Needs<&SkipOverheat::gameController>;
   /// A floating text for the price.
   engine::Template OverHeatParticle;
+  /// The offset in pixels of the finger being examined from the button's point on the screen.
+  float posforOHAmmox = 0, posforOHAmmoy = 0;
 
   void Update() override;
 

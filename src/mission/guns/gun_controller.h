@@ -14,11 +14,14 @@ struct RaycastHit;
 
 namespace game {
 
+class Barrel;
 class BossController;
+class Crate;
 class EnemyController;
 class GameController;
 class Monster;
 class PlayerController;
+class ThrowObject;
 
 enum class GunEnum { ReadyToShot, Reloading };
 
@@ -45,6 +48,12 @@ class GunController : public engine::Component {
   engine::Ref<engine::GameObject> PositionOut;
   using Needs = engine::Needs<&GunController::PositionOut>;
   engine::Ref<engine::GameObject> FakeTarget;
+  /// What the last shot struck, found on the root of its collider; empty where it was not that.
+  engine::Ref<EnemyController> enemy;
+  engine::Ref<BossController> boss;
+  engine::Ref<Crate> crate;
+  engine::Ref<Barrel> barrel;
+  engine::Ref<ThrowObject> temp;
 
   engine::Ref<engine::AudioSource> ShotSound1;
   engine::Ref<engine::AudioSource> ShotSound2;

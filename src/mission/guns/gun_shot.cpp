@@ -2,6 +2,9 @@
 
 #include "enemies/boss/boss_controller.h"
 #include "enemies/mercenary/mercenary_ai_controller.h"
+#include "enemies/props/barrel.h"
+#include "enemies/props/crate.h"
+#include "enemies/props/throw_object.h"
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -96,12 +99,21 @@ float GunController::Damage() const {
 
 void GunController::Strike(const engine::RaycastHit& hit) {
   const auto root = hit.object->Root();
-  if (const auto zombie = root->Get<EnemyController>()) {
-    StrikeZombie(*zombie, hit);
-  } else if (const auto boss = root->Get<BossController>()) {
+  enemy = root->Get<EnemyController>();
+  boss = root->Get<BossController>();
+  crate = root->Get<Crate>();
+  barrel = root->Get<Barrel>();
+  temp = root->Get<ThrowObject>();
+  if (enemy) {
+    StrikeZombie(*enemy, hit);
+  } else if (boss) {
     StrikeBoss(*boss, hit);
-  } else if (const auto prop = root->Get<IShootingDown>()) {
-    prop->Shot(1);
+  } else if (crate) {
+    crate->Shot(1);
+  } else if (barrel) {
+    barrel->Shot(1);
+  } else if (temp) {
+    temp->Shot(1);
   } else {
     if (ShotParticleOnGround && !IsLauncher()) engine::Instantiate(ShotParticleOnGround, hit.point);
     return;

@@ -24,7 +24,10 @@ engine::Ref<GyroControl> GyroControl::Instance() {
 
 void GyroControl::Init() {
   deviceHasGyro_ = DeviceMotion().hasGyroscope;
-  if (deviceHasGyro_) return;
+  if (deviceHasGyro_) {
+    gyro = &DeviceMotion();
+    return;
+  }
   deviceHasAccel_ = DeviceMotion().hasAccelerometer;
   if (deviceHasAccel_)
     lowPassFilterFactor = accelerometerUpdateInterval / lowPassKernelWidthInSeconds;
@@ -42,9 +45,8 @@ engine::Routine GyroControl::ReadGyroscope() {
   // Some devices take a while to work out where down is.
   bool knowsGravity = false;
   for (;;) {
-    const auto& motion = DeviceMotion();
-    if (motion.gravity != engine::Vec3(0)) knowsGravity = true;
-    const float pull = knowsGravity ? motion.gravity.x : motion.userAcceleration.x;
+    if (gyro->gravity != engine::Vec3(0)) knowsGravity = true;
+    const float pull = knowsGravity ? gyro->gravity.x : gyro->userAcceleration.x;
     currentInput = std::clamp(pull, -kFullTilt, kFullTilt) / kFullTilt;
     co_await engine::NextFrame();
   }

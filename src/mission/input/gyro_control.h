@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 
 namespace game {
@@ -9,6 +10,8 @@ class GyroControl : public engine::Component {
  public:
   /// From -1 to 1; 0 on a device without sensors.
   float currentInput = 0;
+  /// The device's gyroscope, when it has one.
+  const engine::input::Motion* gyro = nullptr;
 
   /// Made and started on first use. It ends with its scene.
   static engine::Ref<GyroControl> Instance();

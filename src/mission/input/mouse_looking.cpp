@@ -88,11 +88,18 @@ void MouseLooking::WidenAim() {
   rot_ = rotnormalized;
 }
 
-bool MouseLooking::IsOnConsumable() const {
+bool MouseLooking::IsOnConsumable() {
+  const engine::GameObject& grenade = *GrenadeGO->Owner();
+  const engine::GameObject& medkit = *MedkitGO->Owner();
   const Touch* newest = nullptr;
-  for (const Touch& touch : Fingers()) newest = &touch;
-  return newest && (kConsumableZone.Holds(*newest, *GrenadeGO->Owner(), *cameragui) ||
-                    kConsumableZone.Holds(*newest, *MedkitGO->Owner(), *cameragui));
+  for (const Touch& touch : Fingers()) {
+    newest = &touch;
+    TouchZone::Measure(touch, grenade, *cameragui, posforgrenadex, posforgrenadey);
+    TouchZone::Measure(touch, medkit, *cameragui, posformedkitx, posformedkity);
+  }
+  return newest &&
+         (kConsumableZone.Holds(*newest, {posforgrenadex, posforgrenadey}, grenade, *cameragui) ||
+          kConsumableZone.Holds(*newest, {posformedkitx, posformedkity}, medkit, *cameragui));
 }
 
 void MouseLooking::Follow(const Touch& touch) {

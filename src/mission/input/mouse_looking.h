@@ -30,6 +30,8 @@ class MouseLooking : public engine::Component {
   using Needs = engine::Needs<&MouseLooking::gameController, &MouseLooking::GrenadeGO,
                               &MouseLooking::MedkitGO>;
   engine::Ref<engine::Camera> cameragui;
+  /// The newest finger's offset in pixels from each button, kept from frame to frame.
+  float posforgrenadex = 0, posforgrenadey = 0, posformedkitx = 0, posformedkity = 0;
 
   /// The pixel column from which on a finger no longer turns the view.
   static float LookZoneEnd();
@@ -42,7 +44,7 @@ class MouseLooking : public engine::Component {
  private:
   void StartCheck() { startCheck_ = true; }
   void WidenAim();
-  bool IsOnConsumable() const;
+  bool IsOnConsumable();
   void Follow(const engine::input::Touch& touch);
   void Turn();
 

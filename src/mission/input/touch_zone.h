@@ -18,12 +18,17 @@ struct TouchZone {
   /// In pixels, whatever the screen's size. The border itself is outside.
   engine::Vec2 halfSize;
 
-  /// A hidden control has no zone, and a TapShield may cover one.
-  bool Holds(const engine::input::Touch& touch, const engine::GameObject& control,
-             const engine::Camera& hud) const;
+  /// Writes where the finger is from the control's point on the screen, in pixels.
+  static void Measure(const engine::input::Touch& touch, const engine::GameObject& control,
+                      const engine::Camera& hud, float& x, float& y);
+
+  /// Whether the finger, at `offset` from the control as measured, is in the zone. A hidden
+  /// control has no zone, and a TapShield may cover one.
+  bool Holds(const engine::input::Touch& touch, engine::Vec2 offset,
+             const engine::GameObject& control, const engine::Camera& hud) const;
   /// Whether the finger came down in it in this frame.
-  bool IsPressedBy(const engine::input::Touch& touch, const engine::GameObject& control,
-                   const engine::Camera& hud) const;
+  bool IsPressedBy(const engine::input::Touch& touch, engine::Vec2 offset,
+                   const engine::GameObject& control, const engine::Camera& hud) const;
 };
 
 inline const TouchZone kFireZone{{150, 150}};

@@ -159,7 +159,8 @@ void PlayerController::UpdateGuns() {
 void PlayerController::StartEnemyUpdateUp() {
   const engine::Vec2 middle(engine::screen::Width() / 2, engine::screen::Height() / 2);
   if (const auto hit = engine::Raycast(PlayerCamera->ScreenRay(middle))) {
-    if (const auto zombie = hit->object->Root()->Get<EnemyController>()) zombie->ShowHp();
+    enemy = hit->object->Root()->Get<EnemyController>();
+    if (enemy) enemy->ShowHp();
   }
   Invoke(&PlayerController::StartEnemyUpdateUp, kHealthProbeInterval);
 }

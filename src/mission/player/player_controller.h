@@ -17,6 +17,7 @@ class Camera;
 namespace game {
 
 class BuyAmmo;
+class EnemyController;
 class GameController;
 class GrenadeButton;
 class GunController;
@@ -63,6 +64,13 @@ class PlayerController : public engine::Component {
   float ARMORMAX = 100;
   /// How far the plain crosshair is spread; 1 at rest. Shots do not scatter with it.
   float Aim = 1;
+  /// The zombie that the health probe last found under the crosshair.
+  engine::Ref<EnemyController> enemy;
+
+  /// The offset in pixels of the finger being examined from each control's point on the screen.
+  float posforgrenadex = 0, posforgrenadey = 0, posformedkitx = 0, posformedkity = 0;
+  float posforreloadx = 0, posforreloady = 0, posforShotx = 0, posforShoty = 0;
+  float posforBuyAmmox = 0, posforBuyAmmoy = 0;
 
   bool INFINITE_BULLETS = false;
   bool NO_RELOAD = false;
@@ -101,6 +109,7 @@ class PlayerController : public engine::Component {
   void StartEnemyUpdateUp();
 
   void ReadTouches();
+  void MeasureFrom(const engine::input::Touch& touch);
   void PressButtons(const engine::input::Touch& touch);
   void HoldTrigger(const engine::input::Touch& touch);
 

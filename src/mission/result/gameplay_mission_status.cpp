@@ -45,9 +45,9 @@ const tween::Options kSnap{.time = 0.3f, .ease = engine::Ease::OutCubic};
 const Medal& MedalOf(int rank) { return kMedals[rank - kLowestRank]; }
 
 /// To the tenth below, so that only what is full reads as full.
-std::string OutOf(float value, float full) {
-  return fmt::format("{:g}/{:g}", std::floor(value * 10) / 10, full);
-}
+std::string Decimal(float value) { return fmt::format("{:g}", std::floor(value * 10) / 10); }
+
+std::string OutOf(float value, float full) { return Decimal(value) + fmt::format("/{:g}", full); }
 
 /// Hurries until it is nearly there.
 int StepTowards(int value, int target) { return value + (target - value > 5 ? 2 : 1); }
@@ -94,7 +94,7 @@ void GameplayMissionStatus::StartShow() {
   RewardGoldCoins->text = std::to_string(FacebookVell::RewardGold());
 
   const PlayerController& player = *mission.playercontroller;
-  Hp->text = OutOf(player.HP, 100);
+  Hp->text = Decimal(player.HP) + "/100";
   DrawHealthBar(_HpBar, player.HP);
   DrawHealthBar(HpBar, player.HP);
   Armor->text = OutOf(player.ARMOR, player.ARMORMAX);

@@ -65,6 +65,8 @@ float AchievementRewardButton::Clicked() {
   return 0;
 }
 
+engine::Ref<KineticList> AchievementItem::List() const { return achievementsSwipe; }
+
 void AchievementsSwipe::OnCreate() {
   if (achievementsEnum == AchievementsEnum::KILLS) AchievementProgress::UpdateKills();
   if (achievementsEnum == AchievementsEnum::BOOSTS) AchievementProgress::UpdateLevels();
@@ -87,6 +89,7 @@ void AchievementsSwipe::Init() {
 void AchievementsSwipe::AddItem(int id, const engine::Sprite& picture) {
   const auto item = AddRow(AchievementItemTemplate)->Get<AchievementItem>();
   item->achievementsController = achievementsController;
+  item->achievementsSwipe = this;
   item->upperBarcontroller = upperBarcontroller;
   item->ID = id;
   item->PlaceHolder->sprite = picture;

@@ -13,12 +13,15 @@ class Text;
 namespace game {
 
 class AchievementsController;
+class AchievementsSwipe;
 class UpperBarcontroller;
 
 /// One achievement's row.
 class AchievementItem : public KineticRow {
  public:
   engine::Ref<AchievementsController> achievementsController;
+  /// The list of the row, which its touches go to.
+  engine::Ref<AchievementsSwipe> achievementsSwipe;
   engine::Ref<UpperBarcontroller> upperBarcontroller;
   int ID = 0;
 
@@ -46,6 +49,8 @@ class AchievementItem : public KineticRow {
   void RewardAction();
 
  private:
+  engine::Ref<KineticList> List() const override;
+
   int RewardAmount_ = 0;
   CurrencyEnum currencyEnum_ = CurrencyEnum::NormalCoins;
   float share_ = 0;

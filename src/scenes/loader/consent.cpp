@@ -67,7 +67,7 @@ void AddPolicyText(Object sheet, PrivacyPolicy& policy) {
   const Object frame =
       kit::Tappable(kit::ListFrame(sheet, {-10, kPolicyRow}, kPolicyView), kPolicyView);
   const auto scroll = frame->Add<StoppableScroll>();
-  scroll->content = kit::Group(frame, "Paragraphs");
+  policy.contentRect = scroll->content = kit::Group(frame, "Paragraphs");
   policy.stoppableScroll = scroll;
   policy.stopDrag = [scroll] { scroll->StopDrag(); };
   policy.viewHeight = kPolicyView.y;

@@ -62,7 +62,7 @@ Object AddGunList(const SlidingBook& book, Ref<WeaponController> weapons) {
 }
 
 /// A page that only says where its goods are to be had.
-void AddNote(WeaponsController::Page& page, const SlidingBook& left, Object right, float width,
+void AddNote(WeaponsController::Page page, const SlidingBook& left, Object right, float width,
              const char* title, const char* icon, const char* note) {
   const float side = left.size.x * 0.76f;
   page.BookL = kit::Photograph(left.content, {.at = {-4, 0}, .size = Vec2(side), .tilt = 2});
@@ -81,8 +81,8 @@ void AddTab(Object row, Ref<WeaponsController> tabs, WeaponsPaneEnum page, const
             const char* icon) {
   const kit::TwoFaced tab = kit::Tab(row, {(kTabSize.x + 8) * int(page), 0}, kTabSize, label, icon);
   tab.root->Add<Tab>()->controller = tabs;
-  tabs->pages[int(page)].ButtonDark = tab.off;
-  tabs->pages[int(page)].ButtonLight = tab.on;
+  tabs->PageOf(page).ButtonDark = tab.off;
+  tabs->PageOf(page).ButtonLight = tab.on;
 }
 
 struct Slot {
@@ -153,13 +153,12 @@ void AddPages(Object pane, Ref<WeaponController> weapons) {
       kit::Group(kit::Book(right.content, {.at = {0, bookY}, .size = size}), "Sheet", {14, 0});
   const float width = size.x - 118;
 
-  auto& [guns, bombs, armors] = tabs->pages;
-  guns.BookL = AddGunList(left, weapons);
-  guns.BookR = AddGunPage(sheet, width, weapons);
-  AddNote(bombs, left, sheet, width, "Grenades", "kit/grenade",
+  tabs->BookLGun = AddGunList(left, weapons);
+  tabs->BookRGun = AddGunPage(sheet, width, weapons);
+  AddNote(tabs->PageOf(Bombs), left, sheet, width, "Grenades", "kit/grenade",
           "Grenades are not kept in the armory.\n\nBuy them by the bundle in the shop, or one at a "
           "time on the loadout just before a mission.");
-  AddNote(armors, left, sheet, width, "Body armor", "kit/armor",
+  AddNote(tabs->PageOf(Armors), left, sheet, width, "Body armor", "kit/armor",
           "Armor is issued from level 5.\n\nHave it repaired and upgraded on the loadout, just "
           "before a mission.");
 }

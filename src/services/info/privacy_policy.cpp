@@ -83,7 +83,7 @@ void PrivacyPolicy::ShowError(const char* message) {
 
 void PrivacyPolicy::ParseData(const std::string& text) {
   for (std::string& piece : Split(text, "\r\n\r\n")) {
-    const Object paragraph = engine::Instantiate(paragraphTemplate, stoppableScroll->content);
+    const Object paragraph = engine::Instantiate(paragraphTemplate, contentRect);
     const auto words = paragraph->Get<engine::Text>();
     std::erase(piece, '\r');
     words->text = std::move(piece);
@@ -99,7 +99,8 @@ void PrivacyPolicy::ParseData(const std::string& text) {
 
 void PrivacyPolicy::Update() {
   if (!doneGenerating_) return;
-  const float y = stoppableScroll->content->LocalPosition().y;
+  scrollrectPosition = engine::Vec2(contentRect->LocalPosition());
+  const float y = scrollrectPosition.y;
   if (y >= stoppableScroll->highest && currentMax_ + 1 < std::ssize(sizes_)) {
     StepForward();
   } else if (y <= stoppableScroll->lowest && currentMin_ > 0) {
@@ -132,7 +133,7 @@ float PrivacyPolicy::StackHeight() const {
 }
 
 float PrivacyPolicy::Scrolled() const {
-  return stoppableScroll->content->LocalPosition().y - stoppableScroll->lowest;
+  return contentRect->LocalPosition().y - stoppableScroll->lowest;
 }
 
 void PrivacyPolicy::LayOut(float scrolled) {
@@ -143,7 +144,7 @@ void PrivacyPolicy::LayOut(float scrolled) {
   }
   stoppableScroll->lowest = viewHeight / 2;
   stoppableScroll->highest = viewHeight / 2 + std::max(StackHeight() - viewHeight, 0.f);
-  stoppableScroll->content->SetLocalPosition({0, stoppableScroll->lowest + scrolled, 0});
+  contentRect->SetLocalPosition({0, stoppableScroll->lowest + scrolled, 0});
   stopDrag();
 }
 

@@ -34,9 +34,12 @@ class PrivacyPolicy : public engine::Component {
   /// The fill's x scale is the progress.
   Object progressBar, progressFill;
   Object scroll;
-  /// Its content is the paragraphs' container, and its object is in the middle of the view.
+  /// The paragraphs' container, which is the scroll view's content.
+  Object contentRect;
+  /// Its object is in the middle of the view.
   engine::Ref<engine::ScrollView> stoppableScroll;
-  using Needs = engine::Needs<&PrivacyPolicy::errorTextObject, &PrivacyPolicy::stoppableScroll>;
+  using Needs = engine::Needs<&PrivacyPolicy::errorTextObject, &PrivacyPolicy::contentRect,
+                              &PrivacyPolicy::stoppableScroll>;
   engine::Action stopDrag;
   float viewHeight = 0;
   /// A Text that hangs from its object.
@@ -70,6 +73,8 @@ class PrivacyPolicy : public engine::Component {
   void LayOut(float scrolled);
 
   bool doneGenerating_ = false;
+  /// The container's local position, as of this frame.
+  engine::Vec2 scrollrectPosition{0};
   std::vector<Object> paragraphsObjs_;
   /// Each with the gap under it.
   std::vector<float> sizes_;

@@ -14,6 +14,10 @@ std::string Line(const std::string& policy, bool isCurrent) {
   return "\n" + (isCurrent ? "<color=#EE4422>" + policy + " [Current]</color>" : policy);
 }
 
+std::string DefaultLine(bool isCurrent) {
+  return isCurrent ? "\n<color=#EE4422>Default [Current]</color>" : "\nDefault";
+}
+
 }  // namespace
 
 std::string AdConfigHandler::GetDebugString() const {
@@ -41,7 +45,7 @@ std::string AdConfigHandler::DescribePolicies() const {
       conditions.push_back(condition.ToString());
     lines += Line(fmt::to_string(fmt::join(conditions, ", ")), &policy == currentSubConfig_.get());
   }
-  return lines + Line("Default", IsUsingDefault());
+  return lines + DefaultLine(IsUsingDefault());
 }
 
 std::string AdConfigHandler::DescribeUnusedCounters() const {

@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "services/ads/sources/ad_setter.h"
@@ -45,12 +47,18 @@ class ModuleManager {
     return As<T>(GetClass(className));
   }
 
-  /// Does nothing if there is no such class or event.
-  template <class T>
+  /// Does nothing if there is no such class or event. A method with a result is hooked up all
+  /// the same, and then refused with std::invalid_argument.
+  template <class T, class R>
   static void HookUpDelegate(const std::string& className, const std::string& eventName,
-                             void (T::*functionDelegate)(), T* classInstance) {
-    if (auto* event = FindEvent(className, eventName)) {
+                             R (T::*functionDelegate)(), T* classInstance) {
+    auto* event = FindEvent(className, eventName);
+    if (!event) return;
+    if constexpr (std::is_void_v<R>) {
       event->Subscribe(classInstance, functionDelegate);
+    } else {
+      event->Subscribe(classInstance, [=] { (classInstance->*functionDelegate)(); });
+      throw std::invalid_argument("Delegate has a return type.");
     }
   }
 

@@ -31,9 +31,9 @@ void MockAdSetter::SetParent(engine::Ref<engine::GameObject> go) {
 }
 
 void MockAdSetter::Init(const Internal::AdUnitIds& ids) {
-  entry_.id = ids.entryInterstitialAdUnitId;
-  ingame_.id = ids.ingameInterstitialAdUnitId;
-  rewarded_.id = ids.rewardedVideoAdUnitId;
+  entryId = ids.entryInterstitialAdUnitId;
+  ingameId = ids.ingameInterstitialAdUnitId;
+  rewardedId = ids.rewardedVideoAdUnitId;
 }
 
 void MockAdSetter::WarnOfBanners() {
@@ -41,43 +41,50 @@ void MockAdSetter::WarnOfBanners() {
 }
 
 void MockAdSetter::FetchInterstitial() {
-  adLoader_->RequestAd(Main().id, std::bind_front(&MockAdSetter::InterstitialFetchFinished, this));
+  adLoader_->RequestAd(MainId(), std::bind_front(&MockAdSetter::InterstitialFetchFinished, this));
 }
 
 void MockAdSetter::FetchRewardedVideo() {
-  adLoader_->RequestAd(rewarded_.id, std::bind_front(&MockAdSetter::RewardedFetchFinished, this));
+  adLoader_->RequestAd(rewardedId, std::bind_front(&MockAdSetter::RewardedFetchFinished, this));
 }
 
 void MockAdSetter::InterstitialFetchFinished(const std::string& id, bool result) {
-  if (id == entry_.id) {
-    entry_.loaded = result;
-  } else if (id == ingame_.id) {
-    ingame_.loaded = result;
+  if (id == entryId) {
+    entryLoaded = result;
+  } else if (id == ingameId) {
+    ingameLoaded = result;
   }
   result ? listener_->OnInterstitialReceived() : listener_->OnInterstitialReceiveFailed();
 }
 
 void MockAdSetter::RewardedFetchFinished(const std::string& /*id*/, bool result) {
-  rewarded_.loaded = result;
+  rewardedLoaded = result;
   result ? listener_->OnRewardedVideoReceived() : listener_->OnRewardedVideoReceiveFailed();
 }
 
-void MockAdSetter::ShowAd(const Placement& placement, bool isRewarded) {
-  if (!placement.loaded) return;
+void MockAdSetter::ShowInterstitial() {
+  if (IsInterstitialLoaded()) ShowAd(MainId(), /*isRewarded=*/false);
+}
+
+void MockAdSetter::ShowRewardedVideo() {
+  if (rewardedLoaded) ShowAd(rewardedId, /*isRewarded=*/true);
+}
+
+void MockAdSetter::ShowAd(const std::string& id, bool isRewarded) {
   const auto object = engine::Instantiate(engine::FindTemplate(MockAd::kTemplate));
   engine::KeepAcrossScenes(object);
   const auto ad = object->Get<MockAd>();
-  ad->adId = placement.id;
+  ad->adId = id;
   ad->isRewarded = isRewarded;
   ad->setter = this;
 }
 
 void MockAdSetter::AdClosed(const std::string& id, bool result) {
-  if (id == rewarded_.id) {
-    rewarded_.loaded = false;
+  if (id == rewardedId) {
+    rewardedLoaded = false;
     AdsListener::ReportRewardedVideoEnd(result);
   } else {
-    entry_.loaded = ingame_.loaded = false;
+    entryLoaded = ingameLoaded = false;
     listener_->OnInterstitialDismissed();
   }
 }

@@ -49,34 +49,30 @@ class MockAdSetter : public Internal::SwitchingAdSetter {
   void DestroyBanner() override { WarnOfBanners(); }
 
   void FetchInterstitial() override;
-  void ShowInterstitial() override { ShowAd(Main(), /*isRewarded=*/false); }
-  bool IsInterstitialLoaded() const override { return Main().loaded; }
+  void ShowInterstitial() override;
+  bool IsInterstitialLoaded() const override { return IsEntryMain() ? entryLoaded : ingameLoaded; }
 
   void FetchRewardedVideo() override;
-  void ShowRewardedVideo() override { ShowAd(rewarded_, /*isRewarded=*/true); }
-  bool IsRewardedVideoLoaded() const override { return rewarded_.loaded; }
+  void ShowRewardedVideo() override;
+  bool IsRewardedVideoLoaded() const override { return rewardedLoaded; }
 
-  std::string GetDebugString() const override {
-    return DescribeCache(entry_.loaded, ingame_.loaded);
-  }
+  std::string GetDebugString() const override { return DescribeCache(entryLoaded, ingameLoaded); }
 
   void AdClosed(const std::string& id, bool result);
 
  private:
-  struct Placement {
-    std::string id;
-    bool loaded = false;
-  };
-
   static void WarnOfBanners();
-  const Placement& Main() const { return IsEntryMain() ? entry_ : ingame_; }
+  /// The interstitial that is shown first.
+  const std::string& MainId() const { return IsEntryMain() ? entryId : ingameId; }
   void InterstitialFetchFinished(const std::string& id, bool result);
   void RewardedFetchFinished(const std::string& id, bool result);
-  void ShowAd(const Placement& placement, bool isRewarded);
+  void ShowAd(const std::string& id, bool isRewarded);
 
   engine::Ref<MockAdLoader> adLoader_;
   engine::Ref<Internal::AdsListener> listener_;
-  Placement entry_, ingame_, rewarded_;
+  /// Each placement's ad unit, and whether an ad for it has loaded.
+  std::string entryId, ingameId, rewardedId;
+  bool entryLoaded = false, ingameLoaded = false, rewardedLoaded = false;
 };
 
 /// On the root of the template named kTemplate, which the app provides.
