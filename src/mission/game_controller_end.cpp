@@ -65,22 +65,21 @@ void GameController::Settle() {
   StoreStatistics();
   paid.before = Experience::Stored();
 
-  const float ungraded = NormalReward;
   if (outcome_ == LastGame::WIN) {
     Global::SetMissionDone(Global::MissionDone() + 1);
     gameplayMissionStatus->Win();
     Global::SetLastGameStatus(LastGame::WIN);
     paid.grade = GradeOf(playercontroller->HP);
     CountGrade(paid.grade);
+    const float ungraded = NormalReward;
     NormalReward *= SilverMultiplier(paid.grade);
     Pay(NormalReward, GoldReward, ungraded);
   } else {
     Global::SetMissionDDone(Global::MissionDDone() + 1);
     gameplayMissionStatus->Lose();
     Global::SetLastGameStatus(LastGame::LOST);
-    NormalReward *= 0;
-    GoldReward *= 0;
-    Pay(NormalReward, GoldReward, NormalReward);
+    NormalReward = GoldReward = 0;
+    Pay(NormalReward, GoldReward, 0);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/failure.h"
@@ -53,6 +54,7 @@ TEST_P(Grade, FollowsTheHealthLeft) {
   const int bonus = int(TableSilver() * grade.shownBonus);
   EXPECT_EQ(FacebookVell::MissionRank(), grade.medal);
   EXPECT_EQ(screen.Rank->text, grade.letter);
+  EXPECT_EQ(screen.Hp->text, fmt::format("{:g}/100", grade.health));
   EXPECT_EQ(screen.Bonus->text, "+ " + std::to_string(bonus));
   EXPECT_EQ(Global::SoftBalance(), int(TableSilver() * grade.paid)) << "the screen paid nothing";
   const auto medals = {screen.Rank2, screen.Rank3, screen.Rank4, screen.Rank5};
