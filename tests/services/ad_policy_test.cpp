@@ -102,8 +102,13 @@ TEST(AdPolicy, ChangesWithTheTimePlayedButNotForAStall) {
   for (int frame = 0; frame < 20; ++frame) engine::StepFrame(5);
   EXPECT_EQ(handler->GetCounterValue("session_time"), 20);
   EXPECT_FALSE(handler->IsEntryInterstitialEnabled());
+  EXPECT_THAT(handler->GetDebugString(),
+              testing::HasSubstr("\n<color=#EE4422>Default [Current]</color>\n"));
   for (int frame = 0; frame < 41; ++frame) engine::StepFrame(1);
   EXPECT_TRUE(handler->IsEntryInterstitialEnabled());
+  const std::string report = handler->GetDebugString();
+  EXPECT_THAT(report, testing::ContainsRegex("session_time[^\n]*30 \\[Current\\]</color>\n"));
+  EXPECT_THAT(report, testing::HasSubstr("\nDefault\n"));
 }
 
 TEST(AdPolicy, ThatCannotBeReadGivesWayToTheBuiltInOne) {
