@@ -8,14 +8,21 @@
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
 #include "menus/sharing/share_popup.h"
+#include "menus/shop/shop_controller.h"
+#include "menus/weapons/equip_gun_controller.h"
+#include "menus/weapons/weapon_controller.h"
 #include "mission/game_controller.h"
 #include "mission/hud/gui_controller.h"
+#include "mission/player/player_controller.h"
 #include "progression/daily/daily_task_contoller.h"
+#include "progression/loadout/gun_select.h"
+#include "progression/loadout/mission_armory.h"
 #include "scenes/kit/landmarks.h"
 #include "scenes/kit/space.h"
 #include "services/info/age_tag_window_example.h"
 #include "services/info/privacy_policy.h"
 #include "services/offerwall/offerwall_page.h"
+#include "services/rater/rater_window.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -71,15 +78,28 @@ bool Within(const engine::GameObject* object, const engine::GameObject& popup) {
   return object;
 }
 
-/// The dimmer dims as every popup's does, and has nothing over it but what lies in `popup`.
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.Intersection(inner).Size() == inner.Size();
+}
+
+/// The dimmer dims as every popup's does, and has nothing over it but what lies in `popup`, or
+/// what a nearer shade of `popup` dims alike.
 void ExpectNothingOverTheDimmerBut(const std::vector<Shown>& shown, const Shown& dimmer,
                                    const engine::GameObject& popup) {
   EXPECT_NEAR(dimmer.renderer->ShownColor().a, kPopupDimming, 0.01f);
+  const auto isDimmed = [&](const Shown& over) {
+    const Rect area = kit::Extent(*over.renderer->Owner());
+    return std::ranges::any_of(shown, [&](const Shown& shade) {
+      return shade.name == "Dimmer" && shade.z < over.z && Within(shade.renderer->Owner(), popup) &&
+             std::abs(shade.renderer->ShownColor().a - kPopupDimming) < 0.01f &&
+             Contains(kit::Extent(*shade.renderer->Owner()), area);
+    });
+  };
   for (const Shown& over : shown) {
-    if (over.z >= dimmer.z) continue;
-    EXPECT_TRUE(Within(over.renderer->Owner(), popup))
-        << over.name << " under " << over.renderer->Owner()->Parent()->name
-        << " lies over the dimmer";
+    if (over.z >= dimmer.z || Within(over.renderer->Owner(), popup)) continue;
+    EXPECT_TRUE(isDimmed(over)) << over.name << " under " << over.renderer->Owner()->Parent()->name
+                                << " lies over the dimmer, at z " << over.z << " to its "
+                                << dimmer.z;
   }
 }
 
@@ -106,6 +126,23 @@ void ExpectAloneOverItsDimmer(const engine::GameObject& popup) {
 }
 
 void Settle(Playthrough& game) { game.Do("wait 1.5"); }
+
+/// Something opaque lies between the start screen and the pane that is open.
+void ExpectNothingOfTheStartScreenInSight() {
+  const auto shown = ShownOnScreen();
+  float cover = -1e9f;
+  for (const Shown& sheet : shown) {
+    if (sheet.z > cover && sheet.z < kit::depth::kStartScreen - kit::kDepthBand &&
+        sheet.renderer->ShownColor().a >= 0.99f && CoversTheScreen(sheet))
+      cover = sheet.z;
+  }
+  EXPECT_GT(cover, -1e9f) << "nothing opaque covers the start screen";
+  for (const Shown& under : shown) {
+    if (under.z >= kit::depth::kStartScreen - kit::kDepthBand) {
+      EXPECT_GT(under.z, cover) << under.name << " shows";
+    }
+  }
+}
 
 class AtEveryAspect : public testing::TestWithParam<std::pair<int, int>> {
  protected:
@@ -140,19 +177,7 @@ TEST_P(AtEveryAspect, NothingOfTheMenuShowsAroundAPane) {
     SCOPED_TRACE(name);
     show(*MenuController::instance);
     Settle(Game());
-    const auto shown = ShownOnScreen();
-    float cover = -1e9f;
-    for (const Shown& sheet : shown) {
-      if (sheet.z > cover && sheet.z < kit::depth::kStartScreen - kit::kDepthBand &&
-          sheet.renderer->ShownColor().a >= 0.99f && CoversTheScreen(sheet))
-        cover = sheet.z;
-    }
-    EXPECT_GT(cover, -1e9f) << "nothing opaque covers the start screen";
-    for (const Shown& under : shown) {
-      if (under.z >= kit::depth::kStartScreen - kit::kDepthBand) {
-        EXPECT_GT(under.z, cover) << under.name << " shows";
-      }
-    }
+    ExpectNothingOfTheStartScreenInSight();
     MenuController::instance->HideCurrent();
     Settle(Game());
   }
@@ -217,16 +242,22 @@ void ExpectEachAloneOverItsDimmer(Playthrough& game, const Cases& cases) {
   }
 }
 
-// The menu's popups beyond the confirmations: the rating prompt, the suggestion, the share and
-// the offers.
+// The menu's popups beyond the confirmations: the rating prompt at each of its stages, the
+// suggestion, the offers, the first-purchase bonus, the share over the tasks, the weapons' slots
+// and the loadout's guns.
 TEST_P(AtEveryAspect, TheMenusOtherPopupsDimWhatIsBehindThemAlike) {
   const auto popups = PopupController::instance;
+  const auto rater = [&](void (RaterWindow::*stage)()) -> Opener {
+    return [popups, stage] {
+      popups->ShowAppRater();
+      if (stage) (*popups->AppRater->Get<RaterWindow>().*stage)();
+      return popups->AppRater;
+    };
+  };
   ExpectEachAloneOverItsDimmer(Game(),
-                               {{"rating prompt",
-                                 [&] {
-                                   popups->ShowAppRater();
-                                   return popups->AppRater;
-                                 }},
+                               {{"rating prompt", rater(nullptr)},
+                                {"rating prompt's feedback", rater(&RaterWindow::FeedBackAction)},
+                                {"rating prompt's reward", rater(&RaterWindow::ShowRewardsPopup)},
                                 {"suggestion",
                                  [&] {
                                    popups->ShowSuggestionPopup(engine::Sprite("kit/grenade"), {});
@@ -237,12 +268,38 @@ TEST_P(AtEveryAspect, TheMenusOtherPopupsDimWhatIsBehindThemAlike) {
                                    page->Page->SetActive(true);
                                    return page->Page;
                                  }}});
-  MenuController::instance->ShowDailyTask();
+
+  const auto inAPane = [&](const char* name, std::function<void(MenuController&)> show,
+                           Opener open) {
+    show(*MenuController::instance);
+    Settle(Game());
+    ExpectEachAloneOverItsDimmer(Game(), {{name, std::move(open)}});
+    MenuController::instance->HideCurrent();
+    Settle(Game());
+  };
+  inAPane("share over the tasks", &MenuController::ShowDailyTask, [] {
+    DailyTaskContoller::instance->ShowSharePopup();
+    return DailyTaskContoller::instance->sharePopupMenu;
+  });
+  inAPane("slots over the weapons", &MenuController::ShowWeaponPane, [] {
+    WeaponController::instance->EquipWeapon();
+    return WeaponController::instance->equipGunController->Owner();
+  });
+  inAPane("guns over the loadout", &MenuController::ShowMissionArmory, [] {
+    MissionArmory::instance->ChangeGun(WeaponEnum::Primary);
+    return MissionArmory::instance->gunselect->Owner();
+  });
+
+  // The bonus slides up in place of the shop's books, over the desk that they lie on.
+  ShopController::ShowFPB = true;
+  MenuController::instance->ShowShop("");
   Settle(Game());
-  ExpectEachAloneOverItsDimmer(Game(), {{"share over the tasks", [] {
-                                           DailyTaskContoller::instance->ShowSharePopup();
-                                           return DailyTaskContoller::instance->sharePopupMenu;
-                                         }}});
+  SCOPED_TRACE("first-purchase bonus");
+  ExpectNothingOfTheStartScreenInSight();
+  EXPECT_FLOAT_EQ(ShopController::instance->FirstPurchaseBonus->Position().y, 0)
+      << "the bonus did not come up";
+  MenuController::instance->HideCurrent();
+  Settle(Game());
 }
 
 // In a fight: the pause, the revive, the bank's packs and the exit, then the share on the result
