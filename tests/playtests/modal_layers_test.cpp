@@ -230,7 +230,7 @@ TEST_P(AtEveryAspect, TheSuppliesAndAConfirmationOverThemDimTheFightAlike) {
 using Opener = std::function<engine::Ref<engine::GameObject>()>;
 using Cases = std::vector<std::pair<const char*, Opener>>;
 
-/// Opens each popup in turn, tries it, and closes it as the game does.
+/// Opens each popup in turn, tries it, and hides it again.
 void ExpectEachAloneOverItsDimmer(Playthrough& game, const Cases& cases) {
   for (const auto& [name, open] : cases) {
     SCOPED_TRACE(name);
