@@ -7,8 +7,22 @@
 #include "engine/widgets/text.h"
 #include "menus/menu_controller.h"
 #include "menus/popups/popup_controller.h"
+#include "menus/sharing/share_popup.h"
+#include "menus/shop/shop_controller.h"
+#include "menus/weapons/equip_gun_controller.h"
+#include "menus/weapons/weapon_controller.h"
+#include "mission/game_controller.h"
+#include "mission/hud/gui_controller.h"
+#include "mission/player/player_controller.h"
+#include "progression/daily/daily_task_contoller.h"
+#include "progression/loadout/gun_select.h"
+#include "progression/loadout/mission_armory.h"
 #include "scenes/kit/landmarks.h"
 #include "scenes/kit/space.h"
+#include "services/info/age_tag_window_example.h"
+#include "services/info/privacy_policy.h"
+#include "services/offerwall/offerwall_page.h"
+#include "services/rater/rater_window.h"
 #include "tests/support/playthrough.h"
 
 namespace game {
@@ -27,13 +41,13 @@ struct Shown {
   std::string name;
 };
 
-/// Everything drawn on the interface that lies on the screen.
-std::vector<Shown> ShownOnScreen() {
+/// Everything drawn on `layer` that lies on the screen.
+std::vector<Shown> ShownOnScreen(engine::Layer layer = kInterfaceLayer) {
   const Rect screen = Rect::Around({}, kit::ScreenSize());
   std::vector<Shown> shown;
   for (const auto& renderer : engine::FindAll<engine::Renderer>()) {
     const engine::GameObject& object = *renderer->Owner();
-    if (object.GetLayer() != kInterfaceLayer || renderer->ShownColor().a <= kFaintest) continue;
+    if (object.GetLayer() != layer || renderer->ShownColor().a <= kFaintest) continue;
     const bool isDrawn = dynamic_cast<const engine::SpriteRenderer*>(renderer.Get()) ||
                          dynamic_cast<const engine::Text*>(renderer.Get());
     const Rect area = kit::Extent(object);
@@ -49,29 +63,86 @@ bool CoversTheScreen(const Shown& shown) {
   return area.Intersection(screen).Size() == screen.Size();
 }
 
-/// The nearest dimmer covers the screen, is nearer than `depth`, dims as every popup's does, and
-/// has nothing over it but its own popup.
-void ExpectTheTopPopupAloneOverItsDimmer(float depth) {
-  const auto shown = ShownOnScreen();
+/// The nearest dimmer that covers the screen, if any.
+const Shown* NearestDimmer(const std::vector<Shown>& shown) {
   const Shown* dimmer = nullptr;
   for (const Shown& sheet : shown) {
     if (sheet.name == "Dimmer" && CoversTheScreen(sheet) && (!dimmer || sheet.z < dimmer->z))
       dimmer = &sheet;
   }
-  ASSERT_TRUE(dimmer) << "no dimmer";
-  ASSERT_LT(dimmer->z, depth) << "the popup brings no dimmer";
-  EXPECT_NEAR(dimmer->renderer->ShownColor().a, kPopupDimming, 0.01f);
-  const engine::GameObject* popup = dimmer->renderer->Owner()->Parent().Get();
+  return dimmer;
+}
+
+bool Within(const engine::GameObject* object, const engine::GameObject& popup) {
+  while (object && object != &popup) object = object->Parent().Get();
+  return object;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.Intersection(inner).Size() == inner.Size();
+}
+
+/// The dimmer dims as every popup's does, and has nothing over it but what lies in `popup`, or
+/// what a nearer shade of `popup` dims alike.
+void ExpectNothingOverTheDimmerBut(const std::vector<Shown>& shown, const Shown& dimmer,
+                                   const engine::GameObject& popup) {
+  EXPECT_NEAR(dimmer.renderer->ShownColor().a, kPopupDimming, 0.01f);
+  const auto isDimmed = [&](const Shown& over) {
+    const Rect area = kit::Extent(*over.renderer->Owner());
+    return std::ranges::any_of(shown, [&](const Shown& shade) {
+      return shade.name == "Dimmer" && shade.z < over.z && Within(shade.renderer->Owner(), popup) &&
+             std::abs(shade.renderer->ShownColor().a - kPopupDimming) < 0.01f &&
+             Contains(kit::Extent(*shade.renderer->Owner()), area);
+    });
+  };
   for (const Shown& over : shown) {
-    if (over.z >= dimmer->z) continue;
-    const engine::GameObject* up = over.renderer->Owner();
-    while (up && up != popup) up = up->Parent().Get();
-    EXPECT_TRUE(up) << over.name << " under " << over.renderer->Owner()->Parent()->name
-                    << " lies over the dimmer";
+    if (over.z >= dimmer.z || Within(over.renderer->Owner(), popup)) continue;
+    EXPECT_TRUE(isDimmed(over)) << over.name << " under " << over.renderer->Owner()->Parent()->name
+                                << " lies over the dimmer, at z " << over.z << " to its "
+                                << dimmer.z;
   }
 }
 
+/// The nearest dimmer covers the screen, is nearer than `depth`, dims as every popup's does, and
+/// has nothing over it but its own popup.
+void ExpectTheTopPopupAloneOverItsDimmer(float depth) {
+  const auto shown = ShownOnScreen();
+  const Shown* dimmer = NearestDimmer(shown);
+  ASSERT_TRUE(dimmer) << "no dimmer";
+  ASSERT_LT(dimmer->z, depth) << "the popup brings no dimmer";
+  ExpectNothingOverTheDimmerBut(shown, *dimmer, *dimmer->renderer->Owner()->Parent());
+}
+
+/// `popup` is open, the nearest dimmer on its layer is its own, and nothing but it lies over that
+/// dimmer.
+void ExpectAloneOverItsDimmer(const engine::GameObject& popup) {
+  ASSERT_TRUE(popup.IsActiveInScene()) << "it did not open";
+  const auto shown = ShownOnScreen(popup.GetLayer());
+  const Shown* dimmer = NearestDimmer(shown);
+  ASSERT_TRUE(dimmer) << "no dimmer";
+  ASSERT_TRUE(Within(dimmer->renderer->Owner(), popup))
+      << "the nearest dimmer is " << dimmer->renderer->Owner()->Parent()->name << "'s";
+  ExpectNothingOverTheDimmerBut(shown, *dimmer, popup);
+}
+
 void Settle(Playthrough& game) { game.Do("wait 1.5"); }
+
+/// Something opaque lies between the start screen and the pane that is open.
+void ExpectNothingOfTheStartScreenInSight() {
+  const auto shown = ShownOnScreen();
+  float cover = -1e9f;
+  for (const Shown& sheet : shown) {
+    if (sheet.z > cover && sheet.z < kit::depth::kStartScreen - kit::kDepthBand &&
+        sheet.renderer->ShownColor().a >= 0.99f && CoversTheScreen(sheet))
+      cover = sheet.z;
+  }
+  EXPECT_GT(cover, -1e9f) << "nothing opaque covers the start screen";
+  for (const Shown& under : shown) {
+    if (under.z >= kit::depth::kStartScreen - kit::kDepthBand) {
+      EXPECT_GT(under.z, cover) << under.name << " shows";
+    }
+  }
+}
 
 class AtEveryAspect : public testing::TestWithParam<std::pair<int, int>> {
  protected:
@@ -106,19 +177,7 @@ TEST_P(AtEveryAspect, NothingOfTheMenuShowsAroundAPane) {
     SCOPED_TRACE(name);
     show(*MenuController::instance);
     Settle(Game());
-    const auto shown = ShownOnScreen();
-    float cover = -1e9f;
-    for (const Shown& sheet : shown) {
-      if (sheet.z > cover && sheet.z < kit::depth::kStartScreen - kit::kDepthBand &&
-          sheet.renderer->ShownColor().a >= 0.99f && CoversTheScreen(sheet))
-        cover = sheet.z;
-    }
-    EXPECT_GT(cover, -1e9f) << "nothing opaque covers the start screen";
-    for (const Shown& under : shown) {
-      if (under.z >= kit::depth::kStartScreen - kit::kDepthBand) {
-        EXPECT_GT(under.z, cover) << under.name << " shows";
-      }
-    }
+    ExpectNothingOfTheStartScreenInSight();
     MenuController::instance->HideCurrent();
     Settle(Game());
   }
@@ -168,9 +227,135 @@ TEST_P(AtEveryAspect, TheSuppliesAndAConfirmationOverThemDimTheFightAlike) {
   ExpectTheTopPopupAloneOverItsDimmer(kit::depth::kOverPane);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, AtEveryAspect,
-                         testing::Values(std::pair(1024, 768), std::pair(1280, 720),
-                                         std::pair(1600, 720)));
+using Opener = std::function<engine::Ref<engine::GameObject>()>;
+using Cases = std::vector<std::pair<const char*, Opener>>;
+
+/// Opens each popup in turn, tries it, and hides it again.
+void ExpectEachAloneOverItsDimmer(Playthrough& game, const Cases& cases) {
+  for (const auto& [name, open] : cases) {
+    SCOPED_TRACE(name);
+    const engine::Ref<engine::GameObject> popup = open();
+    game.Do("wait 1");
+    ExpectAloneOverItsDimmer(*popup);
+    popup->SetActive(false);
+    game.Do("wait 1");
+  }
+}
+
+// The menu's popups beyond the confirmations: the rating prompt at each of its stages, the
+// suggestion, the offers, the first-purchase bonus, the share over the tasks, the weapons' slots
+// and the loadout's guns.
+TEST_P(AtEveryAspect, TheMenusOtherPopupsDimWhatIsBehindThemAlike) {
+  const auto popups = PopupController::instance;
+  const auto rater = [&](void (RaterWindow::*stage)()) -> Opener {
+    return [popups, stage] {
+      popups->ShowAppRater();
+      if (stage) (*popups->AppRater->Get<RaterWindow>().*stage)();
+      return popups->AppRater;
+    };
+  };
+  ExpectEachAloneOverItsDimmer(Game(),
+                               {{"rating prompt", rater(nullptr)},
+                                {"rating prompt's feedback", rater(&RaterWindow::FeedBackAction)},
+                                {"rating prompt's reward", rater(&RaterWindow::ShowRewardsPopup)},
+                                {"suggestion",
+                                 [&] {
+                                   popups->ShowSuggestionPopup(engine::Sprite("kit/grenade"), {});
+                                   return popups->SuggestionPopup;
+                                 }},
+                                {"offers", [] {
+                                   const auto page = engine::FindAll<OfferwallPage>().front();
+                                   page->Page->SetActive(true);
+                                   return page->Page;
+                                 }}});
+
+  const auto inAPane = [&](const char* name, std::function<void(MenuController&)> show,
+                           Opener open) {
+    show(*MenuController::instance);
+    Settle(Game());
+    ExpectEachAloneOverItsDimmer(Game(), {{name, std::move(open)}});
+    MenuController::instance->HideCurrent();
+    Settle(Game());
+  };
+  inAPane("share over the tasks", &MenuController::ShowDailyTask, [] {
+    DailyTaskContoller::instance->ShowSharePopup();
+    return DailyTaskContoller::instance->sharePopupMenu;
+  });
+  inAPane("slots over the weapons", &MenuController::ShowWeaponPane, [] {
+    WeaponController::instance->EquipWeapon();
+    return WeaponController::instance->equipGunController->Owner();
+  });
+  inAPane("guns over the loadout", &MenuController::ShowMissionArmory, [] {
+    MissionArmory::instance->ChangeGun(WeaponEnum::Primary);
+    return MissionArmory::instance->gunselect->Owner();
+  });
+
+  // The bonus slides up in place of the shop's books, over the desk that they lie on.
+  ShopController::ShowFPB = true;
+  MenuController::instance->ShowShop("");
+  Settle(Game());
+  SCOPED_TRACE("first-purchase bonus");
+  ExpectNothingOfTheStartScreenInSight();
+  EXPECT_FLOAT_EQ(ShopController::instance->FirstPurchaseBonus->Position().y, 0)
+      << "the bonus did not come up";
+  MenuController::instance->HideCurrent();
+  Settle(Game());
+}
+
+// In a fight: the pause, the revive, the bank's packs and the exit, then the share on the result
+// screen.
+TEST_P(AtEveryAspect, TheFightsPanelsDimItAlike) {
+  Game().Do(
+      "mission 3 kill easy\nuntil text \"Tap to continue\"\n"
+      "tap-text \"Tap to continue\"\nfight 4");
+  const auto mission = GameController::instance;
+  {
+    SCOPED_TRACE("pause");
+    Game().Do("back\nwait 1");
+    ExpectAloneOverItsDimmer(*mission->guicontroller->PauseButton);
+    Game().Do("back\nwait 1");
+    ASSERT_FALSE(mission->guicontroller->PauseButton->IsActive());
+  }
+  const auto show = [](engine::Ref<engine::GameObject> panel) {
+    return [panel] {
+      panel->SetActive(true);
+      return panel;
+    };
+  };
+  ExpectEachAloneOverItsDimmer(Game(), {{"revive", show(mission->Revive)},
+                                        {"out of silver", show(mission->guicontroller->InGameShop)},
+                                        {"exit", show(mission->ExitPopup)}});
+  Game().Do("fight");
+  ExpectEachAloneOverItsDimmer(Game(), {{"share", show(mission->sharePopup->Owner())}});
+}
+
+/// A first start at each aspect, up to one of its forms over the loading screen.
+class FirstStartAtEveryAspect : public testing::TestWithParam<std::pair<int, int>> {
+ protected:
+  void Begin(const std::string& script) {
+    host::Options options = playtest::DefaultOptions();
+    std::tie(options.width, options.height) = GetParam();
+    game_.emplace(options).Do("pref TutorialDone 1\n" + script + "\nwait 1");
+  }
+
+ private:
+  std::optional<Playthrough> game_;
+};
+
+TEST_P(FirstStartAtEveryAspect, TheBirthDateDimsWhatIsBehindItAlike) {
+  Begin("until text Confirm");
+  ExpectAloneOverItsDimmer(*engine::FindAll<AgeTagWindowExample>().front()->Owner());
+}
+
+TEST_P(FirstStartAtEveryAspect, ThePrivacyScreenDimsWhatIsBehindItAlike) {
+  Begin("pref UserAge 30\nuntil text Continue");
+  ExpectAloneOverItsDimmer(*engine::FindAll<Zanth::Other::Info::PrivacyPolicy>().front()->window);
+}
+
+const auto kAspects =
+    testing::Values(std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720));
+INSTANTIATE_TEST_SUITE_P(Layers, AtEveryAspect, kAspects);
+INSTANTIATE_TEST_SUITE_P(Layers, FirstStartAtEveryAspect, kAspects);
 
 }  // namespace
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "scenes/kit/modal.h"
 
+#include "scenes/kit/landmarks.h"
+#include "scenes/kit/measures.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/surfaces.h"
@@ -9,18 +11,30 @@ namespace {
 
 constexpr float kBoardRim = 20;
 
-Object Shade(Object parent, engine::Rect area, float z, float opacity, Color color) {
+Object Shade(Object parent, engine::Rect area, float z, float opacity, Color color,
+             bool catchesTaps = true) {
   auto shade =
       Stretched(parent, {.at = area.Centre(), .size = area.Size(), .color = color, .z = z});
   shade->opacity = opacity;
   shade->Owner()->name = "Dimmer";
-  return CatchTaps(shade->Owner(), area.Size());
+  return catchesTaps ? CatchTaps(shade->Owner(), area.Size()) : shade->Owner();
 }
 
 }  // namespace
 
 Object Dimmer(Object parent, float z, float opacity, Color color) {
   return Shade(parent, engine::Rect::Around({0, 0}, 3.f * ScreenSize()), z, opacity, color);
+}
+
+Object TopBarDimmer(Object parent) {
+  const engine::Pose& pose = parent->WorldPose();
+  // The bar and the shadow that it casts on either side, just nearer than anything of the bar and
+  // farther than any popup.
+  const Vec2 size{3 * ScreenSize().x, kTopBarHeight + 2 * kShadowRoom};
+  const engine::Vec3 centre =
+      pose.Unapply({0, kHalfHeight + kShadowRoom - size.y / 2, depth::kTopBar - kDepthBand - 1});
+  return Shade(parent, engine::Rect::Around(Vec2(centre), size / Vec2(pose.scale)), centre.z, 0.62f,
+               kSoot, false);
 }
 
 Object Vignette(Object parent, float z) {

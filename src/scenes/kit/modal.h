@@ -9,6 +9,11 @@ namespace game::kit {
 /// Darkens the whole screen and catches every tap, wherever `parent` slides to within a screen.
 Object Dimmer(Object parent, float z = 0, float opacity = 0.62f, Color color = kSoot);
 
+/// Darkens the menu's top bar as a Dimmer darkens what lies under it, for what opens over a pane,
+/// under the top bar, and must dim all the screen as a popup does. It lets taps through: Back
+/// still closes what is open, as the back key does.
+Object TopBarDimmer(Object parent);
+
 /// Darkens the corners of the screen. It lets taps through.
 Object Vignette(Object parent, float z = 0);
 

@@ -34,7 +34,8 @@ inline constexpr float kUnderHud = 40;
 inline constexpr float kPaneDimmer = 20;
 inline constexpr float kPane = 0;
 inline constexpr float kHud = 0;
-/// What opens over a pane or the HUD and leaves the top bar free: a picker, the pause panel.
+/// What opens over a pane or the HUD: a picker, the pause panel. In the menu it lies under the top
+/// bar, which a TopBarDimmer dims with the rest.
 inline constexpr float kOverPane = -30;
 inline constexpr float kTopBar = -55;
 inline constexpr float kPopup = -80;

@@ -53,6 +53,8 @@ void AddBriefing(const MenuStage& stage) {
   briefing->Name = kit::Title(page, {.at = {middle, 196}, .width = kTextWidth});
   briefing->Desc = kit::Paragraph(page, {.at = {middle, 84}, .box = {kTextWidth, 170}, .size = 31});
   briefing->Desc->lineSpacing = 1.3f;
+  // The orders are what the page is for, so hints keep clear of them as of the headings.
+  kit::MarkLandmark(briefing->Desc->Owner());
 
   const Object objective = kit::Inset(page, {.at = {middle, -52}, .size = {kTextWidth, 76}});
   kit::Picture(objective, {.at = {-312, 0}, .size = Vec2(58), .sprite = "kit/target"});

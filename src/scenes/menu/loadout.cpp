@@ -142,6 +142,7 @@ Ref<GunSelect> AddGunPicker(Object pane, Ref<MissionArmory> armory) {
   const Object root = kit::Group(pane, "Gun picker", {0, -60}, kit::depth::kOverPane);
   root->SetLocalScale({Vec2(kPickerScale), 1});
   kit::Dimmer(root, 2);
+  kit::TopBarDimmer(root);
   kit::Cover(root, {.at = {0, 28}, .size = {1010, 850}});
   kit::Heading(root, {.at = {0, 402}, .text = "Choose a gun", .size = 56, .color = kit::kCream});
   const auto picker = root->Add<GunSelect>();

@@ -103,6 +103,7 @@ Ref<EquipGunController> AddSlotPanel(Object pane, Ref<WeaponController> weapons)
   constexpr Vec2 kSize{720, 430};
   const auto [root, sheet, title] =
       kit::Popup(pane, {.size = kSize, .title = "Choose a slot", .z = kit::depth::kOverPane});
+  kit::TopBarDimmer(root);
   const auto panel = root->Add<EquipGunController>();
   panel->weaponController = weapons;
   panel->popupController = weapons->popupController;
