@@ -262,6 +262,7 @@ TEST_F(Drawing, SceneryFromASecondThreadLeavesThePictureAsItWas) {
   const auto lamp = GameObject::Create("Lamp", {}, {-6, 0, 8})->Add<PointLight>();
   lamp->range = 6;
 
+  graphics.SendSceneryApart(false);
   Graphics apart;
   apart.SendSceneryApart(true);
   for (int frame = 0; frame < 2; ++frame) {

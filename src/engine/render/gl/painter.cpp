@@ -193,6 +193,8 @@ void Painter::Anticipate() {
 
 void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
   const Graphics::Stats stats = tally_.stats;
+  // The second thread compiles its own programs while this one compiles these.
+  if (sendsSceneryApart_ && tally_.InSoftware()) sceneSender_ = SecondSender::Start();
   const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
   solids_.emplace(models_, tally_);
   block_.Set(view, ShadowMap::NoShadows());
@@ -210,7 +212,7 @@ void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
   const Target speckPicture({1, 1}, 0), stretched({2, 2}, 0);
   speckPicture.StretchTo(stretched.Name(), {Vec2(0), Vec2(2)});
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  if (sendsSceneryApart_ && tally_.InSoftware()) sceneSender_ = SecondSender::Start();
+  if (sceneSender_ && !sceneSender_->AwaitStart()) sceneSender_.reset();
   tally_.stats = stats;
 }
 

@@ -164,6 +164,12 @@ std::unique_ptr<SecondSender> SecondSender::Start() {
       new SecondSender(std::make_unique<Context>(*egl, display, context)));
 }
 
+bool SecondSender::AwaitStart() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return state_ != State::Starting; });
+  return state_ == State::Running;
+}
+
 SecondSender::SecondSender(std::unique_ptr<Context> context)
     : context_(std::move(context)),
       layer_(kLayerVertexShader, kLayerFragmentShader),
@@ -172,7 +178,7 @@ SecondSender::SecondSender(std::unique_ptr<Context> context)
 SecondSender::~SecondSender() {
   {
     const std::scoped_lock lock(mutex_);
-    quitting_ = true;
+    if (state_ != State::Failed) state_ = State::Quitting;
   }
   changed_.notify_all();
   thread_.join();
@@ -220,32 +226,49 @@ int SecondSender::LayUnder(const Rect& viewport, Vec2 depthRange) {
 void SecondSender::Run() {
   pthread_setname_np(pthread_self(), "scenery");
   const Context& context = *context_;
-  context.egl.makeCurrent(context.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context.context);
-  Geometry::DrawOnSharingContext();
-  {
-    Worker worker;
-    for (;;) {
-      Job job;
-      GLsync consumed = nullptr;
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return quitting_ || job_.has_value(); });
-        if (quitting_) break;
-        job = *std::exchange(job_, std::nullopt);
-        consumed = std::exchange(consumed_, nullptr);
-      }
-      WaitFor(consumed);
-      const Done done = worker.Draw(job);
-      {
-        const std::scoped_lock lock(mutex_);
-        done_ = done;
-      }
-      changed_.notify_all();
+  if (context.egl.makeCurrent(context.display, EGL_NO_SURFACE, EGL_NO_SURFACE, context.context)) {
+    Geometry::DrawOnSharingContext();
+    try {
+      Worker worker;
+      Serve(worker);
+    } catch (const std::exception&) {
+      // The frame's thread compiles the same programs, and says what was wrong with them.
     }
     for (const GLuint layout : Geometry::TakeOrphanedLayouts()) glDeleteVertexArrays(1, &layout);
+    context.egl.makeCurrent(context.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   }
-  context.egl.makeCurrent(context.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  {
+    const std::scoped_lock lock(mutex_);
+    state_ = State::Failed;
+  }
+  changed_.notify_all();
   context.egl.releaseThread();
+}
+
+void SecondSender::Serve(Worker& worker) {
+  {
+    const std::scoped_lock lock(mutex_);
+    if (state_ == State::Starting) state_ = State::Running;
+  }
+  changed_.notify_all();
+  for (;;) {
+    Job job;
+    GLsync consumed = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return state_ == State::Quitting || job_.has_value(); });
+      if (state_ == State::Quitting) return;
+      job = *std::exchange(job_, std::nullopt);
+      consumed = std::exchange(consumed_, nullptr);
+    }
+    WaitFor(consumed);
+    const Done done = worker.Draw(job);
+    {
+      const std::scoped_lock lock(mutex_);
+      done_ = done;
+    }
+    changed_.notify_all();
+  }
 }
 
 }  // namespace engine::gl

@@ -33,8 +33,11 @@ class SecondSender {
     GLsync ready = nullptr;
   };
 
-  /// Empty where the driver's context cannot be shared with another thread.
+  /// Empty where the driver's context cannot be shared. The second thread compiles its programs
+  /// meanwhile.
   static std::unique_ptr<SecondSender> Start();
+  /// Whether the second thread is ready to send, once it has compiled its programs.
+  bool AwaitStart();
   ~SecondSender();
 
   void Send(Job job);
@@ -49,6 +52,7 @@ class SecondSender {
 
   explicit SecondSender(std::unique_ptr<Context> context);
   void Run();
+  void Serve(Worker& worker);
 
   std::unique_ptr<Context> context_;
   std::mutex mutex_;
@@ -63,7 +67,8 @@ class SecondSender {
   std::optional<Done> done_;
   /// When the frame's thread has read the last pictures, which the next job draws over.
   GLsync consumed_ = nullptr;
-  bool quitting_ = false;
+  enum class State { Starting, Running, Failed, Quitting };
+  State state_ = State::Starting;
   Program layer_;
   std::thread thread_;
 };
