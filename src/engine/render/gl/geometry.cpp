@@ -1,12 +1,19 @@
 #include "engine/render/gl/geometry.h"
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace engine::gl {
 namespace {
 
-thread_local bool tInSharingContext = false;
+/// The thread of the sharing context. Kept out of thread-local storage, which the leak checker of
+/// the sanitizer builds trips over beside the driver's.
+std::atomic<std::thread::id>& SharingThread() {
+  static std::atomic<std::thread::id> thread;
+  return thread;
+}
 
 std::mutex& OrphansMutex() {
   static std::mutex mutex;
@@ -52,7 +59,7 @@ Geometry::~Geometry() {
   Orphans().push_back(sharingLayout_);
 }
 
-void Geometry::DrawOnSharingContext() { tInSharingContext = true; }
+void Geometry::DrawOnSharingContext() { SharingThread() = std::this_thread::get_id(); }
 
 std::vector<GLuint> Geometry::TakeOrphanedLayouts() {
   const std::scoped_lock lock(OrphansMutex());
@@ -72,7 +79,7 @@ void Geometry::Draw(int first, int count, Tally& tally) const {
 }
 
 GLuint Geometry::LayoutHere() const {
-  if (!tInSharingContext) return layout_;
+  if (SharingThread().load(std::memory_order_relaxed) != std::this_thread::get_id()) return layout_;
   if (sharingLayout_ == 0) {
     glGenVertexArrays(1, &sharingLayout_);
     Describe(sharingLayout_, vertices_, indices_, vertexSize_, attributes_);
