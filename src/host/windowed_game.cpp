@@ -1,5 +1,7 @@
 #include "host/windowed_game.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -40,6 +42,15 @@ void Tell(Window& window, engine::Graphics& graphics, const Options& options,
   }
 }
 
+/// The renderer's second thread shares the window's context through EGL, which SDL uses on X11
+/// only when asked, by this hint in the environment.
+bool ChooseWindowSystem() {
+  const char* senders = std::getenv("CORBASK_SENDERS");
+  const bool twoSenders = senders && std::string_view(senders) == "2";
+  if (twoSenders) setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 0);
+  return twoSenders;
+}
+
 App Start(Window& window, engine::Graphics& graphics, const Options& options) {
   try {
     return App(options);
@@ -52,7 +63,8 @@ App Start(Window& window, engine::Graphics& graphics, const Options& options) {
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& options)
-    : window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"),
+    : windowSystemChosen_(ChooseWindowSystem()),
+      window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"),
       graphics_(!options.fullSize),
       app_(Start(window_, graphics_, options)) {
   // Once, before the first scene, as the game will not say it again.

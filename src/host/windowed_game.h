@@ -26,6 +26,8 @@ class WindowedGame {
   void RunFrame();
   void Draw();
 
+  /// Set before the window is made.
+  bool windowSystemChosen_;
   platform::Window window_;
   engine::Graphics graphics_;
   App app_;

@@ -266,5 +266,41 @@ TEST_F(Drawing, HiddenModelsAreMadeReadyAsFastAsTheBackgroundsPriorityAllows) {
   }
 }
 
+TEST_F(Drawing, SceneryFromASecondThreadLeavesThePictureAsItWas) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  camera->clear = Camera::Clear::Sky;
+  GameObject::Create("Light")->Add<Lighting>(
+      Lighting::Look{.towardSun = {1, 1, -1}, .shadowCentre = Vec3(0)});
+  Model fence{.meshes = {Mesh()}};
+  for (int i = 0; i < 40; ++i) AddFace(fence.meshes[0], {2 * i - 40, 0, 0}, 2);
+  Show(std::move(fence), {0, 0, 10})->isStill = true;
+  // In front of the scenery, behind it, and through it, where the nearer of the two must win
+  // pixel by pixel; and one more beside it that the sun shadows.
+  Wall({-8, 4, 6}, 8);
+  Wall({8, -4, 14}, 8);
+  Wall({0, 8, 10}, 10)->Owner()->SetLocalEuler({0, 30, 0});
+  Wall({14, 10, 9}, 4)->isStill = true;
+  const auto lamp = GameObject::Create("Lamp", {}, {-6, 0, 8})->Add<PointLight>();
+  lamp->range = 6;
+
+  graphics.SendSceneryApart(false);
+  Graphics apart;
+  apart.SendSceneryApart(true);
+  for (int frame = 0; frame < 2; ++frame) {
+    graphics.Draw(64, 64);
+    apart.Draw(64, 64);
+  }
+  ASSERT_TRUE(apart.SendsSceneryApart());
+  for (const float scale : {1.f, 0.5f}) {
+    const Image alone = graphics.Capture(64, 64, scale), shared = apart.Capture(64, 64, scale);
+    int differing = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i)
+      differing += alone.pixels[i] != shared.pixels[i];
+    EXPECT_EQ(differing, 0) << "at " << scale;
+  }
+  EXPECT_FALSE(graphics.SendsSceneryApart());
+}
+
 }  // namespace
 }  // namespace engine

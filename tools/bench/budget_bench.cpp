@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -105,8 +107,15 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
 
   Frames frames;
   const double pixelsBefore = PixelThreadsMilliseconds();
+  const double sceneryBefore = ThreadsMilliseconds("scenery");
   for (auto _ : state) frames = Fight(game, *mission);
   const double pixels = PixelThreadsMilliseconds() - pixelsBefore;
+  const double scenery = ThreadsMilliseconds("scenery") - sceneryBefore;
+  // CORBASK_BENCH_SHOTS=PREFIX keeps the last frame's picture at full size and at 0.6.
+  if (const char* prefix = std::getenv("CORBASK_BENCH_SHOTS")) {
+    for (const std::string_view scale : {"1", "0.6"})
+      game.Do(fmt::format("shot {}-{}-{}.png {}", prefix, state.range(0), scale, scale));
+  }
   const bool lacksMercenary = battle == Battle::Heaviest && !mission->MercenaryHired;
   if (mission->Shots == 0 || lacksMercenary) state.SkipWithError("it was no battle");
 
@@ -120,6 +129,8 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   state.counters["scale min"] = Percentile(frames, &ShownGame::Frame::scale, 0);
   state.counters["scale p50"] = Percentile(frames, &ShownGame::Frame::scale, 50);
   state.counters["pixels a frame"] = std::round(pixels / double(frames.size()));
+  if (scenery > 0)
+    state.counters["scenery sending"] = std::round(scenery / double(frames.size()) * 10) / 10;
   state.counters["triangles"] = frames.back().stats.triangles;
   state.counters["zombies"] = double(mission->wavemanager->Zombies().size());
 }

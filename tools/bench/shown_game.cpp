@@ -45,12 +45,14 @@ double ThreadStopwatch::Now() {
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-double PixelThreadsMilliseconds() {
+double PixelThreadsMilliseconds() { return ThreadsMilliseconds("llvmpipe"); }
+
+double ThreadsMilliseconds(std::string_view name) {
   double ticks = 0;
   for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::string name, stat;
-    std::getline(std::ifstream(thread.path() / "comm"), name);
-    if (!name.starts_with("llvmpipe")) continue;
+    std::string comm, stat;
+    std::getline(std::ifstream(thread.path() / "comm"), comm);
+    if (!comm.starts_with(name)) continue;
     std::getline(std::ifstream(thread.path() / "stat"), stat);
     // After the name in brackets, the fields from the third on; the 14th and 15th are the ticks
     // spent in the program and in the kernel. A thread that has just ended has none.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_output.h"
 #include "tools/playtest/driver/session.h"
@@ -33,6 +34,8 @@ class ThreadStopwatch {
 
 /// The processor time that the software driver's pixel threads have spent so far, all together.
 double PixelThreadsMilliseconds();
+/// The same of the threads whose names begin with `name`.
+double ThreadsMilliseconds(std::string_view name);
 
 /// The game of a player past the tutorial, offline, with its frames drawn and its sounds loaded as
 /// a window would have them.

@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/time.h"
 #include "engine/render/frame_governor.h"
@@ -35,7 +37,13 @@ void Graphics::WarmUpShaders() { gl::Painter::RequestWarmUp(); }
 
 Graphics::Graphics(bool governed) : state_(std::make_unique<State>()) {
   if (governed && state_->inSoftware) state_->governor.emplace();
+  const char* senders = std::getenv("CORBASK_SENDERS");
+  SendSceneryApart(senders && std::string_view(senders) == "2");
 }
+
+void Graphics::SendSceneryApart(bool apart) { state_->painter.SendSceneryApart(apart); }
+
+bool Graphics::SendsSceneryApart() const { return state_->painter.SendsSceneryApart(); }
 
 Graphics::~Graphics() = default;
 
@@ -45,7 +53,7 @@ Graphics::Stats Graphics::Draw(int windowWidth, int windowHeight) {
 
   std::optional<gl::Target>& target = state_->windowTarget;
   if (!target || target->Size() != size) target.emplace(size);
-  const Stats stats = state_->painter.Paint(target->Name(), size);
+  const Stats stats = state_->painter.Paint(target->Name(), size, 1, true);
   target->CopyToWindow();
   return stats;
 }
@@ -62,7 +70,7 @@ float Graphics::WorldScale() const { return state_->governor ? state_->governor-
 
 Image Graphics::Capture(int width, int height, std::optional<float> worldScale) {
   const gl::Target target({width, height}, worldScale ? 0 : gl::Target::kSmoothing);
-  state_->painter.Paint(target.Name(), target.Size(), worldScale.value_or(1));
+  state_->painter.Paint(target.Name(), target.Size(), worldScale.value_or(1), !worldScale);
   return target.Read();
 }
 

@@ -32,6 +32,13 @@ class Graphics {
   explicit Graphics(bool governed = true);
   ~Graphics();
 
+  /// Whether a software driver sends a world's still scenery from a second thread, beside the
+  /// rest, where the driver can share its context. The environment's CORBASK_SENDERS=2 turns it
+  /// on. It has to be chosen before the first frame.
+  void SendSceneryApart(bool apart);
+  /// Whether a second thread is sending, which begins with the second frame.
+  bool SendsSceneryApart() const;
+
   /// Draws every live camera into the window, letterboxed to the screen's shape. The world's view
   /// is drawn at `WorldScale()` and stretched to fit; what lies over it is drawn at the window's
   /// own pixels.

@@ -22,6 +22,14 @@ class Geometry {
 
   /// The attributes take the shader's locations in order.
   Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes);
+  Geometry(Geometry&& other) noexcept;
+  ~Geometry();
+
+  /// A context that shares this one's buffers has a layout of its own, as layouts are not shared.
+  /// Call on the thread where such a context is current, before it draws.
+  static void DrawOnSharingContext();
+  /// The layouts of the sharing context whose geometry has gone. Its thread deletes them.
+  static std::vector<GLuint> TakeOrphanedLayouts();
 
   template <class Vertex>
   void SetVertices(const std::vector<Vertex>& vertices, GLenum usage = GL_STATIC_DRAW) {
@@ -33,8 +41,14 @@ class Geometry {
   void Draw(int first, int count, Tally& tally) const;
 
  private:
+  GLuint LayoutHere() const;
+
   VertexArray layout_;
   Buffer vertices_, indices_;
+  size_t vertexSize_;
+  std::vector<Attribute> attributes_;
+  /// In the sharing context, made when it first draws this.
+  mutable GLuint sharingLayout_ = 0;
 };
 
 }  // namespace engine::gl

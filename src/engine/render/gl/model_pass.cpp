@@ -86,12 +86,6 @@ std::vector<LampReach> LampsReaching(const PosedModel& model,
   return reaching;
 }
 
-/// Indices that one program draws.
-struct Run {
-  int first, count, influences;
-  bool isNearLamps;
-};
-
 /// Unbroken runs of the clusters that are in sight.
 std::vector<Run> RunsInSight(const View& view, const PosedModel& model,
                              const std::vector<GpuMesh::Cluster>& clusters,
@@ -152,20 +146,37 @@ bool ModelPass::IsSeeThrough(const ModelRenderer& renderer) {
 }
 
 void ModelPass::DrawSolid(const View& view, std::span<const ModelRenderer* const> renderers) {
-  std::vector<PosedModel> models;
-  for (const ModelRenderer* renderer : renderers) models.push_back(models_.Pose(*renderer));
+  DrawPlanned(PlanSolid(view, renderers));
+}
+
+SolidPlan ModelPass::PlanSolid(const View& view, std::span<const ModelRenderer* const> renderers) {
+  SolidPlan plan;
+  plan.models.reserve(renderers.size());
+  for (const ModelRenderer* renderer : renderers) plan.models.push_back(models_.Pose(*renderer));
   const std::vector<LampReach> lamps = Lamps(view);
   std::vector<Sighting> sightings;
-  for (const PosedModel& model : models) Sight(view, model, lamps, sightings);
+  for (const PosedModel& model : plan.models) Sight(view, model, lamps, sightings);
   // Nearest first, so that what they hide is left unshaded.
   std::ranges::stable_sort(sightings, {}, [](const Sighting& sighting) {
     return std::pair(sighting.distance, sighting.model->renderer->Serial());
   });
 
   CoarsenCrowd(sightings);
+  for (const Sighting& sighting : sightings) {
+    if (auto piece = PieceOf(view, sighting)) plan.pieces.push_back(std::move(*piece));
+  }
+  return plan;
+}
 
+int SolidPlan::Piece::Triangles() const {
+  int indices = 0;
+  for (const Run& run : runs) indices += run.count;
+  return indices / 3;
+}
+
+void ModelPass::DrawPieces(std::span<const SolidPlan::Piece> pieces) {
   SetState(false);
-  for (const Sighting& sighting : sightings) Draw(view, sighting, nullptr);
+  for (const SolidPlan::Piece& piece : pieces) Draw(piece, nullptr);
 }
 
 void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) {
@@ -180,7 +191,9 @@ void ModelPass::DrawSeeThrough(const View& view, const ModelRenderer& renderer) 
   seeThrough_.Use();
   seeThrough_.Set("burn", BurnUniform(material));
   seeThrough_.Set("ember", Channels(material.dissolveEmissionColor.WithAlpha(Alpha(renderer))));
-  for (const Sighting& sighting : sightings) Draw(view, sighting, &seeThrough_);
+  for (const Sighting& sighting : sightings) {
+    if (const auto piece = PieceOf(view, sighting)) Draw(*piece, &seeThrough_);
+  }
 }
 
 void ModelPass::WarmUp(const Geometry& speck) {
@@ -225,30 +238,41 @@ void ModelPass::CoarsenCrowd(std::span<Sighting> nearestFirst) {
   }
 }
 
-void ModelPass::Draw(const View& view, const Sighting& sighting, Program* seeThrough) {
+std::optional<SolidPlan::Piece> ModelPass::PieceOf(const View& view, const Sighting& sighting) {
   const ModelRenderer& renderer = *sighting.model->renderer;
   const Rect scissor = view.ScissorFor(*renderer.Owner());
-  if (scissor.IsEmpty()) return;
-  SetScissor(scissor);
+  if (scissor.IsEmpty()) return std::nullopt;
   const Vec3 scale = renderer.Owner()->WorldPose().scale;
-  glFrontFace(scale.x * scale.y * scale.z < 0 ? GL_CCW : GL_CW);
-
   const Material& material = renderer.material;
   const GpuMesh& mesh = *sighting.mesh;
+  return SolidPlan::Piece{
+      .model = sighting.model,
+      .geometry = &mesh.geometry,
+      .scissor = scissor,
+      .isMirrored = scale.x * scale.y * scale.z < 0,
+      .tint = Channels(material.tint),
+      .wash = Channels(renderer.color),
+      .accents = {renderer.rim, std::max(material.flash - 1, 0.f),
+                  material.shader == Shader::Unlit ? 1 : 0, 1 / mesh.grimeSpan},
+      .runs = RunsInSight(view, *sighting.model, sighting.isCoarse ? mesh.coarse : mesh.fine,
+                          sighting.lamps)};
+}
+
+void ModelPass::Draw(const SolidPlan::Piece& piece, Program* seeThrough) {
+  SetScissor(piece.scissor);
+  glFrontFace(piece.isMirrored ? GL_CCW : GL_CW);
   const Program* inUse = nullptr;
-  for (const Run& run : RunsInSight(view, *sighting.model,
-                                    sighting.isCoarse ? mesh.coarse : mesh.fine, sighting.lamps)) {
+  for (const Run& run : piece.runs) {
     Program& program = seeThrough ? *seeThrough : SolidProgram(run.influences, run.isNearLamps);
     if (&program != inUse) {
       program.Use();
-      sighting.model->SendBones(program);
-      program.Set("tint", Channels(material.tint));
-      program.Set("wash", Channels(renderer.color));
-      program.Set("accents", {renderer.rim, std::max(material.flash - 1, 0.f),
-                              material.shader == Shader::Unlit ? 1 : 0, 1 / mesh.grimeSpan});
+      piece.model->SendBones(program);
+      program.Set("tint", piece.tint);
+      program.Set("wash", piece.wash);
+      program.Set("accents", piece.accents);
       inUse = &program;
     }
-    mesh.geometry.Draw(run.first, run.count, tally_);
+    piece.geometry->Draw(run.first, run.count, tally_);
   }
 }
 

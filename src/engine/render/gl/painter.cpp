@@ -100,8 +100,10 @@ void Painter::Attempt(Step step) {
   }
 }
 
-Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size, float worldScale) {
+Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size, float worldScale,
+                               bool isMultisampled) {
   tally_.stats = {};
+  isMultisampled_ = isMultisampled;
   Anticipate();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -212,6 +214,8 @@ void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
 void Painter::WarmUp(const View& view, GLuint framebuffer) {
   warmUpsDone_ = warmUpsRequested_;
   const Graphics::Stats stats = tally_.stats;
+  // The second thread compiles its own programs while this one compiles these.
+  if (sendsSceneryApart_ && tally_.InSoftware()) sceneSender_ = SecondSender::Start();
   const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
   block_.Set(view, ShadowMap::NoShadows());
   solids_->shadows.WarmUp(speck.geometry);
@@ -228,6 +232,7 @@ void Painter::WarmUp(const View& view, GLuint framebuffer) {
   const Target speckPicture({1, 1}, 0), stretched({2, 2}, 0);
   speckPicture.StretchTo(stretched.Name(), {Vec2(0), Vec2(2)});
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (sceneSender_ && !sceneSender_->AwaitStart()) sceneSender_.reset();
   tally_.stats = stats;
 }
 
@@ -272,7 +277,8 @@ Painter::Shot Painter::Aim(const Camera& camera, GLuint framebuffer, const Rect&
 }
 
 void Painter::Begin(const Shot& shot, GLuint framebuffer, Vec2 depthRange) {
-  if (shot.hasShadows) solids_->shadows.Refresh(shot.view, models_, block_);
+  if (shot.hasShadows) shadowsChanged_ |= solids_->shadows.Refresh(shot.view, models_, block_);
+  depthRange_ = depthRange;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   SetViewport(shot.view.viewport);
   glDepthRangef(depthRange.x, depthRange.y);
@@ -284,9 +290,50 @@ void Painter::PaintSolids(const Shot& shot) {
   // The scenery goes before the sky, and what may move after it. The driver's pixel threads then
   // start on the scenery while the rest is still being sent, and shade no sky behind it. What
   // moves is shaded over the scenery instead, and it covers far less.
+  if (sceneSender_ && !isMultisampled_ && shot.hasSky && !shot.subjects.scenery.empty()) {
+    PaintSolidsApart(shot);
+    return;
+  }
   if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.scenery);
   if (shot.hasSky) solids_->sky.Draw(shot.view);
   if (shot.hasDepth) solids_->models.DrawSolid(shot.view, shot.subjects.moving);
+}
+
+void Painter::PaintSolidsApart(const Shot& shot) {
+  // The second thread's share of the triangles. Scenery bends no bones and costs it less.
+  constexpr float kSecondShare = 0.5f;
+  // The scenery, and the farthest of what moves, are sent from the second thread while this one
+  // sends the rest. Laid under it where it is farther, and the sky after it where neither covers,
+  // the picture is the same as the scenery, the sky and then what moves drawn in turn.
+  GLsync ready = nullptr;
+  if (std::exchange(shadowsChanged_, false)) {
+    ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+  }
+  SolidPlan scenery = solids_->models.PlanSolid(shot.view, shot.subjects.scenery);
+  auto moving =
+      std::make_shared<const SolidPlan>(solids_->models.PlanSolid(shot.view, shot.subjects.moving));
+  int second = 0, whole = 0;
+  for (const auto& piece : scenery.pieces) second += piece.Triangles();
+  for (const auto& piece : moving->pieces) whole += piece.Triangles();
+  whole += second;
+  size_t movingFrom = moving->pieces.size();
+  while (movingFrom > 0 && float(second) < kSecondShare * float(whole))
+    second += moving->pieces[--movingFrom].Triangles();
+
+  const Mat4 toShadowMap = shot.hasShadows ? solids_->shadows.Matrix() : ShadowMap::NoShadows();
+  sceneSender_->Send({.scenery = std::move(scenery),
+                      .moving = moving,
+                      .movingFrom = movingFrom,
+                      .block = SceneBlock::ValuesFor(shot.view, toShadowMap),
+                      .viewport = shot.view.viewport,
+                      .depthRange = depthRange_,
+                      .shadowMap = solids_->shadows.Depths(),
+                      .ready = ready});
+  solids_->models.DrawPieces(std::span(moving->pieces).first(movingFrom));
+  tally_.HandOver();
+  tally_.stats.triangles += sceneSender_->LayUnder(shot.view.viewport, depthRange_);
+  solids_->sky.Draw(shot.view);
 }
 
 void Painter::PaintRest(const Shot& shot) { PaintInOrder(shot.view, shot.subjects.ordered); }

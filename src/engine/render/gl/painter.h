@@ -11,6 +11,7 @@
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/model_pass.h"
 #include "engine/render/gl/scene_block.h"
+#include "engine/render/gl/second_sender.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/sky_pass.h"
 #include "engine/render/gl/target.h"
@@ -27,8 +28,12 @@ class Painter {
  public:
   /// Into `framebuffer`, which is `size` pixels, letterboxed to the screen's shape. Below a
   /// `worldScale` of 1 the world's view is drawn that much smaller and stretched to fit, and what
-  /// lies over it is drawn at `size`.
-  Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size, float worldScale = 1);
+  /// lies over it is drawn at `size`. A multisampled `framebuffer` is drawn from one thread.
+  Graphics::Stats Paint(GLuint framebuffer, glm::ivec2 size, float worldScale = 1,
+                        bool isMultisampled = false);
+  /// Whether a software driver sends the still scenery from a second thread, where it can.
+  void SendSceneryApart(bool apart) { sendsSceneryApart_ = apart; }
+  bool SendsSceneryApart() const { return sceneSender_ != nullptr; }
   /// Whether the last picture had a world's view in it.
   bool ShowedWorld() const { return showedWorld_; }
   /// For the next frame of every painter.
@@ -70,6 +75,7 @@ class Painter {
   /// Binds what the shot draws with, and keeps its depths within `depthRange`.
   void Begin(const Shot& shot, GLuint framebuffer, Vec2 depthRange);
   void PaintSolids(const Shot& shot);
+  void PaintSolidsApart(const Shot& shot);
   void PaintRest(const Shot& shot);
   void PaintInOrder(const View& view, const std::vector<const Renderer*>& renderers);
   /// A fault of the assets would come up in every frame, so each is reported only once.
@@ -83,6 +89,12 @@ class Painter {
   FlatPass flats_{pages_, tally_};
   std::optional<Solids> solids_;
   std::optional<Target> smaller_;
+  std::unique_ptr<SecondSender> sceneSender_;
+  bool sendsSceneryApart_ = false, isMultisampled_ = false;
+  /// Of the shot begun last.
+  Vec2 depthRange_{0, 1};
+  /// Whether the shadow map has been drawn since a job was last sent.
+  bool shadowsChanged_ = false;
 
   bool hasPainted_ = false;
   bool showedWorld_ = false;

@@ -14,12 +14,7 @@ constexpr float kSunStrength = 1.5f;
 constexpr float kAmbientStrength = 2.1f;
 constexpr float kPointStrength = 2.5f;
 
-/// Laid out as the block in kSource.
-struct Values {
-  Mat4 viewProjection, toShadowMap;
-  Vec4 eye, towardSun, sunLight, skyLight, groundLight, zenith, horizon, sunGlow, haze;
-  Mat4 lightPlaces{0}, lightColours{0};
-};
+using Values = SceneBlock::Values;
 
 Vec3 Channels(Color color) { return {color.r, color.g, color.b}; }
 Vec3 Energy(Color color, float strength) { return Channels(color) * Channels(color) * strength; }
@@ -72,10 +67,10 @@ vec3 SkyColour(vec3 direction) {
 }
 )";
 
-void SceneBlock::Set(const View& view, const Mat4& toShadowMap) {
+SceneBlock::Values SceneBlock::ValuesFor(const View& view, const Mat4& toShadowMap) {
   const Lighting::Look& look = view.look;
   const Canvas::Viewer& viewer = view.viewer;
-  std::array values = {Values{
+  Values values{
       .viewProjection = view.viewProjection,
       .toShadowMap = toShadowMap,
       .eye = viewer.orthographic ? Vec4(-viewer.forward, 0) : Vec4(viewer.position, 1),
@@ -87,9 +82,13 @@ void SceneBlock::Set(const View& view, const Mat4& toShadowMap) {
       .horizon = {Channels(look.horizon), 0},
       .sunGlow = {Channels(look.sun), look.sunGlow},
       .haze = {look.hazeStart, 1 / std::max(look.hazeEnd - look.hazeStart, 1.f), 0, 0},
-  }};
-  if (!viewer.orthographic) AddPointLights(view, values.front());
-  Fill(GL_UNIFORM_BUFFER, buffer_, values, GL_STREAM_DRAW);
+  };
+  if (!viewer.orthographic) AddPointLights(view, values);
+  return values;
+}
+
+void SceneBlock::Set(const Values& values) {
+  Fill(GL_UNIFORM_BUFFER, buffer_, std::array{values}, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer_);
 }
 

@@ -47,18 +47,19 @@ ShadowMap::ShadowMap()
 
 Mat4 ShadowMap::NoShadows() { return Mat4(0); }
 
-void ShadowMap::Refresh(const View& view, ModelCache& models, SceneBlock& block) {
+bool ShadowMap::Refresh(const View& view, ModelCache& models, SceneBlock& block) {
   const std::vector<const ModelRenderer*> casters = StillModels();
   const Mat4 matrix = casters.empty() ? NoShadows() : MatrixFor(view.look);
   std::vector<uint64_t> serials;
   for (const ModelRenderer* caster : casters) serials.push_back(caster->Serial());
-  if (matrix == matrix_ && serials == casterSerials_) return;
+  if (matrix == matrix_ && serials == casterSerials_) return false;
 
   matrix_ = matrix;
   casterSerials_ = std::move(serials);
-  if (casters.empty()) return;
+  if (casters.empty()) return false;
   block.Set(view, matrix_);
   Draw(casters, models);
+  return true;
 }
 
 void ShadowMap::WarmUp(const Geometry& speck) {

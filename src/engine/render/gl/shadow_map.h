@@ -14,9 +14,10 @@ class ShadowMap {
  public:
   ShadowMap();
 
-  /// Draws the map again if the sun or the set of still models has changed. That leaves another
-  /// framebuffer bound, and `block` set for the map.
-  void Refresh(const View& view, ModelCache& models, SceneBlock& block);
+  /// Draws the map again if the sun or the set of still models has changed, and says whether it
+  /// did. That leaves another framebuffer bound, and `block` set for the map.
+  bool Refresh(const View& view, ModelCache& models, SceneBlock& block);
+  GLuint Depths() const { return depth_; }
 
   /// From the world to a place and a depth in the map.
   const Mat4& Matrix() const { return matrix_; }

@@ -16,6 +16,7 @@ class Tally {
   void Count(int triangles);
   /// Lets the pixels of everything so far be shaded while the rest is being sent.
   void HandOver();
+  bool InSoftware() const { return inSoftware_; }
 
  private:
   bool inSoftware_ = DrawsInSoftware();
