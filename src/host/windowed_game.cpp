@@ -43,10 +43,10 @@ void Tell(Window& window, engine::Graphics& graphics, const Options& options,
 }
 
 /// The renderer's second thread shares the window's context through EGL, which SDL uses on X11
-/// only when asked, by this hint in the environment.
-bool ChooseWindowSystem() {
-  const char* senders = std::getenv("CORBASK_SENDERS");
-  const bool twoSenders = senders && std::string_view(senders) == "2";
+/// only when asked, by this hint in the environment. Where EGL cannot make the window's context,
+/// the window is made without it, and the frame's thread sends alone.
+bool ChooseWindowSystem(const Options& options) {
+  const bool twoSenders = !options.oneSender && engine::Graphics::TwoSendersWanted();
   if (twoSenders) setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 0);
   return twoSenders;
 }
@@ -63,9 +63,9 @@ App Start(Window& window, engine::Graphics& graphics, const Options& options) {
 }  // namespace
 
 WindowedGame::WindowedGame(const Options& options)
-    : windowSystemChosen_(ChooseWindowSystem()),
+    : twoSenders_(ChooseWindowSystem(options)),
       window_(Window::Mode::OnDisplay, options.width, options.height, "Corbask"),
-      graphics_(!options.fullSize),
+      graphics_(!options.fullSize, twoSenders_),
       app_(Start(window_, graphics_, options)) {
   // Once, before the first scene, as the game will not say it again.
   if (const std::string told = platform::Preferences::ToldAtOpening(); !told.empty()) {

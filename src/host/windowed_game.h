@@ -26,8 +26,9 @@ class WindowedGame {
   void RunFrame();
   void Draw();
 
-  /// Set before the window is made.
-  bool windowSystemChosen_;
+  /// Whether the scenery may have a thread of its own, which chooses the window system, and so is
+  /// set before the window is made.
+  bool twoSenders_;
   platform::Window window_;
   engine::Graphics graphics_;
   App app_;

@@ -1,7 +1,9 @@
 #include "platform/window.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -133,11 +135,22 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, glm::vec2 points, g
 }  // namespace
 
 Window::Window(Mode mode, int width, int height, const std::string& title) {
-  StartVideo(mode);
   const Uint32 onDisplay = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_OPENGL | (mode == Mode::OnDisplay ? onDisplay : 0));
-  if (window_) context_ = SDL_GL_CreateContext(window_);
+  const auto open = [&] {
+    StartVideo(mode);
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_OPENGL | (mode == Mode::OnDisplay ? onDisplay : 0));
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+  };
+  open();
+  // Asked for EGL, where the system's GL may not have it, try once more without.
+  if (!context_ && mode == Mode::OnDisplay && SDL_getenv("SDL_VIDEO_X11_FORCE_EGL")) {
+    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+    SDL_Quit();
+    unsetenv("SDL_VIDEO_X11_FORCE_EGL");
+    open();
+  }
   if (!context_) Fail("OpenGL ES 3.0 is not available");
 
   if (mode == Mode::Offscreen) return;

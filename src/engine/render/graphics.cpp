@@ -35,10 +35,14 @@ ThreadPriority Graphics::BackgroundLoadingPriority() { return backgroundLoadingP
 
 void Graphics::WarmUpShaders() { gl::Painter::RequestWarmUp(); }
 
-Graphics::Graphics(bool governed) : state_(std::make_unique<State>()) {
-  if (governed && state_->inSoftware) state_->governor.emplace();
+bool Graphics::TwoSendersWanted() {
   const char* senders = std::getenv("CORBASK_SENDERS");
-  SendSceneryApart(senders && std::string_view(senders) == "2");
+  return !senders || std::string_view(senders) != "1";
+}
+
+Graphics::Graphics(bool governed, bool twoSenders) : state_(std::make_unique<State>()) {
+  if (governed && state_->inSoftware) state_->governor.emplace();
+  SendSceneryApart(twoSenders);
 }
 
 void Graphics::SendSceneryApart(bool apart) { state_->painter.SendSceneryApart(apart); }

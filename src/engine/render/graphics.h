@@ -29,12 +29,15 @@ class Graphics {
   static void WarmUpShaders();
 
   /// With `governed`, a software driver draws the world's view smaller while frames run long.
-  explicit Graphics(bool governed = true);
+  /// With `twoSenders`, it sends the still scenery from a second thread, as `SendSceneryApart`.
+  explicit Graphics(bool governed = true, bool twoSenders = TwoSendersWanted());
   ~Graphics();
 
+  /// Whether the environment leaves the scenery's thread on: CORBASK_SENDERS=1 turns it off.
+  static bool TwoSendersWanted();
   /// Whether a software driver sends a world's still scenery from a second thread, beside the
-  /// rest, where the driver can share its context. The environment's CORBASK_SENDERS=2 turns it
-  /// on. It has to be chosen before the first frame.
+  /// rest, where the driver can share its context. It is on unless turned off, and has to be
+  /// chosen before the first frame; a graphics card always sends from one.
   void SendSceneryApart(bool apart);
   /// Whether a second thread is sending, which begins with the second frame.
   bool SendsSceneryApart() const;

@@ -30,7 +30,8 @@ Session::Session(host::Options options)
     : seed_(options.seed),
       reaction_(options.reaction),
       turn_(options.turn),
-      governed_(!options.fullSize) {
+      governed_(!options.fullSize),
+      twoSenders_(!options.oneSender && engine::Graphics::TwoSendersWanted()) {
   if (options.dataFolder.empty()) options.dataFolder = temporaryData_.emplace().Path();
   app_.emplace(options);
   // Like a phone held upright, until a script tilts it.
@@ -42,7 +43,7 @@ engine::Graphics& Session::Graphics() {
     window_.emplace(platform::Window::Mode::Offscreen, engine::screen::Width(),
                     engine::screen::Height());
   }
-  return graphics_ ? *graphics_ : graphics_.emplace(governed_);
+  return graphics_ ? *graphics_ : graphics_.emplace(governed_, twoSenders_);
 }
 
 void Session::Step() {

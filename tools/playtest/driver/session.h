@@ -60,7 +60,7 @@ class Session {
   uint64_t seed_;
   double reaction_;
   float turn_;
-  bool governed_;
+  bool governed_, twoSenders_;
   double elapsed_ = 0;
   int failuresSeen_ = 0;
   bool hasQuit_ = false;

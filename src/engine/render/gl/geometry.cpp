@@ -15,14 +15,16 @@ std::atomic<std::thread::id>& SharingThread() {
   return thread;
 }
 
+/// Geometry can go after the end of `main`, with a renderer that a static holds, and the list
+/// may have been made after that static and so be gone before it: both are never destroyed.
 std::mutex& OrphansMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static auto* mutex = new std::mutex;
+  return *mutex;
 }
 
 std::vector<GLuint>& Orphans() {
-  static std::vector<GLuint> orphans;
-  return orphans;
+  static auto* orphans = new std::vector<GLuint>;
+  return *orphans;
 }
 
 void Describe(GLuint layout, const Buffer& vertices, const Buffer& indices, size_t vertexSize,
