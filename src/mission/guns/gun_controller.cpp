@@ -45,6 +45,7 @@ void GunController::GiveTo(engine::Ref<PlayerController> player) {
 
 void GunController::Start() {
   Global::ChangeSoundVolume.Subscribe(this, &GunController::UpdadeAudioVolume);
+  originalposition = Owner()->LocalPosition();
   HideMuzzle();
   Active();
 }

@@ -63,6 +63,8 @@ class GunController : public engine::Component {
   engine::Ref<engine::AudioSource> GunEmpty;
 
   GunsSkill skill = GunsSkill::NORMAL;
+  /// Where the gun sits in the hands, as it was set up.
+  engine::Vec3 originalposition{0};
   /// The next shot's damage, and what it would be from a cold gun.
   float DMG = 1;
   float DMGoriginal = 1;
