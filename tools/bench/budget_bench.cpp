@@ -14,6 +14,7 @@
 #include "enemies/zombies/enemy_controller.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "foundation/layers.h"
 #include "foundation/tables/mercenary_data.h"
 #include "mission/game_controller.h"
@@ -72,10 +73,29 @@ engine::Ref<game::GameController> StartBattle(Battle battle, int64_t map) {
   return mission;
 }
 
-Frames Fight(ShownGame& game, const game::GameController& mission) {
+/// Leaves what the look pictures were sketched with: the models, the blob shadows under them and
+/// the sky, seen from the world's cameras. The interface, the zombies' health bars, sparks, smoke
+/// and every other flat thing are left out.
+void StripToBareScene() {
+  for (engine::Camera* camera : engine::Camera::InOrder()) {
+    if (camera->orthographic) camera->SetEnabled(false);
+  }
+  const auto renderers = engine::Renderer::Roster();
+  for (engine::Renderer* renderer : std::vector(renderers.begin(), renderers.end())) {
+    const bool isBare = dynamic_cast<engine::ModelRenderer*>(renderer) ||
+                        dynamic_cast<engine::BlobShadow*>(renderer);
+    if (!isBare) renderer->SetEnabled(false);
+  }
+}
+
+enum class Firing { TriggerHeld, BareScene };
+
+Frames Fight(ShownGame& game, const game::GameController& mission,
+             Firing firing = Firing::TriggerHeld) {
   game::PlayerController& player = *mission.playercontroller;
   playtest::Thumbs thumbs;
-  thumbs.HoldTrigger(player.cameragui->WorldToScreen(player.ShootSpritePosition->Position()));
+  if (firing == Firing::TriggerHeld)
+    thumbs.HoldTrigger(player.cameragui->WorldToScreen(player.ShootSpritePosition->Position()));
   Frames frames;
   while (ssize(frames) < kBattleFrames) {
     player.HP = player.HPMAX;
@@ -84,6 +104,8 @@ Frames Fight(ShownGame& game, const game::GameController& mission) {
       MakeImmortal(*zombie);
       zombie->SPEED = 0;
     }
+    // The game may show again what it had hidden.
+    if (firing == Firing::BareScene) StripToBareScene();
     frames.push_back(game.Show());
   }
   return frames;
@@ -93,6 +115,14 @@ template <class Figure>
 double Percentile(Frames frames, Figure ShownGame::Frame::*figure, size_t percent) {
   std::ranges::sort(frames, {}, figure);
   return std::round(double(frames[(frames.size() - 1) * percent / 100].*figure) * 100) / 100;
+}
+
+/// CORBASK_BENCH_SHOTS=PREFIX keeps the last frame's picture at full size and at 0.6.
+void KeepShotsIfAsked(ShownGame& game, int64_t map) {
+  if (const char* prefix = std::getenv("CORBASK_BENCH_SHOTS")) {
+    for (const std::string_view scale : {"1", "0.6"})
+      game.Do(fmt::format("shot {}-{}-{}.png {}", prefix, map, scale, scale));
+  }
 }
 
 /// The map is the first of its process, and every shot, effect and sound is new to it: a hitch at
@@ -111,11 +141,7 @@ void MeasureBattle(benchmark::State& state, Battle battle) {
   for (auto _ : state) frames = Fight(game, *mission);
   const double pixels = PixelThreadsMilliseconds() - pixelsBefore;
   const double scenery = ThreadsMilliseconds("scenery") - sceneryBefore;
-  // CORBASK_BENCH_SHOTS=PREFIX keeps the last frame's picture at full size and at 0.6.
-  if (const char* prefix = std::getenv("CORBASK_BENCH_SHOTS")) {
-    for (const std::string_view scale : {"1", "0.6"})
-      game.Do(fmt::format("shot {}-{}-{}.png {}", prefix, state.range(0), scale, scale));
-  }
+  KeepShotsIfAsked(game, state.range(0));
   const bool lacksMercenary = battle == Battle::Heaviest && !mission->MercenaryHired;
   if (mission->Shots == 0 || lacksMercenary) state.SkipWithError("it was no battle");
 
@@ -144,6 +170,35 @@ BENCHMARK(BudgetCrowd)->Apply(OnEveryMap);
 
 void BudgetBattle(benchmark::State& state) { MeasureBattle(state, Battle::Heaviest); }
 BENCHMARK(BudgetBattle)->Apply(OnEveryMap);
+
+/// The crowd of 20 on each map, and then the same map and crowd bare, as the look pictures were
+/// sketched: no interface, health bars or effects, and no shots fired. Both at full size, in one
+/// process, after the same first frames.
+void BudgetBare(benchmark::State& state) {
+  ShownGame::FullSize() = true;
+  ShownGame game;
+  game.ReachMenu();
+  const auto mission = StartBattle(Battle::Crowd, state.range(0));
+  game.Show();
+  Frames whole, bare;
+  for (auto _ : state) {
+    whole = Fight(game, *mission);
+    bare = Fight(game, *mission, Firing::BareScene);
+  }
+  KeepShotsIfAsked(game, state.range(0));
+  if (mission->Shots == 0) state.SkipWithError("it was no battle");
+  const double wholeMedian = Percentile(whole, &ShownGame::Frame::draw, 50);
+  const double bareMedian = Percentile(bare, &ShownGame::Frame::draw, 50);
+  state.counters["game draw p50"] = wholeMedian;
+  state.counters["game draw p99"] = Percentile(whole, &ShownGame::Frame::draw, 99);
+  state.counters["bare draw p50"] = bareMedian;
+  state.counters["bare draw p99"] = Percentile(bare, &ShownGame::Frame::draw, 99);
+  state.counters["game per bare"] = std::round(wholeMedian / bareMedian * 100) / 100;
+  state.counters["game triangles"] = whole.back().stats.triangles;
+  state.counters["bare triangles"] = bare.back().stats.triangles;
+  state.counters["zombies"] = double(mission->wavemanager->Zombies().size());
+}
+BENCHMARK(BudgetBare)->Apply(OnEveryMap);
 
 /// The menu holds the pictures of all its panes, open or not, once it has been drawn for a while.
 void BudgetMemory(benchmark::State& state) {
