@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GradeCase{75, Global::MissionBDone, 1.25f, 3, "B", 0.25f},
                     GradeCase{75.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
                     GradeCase{99.5f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
+                    GradeCase{99.75f, Global::MissionADone, 1.5f, 4, "A", 0.5f},
                     GradeCase{100, Global::MissionSDone, 1.75f, 5, "S", 0.75f}));
 
 /// A table of the player's own, in which this test's mission pays `reward` in `column`.

@@ -1,7 +1,5 @@
 #include "mission/result/gameplay_mission_status.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "engine/tween/tween.h"
@@ -43,11 +41,6 @@ constexpr float kCountInterval = 0.1f;
 const tween::Options kSnap{.time = 0.3f, .ease = engine::Ease::OutCubic};
 
 const Medal& MedalOf(int rank) { return kMedals[rank - kLowestRank]; }
-
-/// To the tenth below, so that only what is full reads as full.
-std::string Decimal(float value) { return fmt::format("{:g}", std::floor(value * 10) / 10); }
-
-std::string OutOf(float value, float full) { return Decimal(value) + fmt::format("/{:g}", full); }
 
 /// Hurries until it is nearly there.
 int StepTowards(int value, int target) { return value + (target - value > 5 ? 2 : 1); }
@@ -94,7 +87,7 @@ void GameplayMissionStatus::StartShow() {
   RewardGoldCoins->text = std::to_string(FacebookVell::RewardGold());
 
   const PlayerController& player = *mission.playercontroller;
-  Hp->text = Decimal(player.HP) + "/100";
+  Hp->text = OutOf(player.HP, 100);
   DrawHealthBar(_HpBar, player.HP);
   DrawHealthBar(HpBar, player.HP);
   Armor->text = OutOf(player.ARMOR, player.ARMORMAX);

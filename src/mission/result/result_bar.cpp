@@ -1,5 +1,9 @@
 #include "mission/result/result_bar.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "foundation/global.h"
 
 namespace game {
@@ -30,6 +34,13 @@ void DrawExperienceBar(engine::Ref<engine::GameObject> fill) {
 
 void DrawExperienceBar(engine::Ref<engine::GameObject> fill, const Experience& shown) {
   Draw(fill, float(shown.InLevel()) / shown.ForNextLevel(), 9, shown.level == 1 ? kThin : kThick);
+}
+
+std::string OutOf(float value, float full) {
+  constexpr float kHundredths = 100;
+  float shown = std::round(value * kHundredths) / kHundredths;
+  if (value < full && shown >= full) shown = std::floor(value * kHundredths) / kHundredths;
+  return fmt::format("{:g}/{:g}", shown, full);
 }
 
 int ExpInLevel() { return Experience::Stored().InLevel(); }

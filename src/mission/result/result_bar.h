@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/game_object.h"
 #include "mission/payout.h"
 
@@ -15,6 +17,10 @@ void DrawArmorBar(engine::Ref<engine::GameObject> fill, float armor, float maxim
 /// From the player's stored experience.
 void DrawExperienceBar(engine::Ref<engine::GameObject> fill);
 void DrawExperienceBar(engine::Ref<engine::GameObject> fill, const Experience& shown);
+
+/// "value/full", each in its shortest general form, to the hundredth that blows come in ("99.75",
+/// "100"). A value under full never reads as full.
+std::string OutOf(float value, float full);
 
 /// The experience gained since the present level began.
 int ExpInLevel();
