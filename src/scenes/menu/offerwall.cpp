@@ -51,11 +51,14 @@ void AddOfferwall(const MenuStage& stage) {
   page->Page = root;
   root->SetActive(false);
   AddOffer(sheet, page);
-  kit::Paragraph(sheet, {.at = {0, -168},
-                         .box = {680, 60},
-                         .text = "Each offer pays once,\nsoon after you close this page.",
-                         .align = kit::Align::Centre,
-                         .color = kit::kFadedInk});
+  kit::Paragraph(
+      sheet,
+      {.at = {0, -168},
+       .box = {680, 60},
+       .text =
+           "Each offer pays once: when you close this page,\nor else when the game starts again.",
+       .align = kit::Align::Centre,
+       .color = kit::kFadedInk});
   Bind(kit::CloseButton(sheet, kSize / 2.f - 14.f), page, &OfferwallPage::Close);
 }
 

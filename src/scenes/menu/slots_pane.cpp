@@ -32,9 +32,10 @@ struct WheelLook {
   std::optional<ItemEnum> kind;
 };
 
-/// The gold wheel gives back less than it takes, in the long run.
-constexpr std::array<WheelLook, 3> kWheels = {
-    {{1, "Supplies", 4, ItemEnum::MEDKIT}, {2, "Gold", 8, ItemEnum::GOLD}, {3, "Boosts", 10, {}}}};
+/// The jackpot pays mostly in gold, and gives back less than it takes in the long run.
+constexpr std::array<WheelLook, 3> kWheels = {{{1, "Supplies", 4, ItemEnum::MEDKIT},
+                                               {2, "Jackpot", 8, ItemEnum::GOLD},
+                                               {3, "Boosts", 10, {}}}};
 
 std::string PrizeName(int slot) {
   constexpr std::array kGoods = {"Silver", "Gold", "Medkit", "Grenade"};
