@@ -13,7 +13,9 @@
 namespace art::svg::desk {
 namespace {
 
+using game::kit::kRegions;
 using game::kit::kTowns;
+using game::kit::kVillages;
 using game::kit::Town;
 using glm::vec2;
 
@@ -21,19 +23,9 @@ constexpr Colour kWater = 0x3d6a7c;
 constexpr Colour kPencil = 0xa82414;
 constexpr Colour kHalo = {0xdccf9f, 0.8f};
 constexpr Colour kCoffee = {0x5a3210, 0.2f};
-
-constexpr std::array<Town, 12> kVillages = {{{"Anvik", -690, -40},
-                                             {"Stroud Fell", -720, -270},
-                                             {"Lenz", -20, 270},
-                                             {"Kolm", 250, 285},
-                                             {"Yarrow", 520, 265},
-                                             {"Dunmark", 480, -120},
-                                             {"Ostrel", 770, 40},
-                                             {"Pell", 800, -200},
-                                             {"Hask", 990, 110},
-                                             {"Varn Abbey", 1060, -40},
-                                             {"Tessel", 520, -330},
-                                             {"Crake", -500, -70}}};
+/// The sheet's north and south edges, with y down.
+constexpr float kNorthEdge = game::kit::kMapDrop - game::kit::kMapHeight / 2;
+constexpr float kSouthEdge = game::kit::kMapDrop + game::kit::kMapHeight / 2;
 
 vec2 PlaceOf(const Town& town) { return {town.x, -town.y}; }
 
@@ -61,8 +53,8 @@ Course Meandering(const Course& course, float reach) {
 Figure Lettered(const Figure& text, Colour ink) { return text.Stroke(kHalo, 4) + text.Fill(ink); }
 
 Figure Grid() {
-  Figure grid = (Line({-864, -400}, {-864, 400}).Repeated(17, {128, 0}) +
-                 Line({-864, -384}, {1184, -384}).Repeated(7, {0, 128}))
+  Figure grid = (Line({-864, kNorthEdge}, {-864, kSouthEdge}).Repeated(17, {128, 0}) +
+                 Line({-864, -384}, {1184, -384}).Repeated(8, {0, 128}))
                     .Stroke(kInk.Faded(0.2f), 0.8f);
   for (int i = 0; i < 16; ++i) {
     grid += Text(fmt::format("{}", 31 + i), 13, Face::Typed)
@@ -101,7 +93,7 @@ Figure Vegetation() {
 
   engine::Random random(4);
   Figure plants;
-  for (float y = -400; y < 400; y += 11) {
+  for (float y = kNorthEdge; y < kSouthEdge; y += 11) {
     for (float x = -864; x < 1184; x += 13) {
       const vec2 place = {x + random.Range(-6.f, 6.f), y + random.Range(-4.f, 4.f)};
       const float height = HeightAt(place);
@@ -192,16 +184,17 @@ Figure Names() {
   auto region = [](std::string_view name, Colour ink) {
     return Text(name, 21, Face::Italic, 8).Fill(ink.Faded(0.75f));
   };
-  return region("GULF OF SARN", kNavy.Darker(0.3f)).Turned(-24).At(-680, -200) +
-         region("THE PALE SEA", kNavy.Darker(0.3f)).Turned(-30).At(1040, 290) +
-         region("HARROW FELLS", kLeather).Turned(-3).At(-440, 345) +
-         region("GRAUN HEIGHTS", kLeather).Turned(72).At(655, 90);
+  const Colour sea = kNavy.Darker(0.3f);
+  return region(kRegions[0], sea).Turned(-24).At(-680, -200) +
+         region(kRegions[1], sea).Turned(-30).At(1040, 290) +
+         region(kRegions[2], kLeather).Turned(-3).At(-440, 345) +
+         region(kRegions[3], kLeather).Turned(72).At(655, 90);
 }
 
 /// The commander's own marks: where the dead have come to, and where they are pressing.
 Figure Front() {
-  const Course line =
-      Meandering({{420, -420}, {470, -270}, {500, -100}, {450, 60}, {470, 220}, {400, 420}}, 10);
+  const Course line = Meandering(
+      {{420, -420}, {470, -270}, {500, -100}, {450, 60}, {470, 220}, {420, 400}, {445, 580}}, 10);
   const Figure front = Curve(line);
   const Figure thrust = Path("M130-26Q70-4 6-11L10-27L-36 0L12 24L7 9Q70 22 136 14Q112-2 130-26Z");
   const Figure arrow = thrust.Fill(Across({{0, kPencil.Faded(0.8f)}, {1, kPencil.Faded(0.08f)}}));
@@ -211,7 +204,7 @@ Figure Front() {
       front.At(8, 0).Stroke(kPencil.Faded(0.55f), 14).Dashed(2, 9) +
       arrow.Turned(-10).At(520, -60) + arrow.Turned(14).At(505, 205) +
       arrow.Turned(-24).At(500, -290) +
-      Text("NO WORD SINCE TUESDAY", 18, Face::Italic).Turned(-7).At(735, 92).Fill(kPencil);
+      Text("NO WORD SINCE TUESDAY", 18, Face::Italic).Turned(-7).At(735, -122).Fill(kPencil);
   for (const Town& village : kVillages) {
     if (village.x > 500) marks += loss.At(PlaceOf(village));
   }
@@ -235,7 +228,7 @@ Figure Shipping() {
   engine::Random random(6);
   Figure sea = lane + steamer.At(-520, -300).Opacity(0.85f);
   for (int i = 0; i < 700; ++i) {
-    const vec2 place = {random.Range(-864.f, 1184.f), random.Range(-400.f, 400.f)};
+    const vec2 place = {random.Range(-864.f, 1184.f), random.Range(kNorthEdge, kSouthEdge)};
     if (HeightAt(place) < -0.2f) sea += wave.At(place);
   }
   return sea;
@@ -261,7 +254,8 @@ engine::Image CampaignMap() {
                        Railway() + Settlements() + CompassRose().At(-735, 165) +
                        Cartouche().At(712, 305) + cupRing.At(960, -270);
   engine::Image map = PaintTerrain(kBackdropPixelsPerUnit);
-  DrawOver(map, inked.At(-game::kit::kMapOffset, 0), {game::kit::kMapWidth, game::kit::kMapHeight});
+  DrawOver(map, inked.At(-game::kit::kMapOffset, -game::kit::kMapDrop),
+           {game::kit::kMapWidth, game::kit::kMapHeight});
   return map;
 }
 

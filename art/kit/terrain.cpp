@@ -11,6 +11,7 @@
 namespace art::svg::desk {
 namespace {
 
+using game::kit::kMapDrop;
 using game::kit::kMapHeight;
 using game::kit::kMapOffset;
 using game::kit::kMapWidth;
@@ -96,7 +97,7 @@ float Crease(float away) {
 vec3 Aged(vec3 colour, vec2 onSheet) {
   const float wander = Patches(onSheet, 60) * 0.8f;
   colour *= Crease(std::remainder(onSheet.x + 130 + wander, kFoldPitch)) *
-            Crease(onSheet.y - 12 + wander);
+            Crease(onSheet.y + kMapDrop - 12 + wander);
   const vec2 toRim = vec2(kMapWidth, kMapHeight) / 2.f - glm::abs(onSheet);
   const float grime =
       std::exp(-std::min(toRim.x, toRim.y) / 70) * 0.6f +
@@ -148,7 +149,7 @@ engine::Image PaintTerrain(float pixelsPerUnit) {
   auto heightsOfRow = [&](int y) {
     std::vector<float> row;
     for (int x = 0; x <= image.width; ++x)
-      row.push_back(HeightAt(onSheet(x, y) + vec2(kMapOffset, 0)));
+      row.push_back(HeightAt(onSheet(x, y) + vec2(kMapOffset, kMapDrop)));
     return row;
   };
 

@@ -25,6 +25,13 @@ constexpr Vec2 kStampSize{280, 136};
 /// The picker's grid is laid out as high as the screen, and has to fit under the top bar.
 constexpr float kPickerScale = 0.8f;
 
+/// The kit's page has this share of the screen's width, after the gap between the two pages. They
+/// meet on a 4:3 screen and stand as far apart as at 16:9 on any wider one.
+constexpr float kKitShare = 620.f / 1310;
+constexpr float kGapAt16By9 = 55;
+
+float PageWidth(float share) { return share * (kit::ScreenSize().x - Widening(0, kGapAt16By9)); }
+
 float CardWidth(const LoadoutPage& page) { return (page.width - kCardGap) / 2; }
 
 /// Column 0 is the left one.
@@ -181,13 +188,13 @@ void AddLoadout(const MenuStage& stage) {
   armory->Fade = AddCover(pane);
   armory->ShowHideAudio = AddSound(pane, "book");
 
-  const SlidingBook left = AddBook(pane, MissionArmory::kLeftSlide, Widening(484, 620));
+  const SlidingBook left = AddBook(pane, MissionArmory::kLeftSlide, PageWidth(kKitShare));
   armory->LeftBook = left.book;
   const LoadoutPage kitPage = AddPage(left, kit::Binding::Right, armory);
   AddGuns(kitPage);
   AddSuppliesAndArmor(kitPage);
 
-  const SlidingBook right = AddBook(pane, MissionArmory::kRightSlide, Widening(540, 690));
+  const SlidingBook right = AddBook(pane, MissionArmory::kRightSlide, PageWidth(1 - kKitShare));
   armory->RightBook = right.book;
   const LoadoutPage boostPage = AddPage(right, kit::Binding::Left, armory);
   AddBoosts(boostPage);

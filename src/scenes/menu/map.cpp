@@ -21,8 +21,6 @@ constexpr float kSealDegreesPerSecond = 30;
 constexpr float kLegendLeft = 580;
 constexpr float kLegendRight = 850;
 constexpr float kWestEnd = -490;
-/// The desk's leather, in the shade under the map.
-constexpr engine::Color kDesk{0.55f, 0.55f, 0.55f, 1};
 
 Object Marker() {
   const Object root = engine::GameObject::Create("Mission marker");
@@ -64,7 +62,7 @@ Vec2 RestingPlace(const MapButton& button) {
 }
 
 /// How much the map is drawn down so that the towns and the legend fit side by side on a narrow
-/// screen, with the desk showing under it.
+/// screen. The sheet reaches far enough south to fill it all the same.
 float MapScale() { return std::min(1.f, 2 * kit::HalfWidth() / (kLegendRight - kWestEnd)); }
 
 /// Where the middle of the towns lies, so that the screen's edge never cuts through the legend.
@@ -72,7 +70,8 @@ Vec2 TownsAt() {
   const float scale = MapScale();
   if (scale < 1) {
     // Its top stays under the top bar.
-    const float top = kit::kHalfHeight - kit::kTopBarHeight - scale * kit::kMapHeight / 2;
+    const float north = kit::kMapHeight / 2 - kit::kMapDrop;
+    const float top = kit::kHalfHeight - kit::kTopBarHeight - scale * north;
     return {-scale * (kLegendRight + kWestEnd) / 2, top};
   }
   const float hidden = std::max(0.f, kLegendRight - kit::HalfWidth());
@@ -87,13 +86,6 @@ void AddMap(const MenuStage& stage) {
   const auto play = stage.start.play->Add<ButtonPlay>();
 
   const Object table = kit::Group(stage.root, "Map", RestingPlace(*back), kit::depth::kMap);
-  if (MapScale() < 1) {
-    kit::Stretched(table, {.at = -RestingPlace(*play),
-                           .size = kit::ScreenSize() + 100.f,
-                           .sprite = "kit/leather",
-                           .color = kDesk,
-                           .z = 5});
-  }
   const Object map = kit::CampaignMap(table, TownsAt() - RestingPlace(*play));
   map->SetLocalScale({MapScale(), MapScale(), 1});
   const auto missions = map->Add<MissionController>();
