@@ -121,10 +121,39 @@ TEST(Briefing, StaysWhenItIsOpenedAgainBeforeItHasQuiteGone) {
       "tap ButtonPlay\ntap MissionOnMapv2\nwait 1.1\nback\nwait 0.7\ntap MissionOnMapv2 1\nwait "
       "10");
   ASSERT_TRUE(menu->MissionPopup->IsActive());
-  std::string orders = MissionData::GetMissionDesc(2);
+  std::string orders = engine::FindAll<MissionOnMapv2>()[1]->Desc;
   std::ranges::replace(orders, '/', '\n');
   EXPECT_EQ(menu->MissionPopup->Get<MissionPopup>()->Desc->text, orders);
   player.Do("tap BackButton\nwait 1.1\ntap ButtonBackMap\nwait 0.7\ntap ButtonPlay");
+}
+
+TEST(Briefing, NamesTheTownThatItsMarkerStandsAt) {
+  Shopper player({});
+  Global::SetMissionToBoss(0);
+  Revisit(player);
+  player.Do("tap ButtonPlay");
+  const auto markers = engine::FindAll<MissionOnMapv2>();
+  ASSERT_EQ(markers.size(), 4u);
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const engine::Vec2 spot(markers[i]->Owner()->LocalPosition());
+    const auto town = std::ranges::find_if(
+        kit::kTowns, [&](const kit::Town& town) { return spot == engine::Vec2(town.x, town.y); });
+    ASSERT_NE(town, kit::kTowns.end()) << i;
+    // The boss's marker is made first.
+    const bool boss = i == 0;
+    const int row = markers[i]->Nr;
+    std::string orders =
+        boss ? BossMissionsData::GetMissionDesc(row) : MissionData::GetMissionDesc(row);
+    std::string title =
+        boss ? BossMissionsData::GetMissionName(row) : MissionData::GetMissionName(row);
+    orders = MissionOnMapv2::AtPlace(orders, town->name);
+    std::ranges::replace(orders, '/', '\n');
+    player.Do(fmt::format("tap MissionOnMapv2 {}\nwait 10", i));
+    const auto& popup = *MenuController::instance->MissionPopup->Get<MissionPopup>();
+    EXPECT_EQ(popup.Desc->text, orders) << i;
+    EXPECT_EQ(popup.Name->text, "Mission: " + MissionOnMapv2::AtPlace(title, town->name)) << i;
+    player.Do("tap BackButton\nwait 1.1");
+  }
 }
 
 /// Starts of the app that share one save.

@@ -104,6 +104,7 @@ void MissionController::SetPlaceHolderForMission(MissionOnMapv2& mision) {
 
 void MissionController::TakeSpot(MissionOnMapv2& marker, int spot) {
   marker.Owner()->SetPosition(PlaceHoldersForMissions[spot]->Position());
+  marker.StandAt(PlaceNames.at(spot));
   PlaceHoldersForMissions[spot] = {};
 }
 

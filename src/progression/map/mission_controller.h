@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -19,6 +20,8 @@ class MissionController : public engine::Component {
   using Needs = engine::Needs<&MissionController::missionpopup>;
   /// There must be more spots than markers. One that a marker has taken is cleared.
   std::vector<engine::Ref<engine::GameObject>> PlaceHoldersForMissions;
+  /// The name of the place at each spot, which the marker standing there gives its briefing.
+  std::vector<std::string> PlaceNames;
   engine::Template MissionOnMapv2Template;
 
   void OnCreate() override { InitMissions(); }

@@ -48,6 +48,13 @@ void MissionOnMapv2::ReadRewards() {
   RewardsGoldCoins = Table::GetGoldCoinsReward(Difficulty, Nr);
 }
 
+std::string MissionOnMapv2::AtPlace(std::string text, std::string_view place) {
+  for (size_t at = text.find(kPlace); at != std::string::npos; at = text.find(kPlace, at)) {
+    text.replace(at, kPlace.size(), place);
+  }
+  return text;
+}
+
 void MissionOnMapv2::Init() {
   if (GameMode == GameModeEnum::Nope) GameMode = RandMissionMode(Nr);
   if (Difficulty == GameDifficultyEnum::Hard) {
@@ -62,6 +69,11 @@ void MissionOnMapv2::Init() {
     ReadRewards<MissionData>();
   }
   Dress();
+}
+
+void MissionOnMapv2::StandAt(std::string_view place) {
+  MissionName = AtPlace(MissionName, place);
+  Desc = AtPlace(Desc, place);
 }
 
 void MissionOnMapv2::SettleDifficulty() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/game_object.h"
 #include "foundation/enums.h"
@@ -36,6 +37,7 @@ class MissionOnMapv2 : public engine::Component, public IClickable {
   GameModeEnum GameMode = GameModeEnum::Nope;
   GameDifficultyEnum Difficulty = GameDifficultyEnum::Nope;
 
+  /// As the tables have them until the marker stands at its place, and then naming it.
   std::string MissionName;
   std::string Desc;
   int RewardsNormalCoinss = 0;
@@ -44,7 +46,14 @@ class MissionOnMapv2 : public engine::Component, public IClickable {
   static GameModeEnum RandMissionMode(int row);
   static GameDifficultyEnum RandGameDifficulty(int row);
 
+  /// The spots are drawn at random, so the tables name the place that a mission is at as this.
+  static constexpr std::string_view kPlace = "{place}";
+  /// `text` with `place` for each kPlace in it.
+  static std::string AtPlace(std::string text, std::string_view place);
+
   void Init();
+  /// Names the place in the title and the briefing.
+  void StandAt(std::string_view place);
   float Clicked() override;
 
  private:

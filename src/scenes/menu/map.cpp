@@ -95,6 +95,7 @@ void AddMap(const MenuStage& stage) {
   for (engine::GameObject* child : map->Children()) {
     if (child->name == "Spot") missions->PlaceHoldersForMissions.emplace_back(child);
   }
+  for (const kit::Town& town : kit::kTowns) missions->PlaceNames.emplace_back(town.name);
 
   play->MoveTo = back->MoveTo = table;
   play->Time = back->Time = kSlideSeconds;
