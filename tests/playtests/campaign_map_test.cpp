@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "foundation/tables/boss_missions_data.h"
@@ -71,6 +72,12 @@ TEST_P(MapOnEveryScreen, ShowsEveryTownAndTheLegendWhole) {
   EXPECT_TRUE(shown({712, -305}, {250, 118})) << "the legend";
   EXPECT_TRUE(shown({480, -120}, {90, 30})) << "Dunmark";
   EXPECT_TRUE(shown({520, 265}, {90, 30})) << "Yarrow";
+
+  const auto sheet = map->GetInChildren<engine::SpriteRenderer>();
+  for (const engine::Vec2 corner : {screen.min, screen.max}) {
+    const engine::Vec3 onSheet = sheet->Owner()->WorldPose().Unapply({corner, 0});
+    EXPECT_TRUE(sheet->Bounds().Contains(engine::Vec2(onSheet))) << "the desk shows at a corner";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(CampaignMap, MapOnEveryScreen,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
 #include "foundation/global.h"
 #include "foundation/tables/achievement_data.h"
@@ -11,6 +12,8 @@
 #include "menus/popups/popup_controller.h"
 #include "menus/shop/shop_controller.h"
 #include "platform/preferences.h"
+#include "progression/loadout/mission_armory.h"
+#include "scenes/kit/space.h"
 #include "tests/support/shopper.h"
 #include "tools/playtest/driver/sight.h"
 
@@ -34,6 +37,39 @@ class Traveller : public support::Shopper {
   }
   bool Sees(const char* name) { return !playtest::ObjectsOfClass(name).empty(); }
 };
+
+/// The left and right edges of the paper of a page, on the screen.
+engine::Vec2 PaperOf(engine::Ref<engine::GameObject> book) {
+  for (const auto& sheet : book->GetAllInChildren<engine::SpriteRenderer>()) {
+    if (sheet->sprite != "kit/paper") continue;
+    const engine::Rect bounds = sheet->Bounds();
+    const engine::Pose& pose = sheet->Owner()->WorldPose();
+    return {pose.Apply({bounds.min, 0}).x, pose.Apply({bounds.max, 0}).x};
+  }
+  throw std::runtime_error("a page without paper");
+}
+
+class LoadoutOnEveryScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(LoadoutOnEveryScreen, FillsItWithItsTwoPages) {
+  host::Options options = playtest::DefaultOptions();
+  std::tie(options.width, options.height) = GetParam();
+  support::Playthrough game(options);
+  game.Do(support::SaveScript("middle") +
+          "menu\nwait 1\nback\nwait 1.5\ntap ButtonPlay\nwait 1\ntap MissionOnMapv2\nwait 1.1\n"
+          "tap-text Play\nwait 1.7");
+  const auto& armory = *engine::Find<MissionArmory>();
+  const engine::Vec2 left = PaperOf(armory.LeftBook), right = PaperOf(armory.RightBook);
+  // The desk shows in a narrow strip at either edge, and between the pages as at 16:9 at most.
+  const float edge = kit::HalfWidth();
+  EXPECT_NEAR(left.x + edge, edge - right.y, 1);
+  EXPECT_LT(left.x + edge, 16);
+  EXPECT_LT(right.x - left.y, 82);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loadout, LoadoutOnEveryScreen,
+                         testing::Values(std::pair(1024, 768), std::pair(1280, 720),
+                                         std::pair(1600, 720)));
 
 TEST(Loadout, RefusesEachPurchaseOneCoinShortAndSellsAtTheExactPrice) {
   struct Case {
