@@ -135,6 +135,30 @@ TEST_F(Assets, TheBakesListsFindAnyMissingOrDamagedFileButASound) {
   says(root / "kit/contents.txt", "missing");
 }
 
+TEST_F(Assets, AListThatHasLostLinesIsItselfDamaged) {
+  for (const char* name : {"a.model", "b.model", "c.atlas"}) {
+    platform::WriteFile(shelf / name, name);
+  }
+  WriteContents(shelf);
+  EXPECT_EQ(FindDamage(shelf), std::nullopt);
+  EXPECT_EQ(ListedFiles(shelf), (std::vector<std::string>{"a.model", "b.model", "c.atlas"}));
+
+  const std::filesystem::path list = shelf / "contents.txt";
+  const std::string whole = platform::ReadFile(list).value();
+  const size_t secondLine = whole.find('\n') + 1;
+  const size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+  for (const std::string& bytes :
+       {std::string(), whole.substr(secondLine),
+        whole.substr(0, secondLine) + whole.substr(whole.find('\n', secondLine) + 1),
+        whole.substr(0, lastLine), whole.substr(0, whole.size() - 1) + " \n"}) {
+    platform::WriteFile(list, bytes);
+    const auto damage = FindDamage(shelf);
+    ASSERT_TRUE(damage) << bytes;
+    EXPECT_THAT(*damage, AllOf(HasSubstr(list.string()), HasSubstr("damaged")));
+    EXPECT_THAT(ListedFiles(shelf), testing::IsEmpty());
+  }
+}
+
 TEST_F(Assets, AModelOnTheGraphicsCardForgetsItsVerticesButCanReadThemAgain) {
   SaveModel(Flag(), shelf / "flag");
   const std::shared_ptr<const Model> flag = LoadModel("shelf/flag");
