@@ -1,5 +1,9 @@
+#include <fstream>
+#include <future>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas.h"
@@ -203,6 +207,24 @@ TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
         testing::internal::GetCapturedStderr(),
         fmt::format("The sound \"{}\" is missing or damaged, so it plays as silence\n", name));
   }
+}
+
+TEST_F(Assets, ASoundThatIsAPipeIsSilenceAndKeepsNobodyWaiting) {
+  const std::filesystem::path pipe = shelf / "pipe.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  auto heard = std::async(std::launch::async, [] {
+    return std::pair(FindSound("shelf/pipe").Seconds(), ReadSound("shelf/pipe").samples);
+  });
+  if (heard.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+    // Lets the reader go, so that the test can end.
+    std::ofstream{pipe};
+    ADD_FAILURE() << "the sound waited on a pipe";
+  }
+  const auto [seconds, samples] = heard.get();
+  EXPECT_EQ(seconds, 0);
+  EXPECT_THAT(samples, testing::Each(0));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("shelf/pipe\" is missing"));
 }
 
 TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {
