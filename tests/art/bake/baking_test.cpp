@@ -86,7 +86,7 @@ TEST_F(Baking, OneBuildMendsAnEmptiedListAndTheFileThatItNoLongerNamed) {
 
 TEST_F(Baking, ABakeThatFailsFailsEveryBuildUntilItSucceeds) {
   ASSERT_EQ(Build().status, 0);
-  // The portraits cannot be drawn while the cast cannot be baked.
+  // The pictures are to be baked again, and cannot be while the cast that they show cannot.
   fs::remove_all(assets_ / "cast");
   platform::WriteFile(assets_ / "cast", "in the way");
   fs::remove(assets_ / "pictures/contents.txt");
