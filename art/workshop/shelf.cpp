@@ -19,6 +19,7 @@ void Shelf::AddOnMainThread(std::string name, Recipe recipe) {
 }
 
 bool Shelf::Bake(const std::filesystem::path& folder, std::string_view filter) const {
+  engine::ForgetContents(folder);
   std::atomic<bool> succeeded = true;
   auto bake = [&](const Entry& entry) {
     if (entry.name.find(filter) == std::string::npos) return;
@@ -43,8 +44,22 @@ bool Shelf::Bake(const std::filesystem::path& folder, std::string_view filter) c
     if (entry.onMainThread) bake(entry);
   }
   workers.clear();
-  engine::WriteContents(folder);
+  if (succeeded) engine::WriteContents(folder);
   return succeeded;
+}
+
+std::optional<std::string> Shelf::FindUnlisted(const std::filesystem::path& folder) const {
+  // A recipe's files are its name with an extension.
+  std::vector<std::string> listed = engine::ListedFiles(folder);
+  std::ranges::sort(listed);
+  for (const Entry& entry : entries_) {
+    const std::string start = entry.name + '.';
+    const auto file = std::ranges::lower_bound(listed, start);
+    if (file == listed.end() || !file->starts_with(start)) {
+      return fmt::format("{} lists no file of {}", (folder / "contents.txt").string(), entry.name);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace art

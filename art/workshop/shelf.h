@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,13 @@ class Shelf {
   /// As Add, for a recipe that has to run on the main thread, as drawing does.
   void AddOnMainThread(std::string name, Recipe recipe);
 
-  /// Runs the recipes whose names contain `filter`. Returns false if any of them threw.
+  /// Runs the recipes whose names contain `filter`, and lists the folder once they all succeed.
+  /// Returns false if any of them threw, and leaves the folder with no list.
   bool Bake(const std::filesystem::path& folder, std::string_view filter) const;
+
+  /// A line naming the first recipe of which the folder's list names no file, as a list that has
+  /// lost lines since it was written would.
+  std::optional<std::string> FindUnlisted(const std::filesystem::path& folder) const;
 
  private:
   struct Entry {

@@ -10,6 +10,7 @@ namespace platform {
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+  // Fails for anything but a regular file, so that a pipe is never opened and waited on.
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) return std::nullopt;

@@ -1,5 +1,9 @@
+#include <fstream>
+#include <future>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas.h"
@@ -135,6 +139,30 @@ TEST_F(Assets, TheBakesListsFindAnyMissingOrDamagedFileButASound) {
   says(root / "kit/contents.txt", "missing");
 }
 
+TEST_F(Assets, AListThatHasLostLinesIsItselfDamaged) {
+  for (const char* name : {"a.model", "b.model", "c.atlas"}) {
+    platform::WriteFile(shelf / name, name);
+  }
+  WriteContents(shelf);
+  EXPECT_EQ(FindDamage(shelf), std::nullopt);
+  EXPECT_EQ(ListedFiles(shelf), (std::vector<std::string>{"a.model", "b.model", "c.atlas"}));
+
+  const std::filesystem::path list = shelf / "contents.txt";
+  const std::string whole = platform::ReadFile(list).value();
+  const size_t secondLine = whole.find('\n') + 1;
+  const size_t lastLine = whole.rfind('\n', whole.size() - 2) + 1;
+  for (const std::string& bytes :
+       {std::string(), whole.substr(secondLine),
+        whole.substr(0, secondLine) + whole.substr(whole.find('\n', secondLine) + 1),
+        whole.substr(0, lastLine), whole.substr(0, whole.size() - 1) + " \n"}) {
+    platform::WriteFile(list, bytes);
+    const auto damage = FindDamage(shelf);
+    ASSERT_TRUE(damage) << bytes;
+    EXPECT_THAT(*damage, AllOf(HasSubstr(list.string()), HasSubstr("damaged")));
+    EXPECT_THAT(ListedFiles(shelf), testing::IsEmpty());
+  }
+}
+
 TEST_F(Assets, AModelOnTheGraphicsCardForgetsItsVerticesButCanReadThemAgain) {
   SaveModel(Flag(), shelf / "flag");
   const std::shared_ptr<const Model> flag = LoadModel("shelf/flag");
@@ -179,6 +207,24 @@ TEST_F(Assets, ASoundIsKnownByItsHeaderWhichMustMatchTheFilesLength) {
         testing::internal::GetCapturedStderr(),
         fmt::format("The sound \"{}\" is missing or damaged, so it plays as silence\n", name));
   }
+}
+
+TEST_F(Assets, ASoundThatIsAPipeIsSilenceAndKeepsNobodyWaiting) {
+  const std::filesystem::path pipe = shelf / "pipe.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  testing::internal::CaptureStderr();
+  auto heard = std::async(std::launch::async, [] {
+    return std::pair(FindSound("shelf/pipe").Seconds(), ReadSound("shelf/pipe").samples);
+  });
+  if (heard.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+    // Lets the reader go, so that the test can end.
+    std::ofstream{pipe};
+    ADD_FAILURE() << "the sound waited on a pipe";
+  }
+  const auto [seconds, samples] = heard.get();
+  EXPECT_EQ(seconds, 0);
+  EXPECT_THAT(samples, testing::Each(0));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("shelf/pipe\" is missing"));
 }
 
 TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {

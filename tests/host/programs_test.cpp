@@ -1,33 +1,14 @@
-#include <cstdio>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "platform/files.h"
-#include "platform/resources.h"
+#include "tests/support/commands.h"
 
 namespace {
 
+using support::Outcome;
+using support::RunCommand;
 using testing::HasSubstr;
-
-struct Outcome {
-  int status;
-  /// Standard output and errors together.
-  std::string said;
-};
-
-/// Runs a shell command with no display, in the root folder and with our programs on its path.
-Outcome RunCommand(const std::string& command) {
-  const std::string line =
-      fmt::format("cd /; unset DISPLAY WAYLAND_DISPLAY; PATH='{}':$PATH; ({}) 2>&1",
-                  platform::ProgramFolder().string(), command);
-  FILE* pipe = popen(line.c_str(), "r");
-  std::string said;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) said += char(c);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), said};
-}
 
 TEST(Programs, RefuseBadInputInOneLine) {
   const std::pair<std::string, std::string> cases[] = {

@@ -36,6 +36,30 @@ std::string Damage(const fs::path& file, const char* what) {
                      what);
 }
 
+/// The last line of a list seals the lines above it, so that a list that has lost lines, or all of
+/// them, is itself a damaged file.
+std::string Sealed(const std::string& lines) {
+  return lines + fmt::format("sealed {:08x}\n", ChecksumOf(lines));
+}
+
+/// Fills `entries` from a shelf's list, or says why the list cannot be trusted.
+std::optional<std::string> ReadList(const fs::path& shelf, std::vector<Entry>& entries) {
+  const fs::path file = shelf / kListName;
+  const std::optional<std::string> list = platform::ReadFile(file);
+  if (!list) return Damage(file, "missing");
+  const size_t seal = list->rfind("sealed ");
+  if (seal == std::string::npos || *list != Sealed(list->substr(0, seal))) {
+    return Damage(file, "damaged");
+  }
+  std::istringstream lines(list->substr(0, seal));
+  for (Entry entry; lines >> entry.size >> std::hex >> entry.checksum >> std::dec &&
+                    std::getline(lines >> std::ws, entry.name);) {
+    entries.push_back(std::move(entry));
+  }
+  if (!lines.eof()) return Damage(file, "damaged");
+  return std::nullopt;
+}
+
 }  // namespace
 
 void WriteContents(const fs::path& shelf) {
@@ -50,17 +74,15 @@ void WriteContents(const fs::path& shelf) {
     list += fmt::format("{} {:08x} {}\n", bytes.size(), ChecksumOf(bytes),
                         file.lexically_relative(shelf).generic_string());
   }
-  if (!platform::WriteFile(shelf / kListName, list)) {
+  if (!platform::WriteFile(shelf / kListName, Sealed(list))) {
     throw std::runtime_error("cannot write " + (shelf / kListName).string());
   }
 }
 
 std::optional<std::string> FindDamage(const fs::path& shelf, bool withSounds) {
-  const std::optional<std::string> list = platform::ReadFile(shelf / kListName);
-  if (!list) return Damage(shelf / kListName, "missing");
-  std::istringstream lines(*list);
-  for (Entry entry; lines >> entry.size >> std::hex >> entry.checksum >> std::dec &&
-                    std::getline(lines >> std::ws, entry.name);) {
+  std::vector<Entry> entries;
+  if (auto damage = ReadList(shelf, entries)) return damage;
+  for (const Entry& entry : entries) {
     if (!withSounds && entry.name.ends_with(".wav")) continue;
     const fs::path file = shelf / entry.name;
     const std::optional<std::string> bytes = platform::ReadFile(file);
@@ -69,8 +91,20 @@ std::optional<std::string> FindDamage(const fs::path& shelf, bool withSounds) {
       return Damage(file, "damaged");
     }
   }
-  if (!lines.eof()) return Damage(shelf / kListName, "damaged");
   return std::nullopt;
+}
+
+std::vector<std::string> ListedFiles(const fs::path& shelf) {
+  std::vector<Entry> entries;
+  if (ReadList(shelf, entries)) return {};
+  std::vector<std::string> names;
+  for (Entry& entry : entries) names.push_back(std::move(entry.name));
+  return names;
+}
+
+void ForgetContents(const fs::path& shelf) {
+  std::error_code missing;
+  fs::remove(shelf / kListName, missing);
 }
 
 std::optional<std::string> FindDamagedAsset(const fs::path& assets) {

@@ -59,15 +59,19 @@ void RequireWhole(std::string_view name, const WavHeader* header, uintmax_t byte
     throw std::runtime_error(fmt::format("The sound \"{}\" is missing or damaged", name));
 }
 
-/// Reads no further than the header.
+/// Reads no further than the header, and opens nothing but a regular file: a pipe would hold the
+/// game until something wrote to it.
 BakedSound ReadHeader(std::string_view name) {
   const std::filesystem::path file = FileOf(name);
-  std::error_code noFile;
-  const uintmax_t bytes = std::filesystem::file_size(file, noFile);
-  std::ifstream in(file, std::ios::binary);
+  // Fails for anything but a regular file.
+  std::error_code notRegular;
+  const uintmax_t bytes = std::filesystem::file_size(file, notRegular);
   WavHeader header;
-  const bool hasHeader =
-      !noFile && bytes > sizeof header && in.read(reinterpret_cast<char*>(&header), sizeof header);
+  bool hasHeader = false;
+  if (!notRegular && bytes > sizeof header) {
+    std::ifstream in(file, std::ios::binary);
+    hasHeader = bool(in.read(reinterpret_cast<char*>(&header), sizeof header));
+  }
   RequireWhole(name, hasHeader ? &header : nullptr, bytes);
   return {std::string(name), int(header.rate), header.channels,
           header.dataBytes / header.bytesPerFrame};

@@ -12,11 +12,22 @@
 namespace engine {
 namespace {
 
-constexpr std::array kFiles = {
-    "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf",
-    "/usr/share/fonts/opentype/courier-prime/Courier Prime.otf",
-    "/usr/share/fonts/opentype/courier-prime/Courier Prime Bold.otf",
+constexpr size_t kFontCount = 3;
+
+/// Where each font is read from, and what was read.
+struct Fonts {
+  std::array<std::filesystem::path, kFontCount> files = {
+      "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf",
+      "/usr/share/fonts/opentype/courier-prime/Courier Prime.otf",
+      "/usr/share/fonts/opentype/courier-prime/Courier Prime Bold.otf",
+  };
+  std::array<std::unique_ptr<Typeface>, kFontCount> faces;
 };
+
+Fonts& TheFonts() {
+  static Fonts fonts;
+  return fonts;
+}
 
 FT_Pos Sixtyfourths(float pixels) { return std::lround(pixels * 64); }
 
@@ -42,17 +53,44 @@ Typeface::Bitmap Copy(const FT_BitmapGlyphRec& drawn) {
 }  // namespace
 
 Typeface& Typeface::Of(Font font) {
-  static std::array<std::unique_ptr<Typeface>, kFiles.size()> faces;
-  auto& face = faces[size_t(font)];
-  if (!face) face.reset(new Typeface(kFiles[size_t(font)]));
+  Fonts& fonts = TheFonts();
+  auto& face = fonts.faces[size_t(font)];
+  if (!face) face.reset(new Typeface(fonts.files[size_t(font)]));
   return *face;
 }
 
-Typeface::Typeface(const char* file) {
-  if (FT_Init_FreeType(&library_) || FT_New_Face(library_, file, 0, &face_) ||
+bool Typeface::Opens(Font font) {
+  try {
+    Of(font);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+Font Typeface::Readable(Font font) {
+  if (Opens(font)) return font;
+  // Prose reads best typed.
+  for (const Font other : {Font::Typed, Font::TypedBold, Font::Heading}) {
+    if (Opens(other)) return other;
+  }
+  return font;
+}
+
+void Typeface::SetFile(Font font, std::filesystem::path file) {
+  Fonts& fonts = TheFonts();
+  fonts.files[size_t(font)] = std::move(file);
+  fonts.faces[size_t(font)].reset();
+}
+
+Typeface::Typeface(const std::filesystem::path& file) {
+  // Anything but a regular file is damage; a pipe would hold the game until it was written to.
+  std::error_code unreadable;
+  if (!std::filesystem::is_regular_file(file, unreadable) || FT_Init_FreeType(&library_) ||
+      FT_New_Face(library_, file.c_str(), 0, &face_) ||
       FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE)) {
     FT_Done_FreeType(library_);
-    throw std::runtime_error(fmt::format("the font {} is missing or damaged", file));
+    throw std::runtime_error(fmt::format("the font {} is missing or damaged", file.string()));
   }
   capitalHeight_ = float(face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
@@ -26,8 +27,15 @@ class Typeface {
     std::vector<uint8_t> coverage;
   };
 
-  /// Opened at first use. Throws if the file is missing.
+  /// Opened at first use. Throws if the file is missing or damaged.
   static Typeface& Of(Font font);
+
+  /// `font` if it opens, or else another that does, for text that has to be read whichever font
+  /// is damaged.
+  static Font Readable(Font font);
+
+  /// Reads `font` from `file` from now on, as a test of a damaged font does.
+  static void SetFile(Font font, std::filesystem::path file);
 
   Typeface(const Typeface&) = delete;
   Typeface& operator=(const Typeface&) = delete;
@@ -41,7 +49,8 @@ class Typeface {
   Bitmap Rasterise(uint32_t glyph, int pixelSize, float shift, float rim);
 
  private:
-  explicit Typeface(const char* file);
+  explicit Typeface(const std::filesystem::path& file);
+  static bool Opens(Font font);
 
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;

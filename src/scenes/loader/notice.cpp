@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/typeface.h"
 #include "scenes/kit/labels.h"
 
 namespace game::scenes {
@@ -27,11 +28,13 @@ void Build() {
   camera->background = kBackdrop;
   camera->Owner()->SetParent(screen);
   const kit::Vec2 size = kit::ScreenSize();
-  kit::Paragraph(screen, {.box = {size.x * 0.7f, size.y * 0.6f},
-                          .text = text + (then ? "\n\nTap to go on." : ""),
-                          .size = 26,
-                          .align = kit::Align::Centre,
-                          .color = kit::kCream});
+  const kit::Label told = kit::Paragraph(screen, {.box = {size.x * 0.7f, size.y * 0.6f},
+                                                  .text = text + (then ? "\n\nTap to go on." : ""),
+                                                  .size = 26,
+                                                  .align = kit::Align::Centre,
+                                                  .color = kit::kCream});
+  // What it tells may be that a font is damaged.
+  told->font = engine::Typeface::Readable(told->font);
   kit::CatchTaps(screen, size)->Add<TapToGoOn>();
 }
 
