@@ -49,6 +49,11 @@ Rect Extent(const engine::GameObject& object) {
   return extent.value_or(Rect{});
 }
 
+Rect AreaOf(const Lettering& lettering) {
+  const engine::Pose& pose = lettering.Owner()->WorldPose();
+  return Rect::Around(Vec2(pose.position), lettering.size * glm::abs(Vec2(pose.scale)));
+}
+
 std::vector<Rect> LandmarksDownTo(float depth) {
   std::vector<Rect> found;
   for (const auto& landmark : engine::FindAll<Landmark>()) {

@@ -16,6 +16,16 @@ class Landmark : public engine::Component {};
 /// Gives `object` a Landmark, and returns it.
 Object MarkLandmark(Object object);
 
+/// Words that a picture has drawn in, of `size` about the object, which hints keep clear of as
+/// they do of texts.
+class Lettering : public engine::Component {
+ public:
+  Vec2 size{0};
+};
+
+/// Where `lettering` lies on the interface's plane.
+engine::Rect AreaOf(const Lettering& lettering);
+
 /// Where the shown pictures and texts of `object` and of its shown children lie on the interface's
 /// plane; empty when nothing is shown.
 engine::Rect Extent(const engine::GameObject& object);
