@@ -173,12 +173,15 @@ engine::Rect Turned(const engine::Rect& rect, float degrees) {
   return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// The hand, pointing at the middle of each side of `control` in turn, from outside it.
+/// The hand, pointing at the middle of each side of `control` in turn, from outside it, as far as
+/// it bobs back.
 std::vector<engine::Rect> WaysToPoint(const engine::GameObject& hand, const engine::Rect& control) {
+  constexpr float kBob = 18;
   const Vec2 fingertip(hand.Position());
   const float tilt = hand.Euler().z;
   const engine::Rect shown = kit::Extent(hand);
-  const engine::Rect upright = Turned({shown.min - fingertip, shown.max - fingertip}, -tilt);
+  engine::Rect upright = Turned({shown.min - fingertip, shown.max - fingertip}, -tilt);
+  upright.min.y -= kBob;
   std::vector<engine::Rect> ways;
   for (const float turn : {0.f, 90.f, 180.f, 270.f}) {
     const Vec2 pointing(engine::Euler({0, 0, turn}) * engine::Vec3(0, 1, 0));
@@ -209,6 +212,7 @@ TEST_P(OnEveryScreen, TheNoteAndTheHandLeaveTheLessonAndTheScreenBeneathInSight)
     const auto control = guide->Control();
     SCOPED_TRACE(fmt::format("page {}, {}", MenuController::TutorialPage(), control->name));
     const float depth = control->Position().z;
+    const std::vector<engine::Rect> headings = kit::LandmarksDownTo(depth);
     const engine::Rect lit = guide->Lit();
     const auto box = control->Get<engine::BoxCollider>();
     const engine::Rect rim =
@@ -231,15 +235,17 @@ TEST_P(OnEveryScreen, TheNoteAndTheHandLeaveTheLessonAndTheScreenBeneathInSight)
       if (const Sight* own = FirstCovered(subject, area)) {
         ADD_FAILURE() << what << " covers the lesson's " << Name(*own);
       }
-      for (const engine::Rect& heading : kit::LandmarksDownTo(depth)) {
+      for (const engine::Rect& heading : headings) {
         EXPECT_FALSE(Overlaps(area, heading)) << what << " covers a heading at " << Where(heading);
       }
     }
     EXPECT_FALSE(Overlaps(note, lit)) << "the note covers the light";
     EXPECT_FALSE(Overlaps(note, hand));
     if (const Sight* covered = FirstCovered(others, hand)) {
+      std::vector<engine::Rect> clear = headings;
+      clear.insert(clear.end(), {note, Shrunk(rim, 2)});
       for (const engine::Rect& way : WaysToPoint(*guide->Hand(), rim)) {
-        EXPECT_FALSE(IsFree(way, subject, {note, Shrunk(rim, 2)}) && IsFree(way, others, {}))
+        EXPECT_FALSE(IsFree(way, subject, clear) && IsFree(way, others, {}))
             << "the hand covers " << Name(*covered) << ", though it could point from "
             << Where(way);
       }
@@ -248,7 +254,9 @@ TEST_P(OnEveryScreen, TheNoteAndTheHandLeaveTheLessonAndTheScreenBeneathInSight)
       const Vec2 smallest = note.Size() * kSmallestNote / guide->Note()->LocalScale().x;
       std::vector<Sight> all = others;
       all.insert(all.end(), subject.begin(), subject.end());
-      const auto free = FreePlace(all, smallest, {lit, hand});
+      std::vector<engine::Rect> clear = headings;
+      clear.insert(clear.end(), {lit, hand});
+      const auto free = FreePlace(all, smallest, clear);
       EXPECT_FALSE(free) << "the note covers " << Name(*covered) << ", though " << Where(*free)
                          << " is free";
     }

@@ -61,7 +61,7 @@ std::vector<Sight> SightsAround(const engine::GameObject& control, const engine:
     found.push_back({kind, area, IsUnder(object, control)});
   };
   for (const auto& text : engine::FindAll<engine::Text>())
-    add(*text->Owner(), Sight::Word, kit::Extent(*text->Owner()));
+    add(*text->Owner(), Sight::Word, kit::Written(*text));
   for (const auto& lettering : engine::FindAll<kit::Lettering>())
     add(*lettering->Owner(), Sight::Word, kit::AreaOf(*lettering));
   for (const auto& sprite : engine::FindAll<engine::SpriteRenderer>())
