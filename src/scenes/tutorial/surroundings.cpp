@@ -17,6 +17,7 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
+/// Bigger pictures are backdrops, and bigger colliders catch the taps of a whole page.
 constexpr Vec2 kLargestSight{420, 300};
 
 bool IsUnder(const engine::GameObject& object, const engine::GameObject& parent) {
