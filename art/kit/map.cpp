@@ -162,7 +162,9 @@ Figure Houses(int count, float spread, engine::Random& random) {
 }
 
 Figure NameBoard(std::string_view name) {
-  return Box(name.size() * 9.2f + 18, 25, 3).Fill(kPaper).Stroke(kInk, 1.3f) +
+  return Box(game::kit::NameBoardWidth(name), game::kit::kNameBoardHeight, 3)
+             .Fill(kPaper)
+             .Stroke(kInk, 1.3f) +
          Text(name, 21, Face::Heading, 1).Fill(kSoot);
 }
 
@@ -175,7 +177,9 @@ Figure Settlements() {
   }
   for (const Town& town : kTowns) {
     const Figure station = Circle(10).Fill(kCream).Stroke(kSoot, 3) + Circle(4).Fill(kRed);
-    all += (Houses(26, 30, random) + station + NameBoard(town.name).At(0, 33)).At(PlaceOf(town));
+    all +=
+        (Houses(26, 30, random) + station + NameBoard(town.name).At(0, game::kit::kNameBoardDrop))
+            .At(PlaceOf(town));
   }
   return all;
 }

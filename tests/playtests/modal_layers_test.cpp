@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
@@ -18,6 +20,7 @@
 #include "progression/loadout/gun_select.h"
 #include "progression/loadout/mission_armory.h"
 #include "scenes/kit/landmarks.h"
+#include "scenes/kit/palette.h"
 #include "scenes/kit/space.h"
 #include "services/info/age_tag_window_example.h"
 #include "services/info/privacy_policy.h"
@@ -29,6 +32,7 @@ namespace game {
 namespace {
 
 using engine::Rect;
+using engine::Vec2;
 using support::Playthrough;
 
 /// The dimmer that every modal popup puts between itself and the screen beneath.
@@ -127,6 +131,54 @@ void ExpectAloneOverItsDimmer(const engine::GameObject& popup) {
 
 void Settle(Playthrough& game) { game.Do("wait 1.5"); }
 
+engine::Image Picture(Playthrough& game) {
+  return game.session.Graphics().Capture(engine::screen::Width(), engine::screen::Height());
+}
+
+/// How bright `picture` is on average, from 0 to 255, outside `hidden`.
+float Brightness(const engine::Image& picture, const Rect& hidden) {
+  const float pixelsPerUnit = float(picture.height) / kit::ScreenSize().y;
+  const engine::Vec2 half = kit::ScreenSize() / 2.f;
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < picture.height; y += 2) {
+    for (int x = 0; x < picture.width; x += 2) {
+      const engine::Vec2 at{float(x) / pixelsPerUnit - half.x, half.y - float(y) / pixelsPerUnit};
+      if (hidden.Contains(at)) continue;
+      const glm::u8vec4 pixel = picture.At(x, y);
+      sum += 0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b;
+      ++count;
+    }
+  }
+  return count ? float(sum / count) : 0;
+}
+
+/// What of `popup` fits on the screen, and so is no shade or glow over all of it.
+Rect OwnArea(const engine::GameObject& popup) {
+  const Vec2 screen = kit::ScreenSize();
+  std::optional<Rect> own;
+  for (const auto& renderer : popup.GetAllInChildren<engine::Renderer>()) {
+    const Rect area = kit::Extent(*renderer->Owner());
+    if (area.IsEmpty() || area.Size().x > screen.x || area.Size().y > screen.y) continue;
+    own = own ? Rect{glm::min(own->min, area.min), glm::max(own->max, area.max)} : area;
+  }
+  return own.value_or(Rect{});
+}
+
+/// Beside the popup that the nearest dimmer belongs to, the screen is as dark as that dimmer
+/// makes what was there `before`.
+void ExpectDimmedBesideTheTopPopup(const engine::Image& before, const engine::Image& after) {
+  // Leeway for what moves on the menu meanwhile, out of 255.
+  constexpr float kLeeway = 2;
+  const Shown* dimmer = NearestDimmer(ShownOnScreen());
+  ASSERT_TRUE(dimmer) << "no dimmer";
+  const Rect own = OwnArea(*dimmer->renderer->Owner()->Parent());
+  const float was = Brightness(before, own);
+  const float soot = 255 * (0.299f * kit::kSoot.r + 0.587f * kit::kSoot.g + 0.114f * kit::kSoot.b);
+  EXPECT_LE(Brightness(after, own), engine::Lerp(was, soot, kPopupDimming) + kLeeway)
+      << "from " << was;
+}
+
 /// Something opaque lies between the start screen and the pane that is open.
 void ExpectNothingOfTheStartScreenInSight() {
   const auto shown = ShownOnScreen();
@@ -199,9 +251,11 @@ TEST_P(AtEveryAspect, EveryPopupDimsWhatIsBehindItAlike) {
     Settle(Game());
     for (const auto& [name, show] : cases) {
       SCOPED_TRACE(fmt::format("{}{}", name, overAPane ? " over the weapons" : ""));
+      const engine::Image before = Picture(Game());
       show();
       Game().Do("wait 1");
       ExpectTheTopPopupAloneOverItsDimmer(kit::depth::kOverPane);
+      ExpectDimmedBesideTheTopPopup(before, Picture(Game()));
       // The exit popup comes and goes with the same call; the others go with the back key.
       if (std::string_view(name) == "exit") {
         popups->ShowExitPopup();

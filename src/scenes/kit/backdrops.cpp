@@ -1,5 +1,6 @@
 #include "scenes/kit/backdrops.h"
 
+#include "scenes/kit/landmarks.h"
 #include "scenes/kit/pictures.h"
 
 namespace game::kit {
@@ -8,7 +9,11 @@ Object CampaignMap(Object parent, Vec2 at) {
   Object map = Group(parent, "Campaign map", at);
   Stretched(map,
             {.at = {kMapOffset, -kMapDrop}, .size = {kMapWidth, kMapHeight}, .sprite = "kit/map"});
-  for (const Town& town : kTowns) Group(map, "Spot", {town.x, town.y}, -5);
+  for (const Town& town : kTowns) {
+    const Object spot = Group(map, "Spot", {town.x, town.y}, -5);
+    Group(spot, "Name board", {0, -kNameBoardDrop})->Add<Lettering>()->size = {
+        NameBoardWidth(town.name), kNameBoardHeight};
+  }
   return map;
 }
 

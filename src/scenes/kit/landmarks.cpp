@@ -49,12 +49,37 @@ Rect Extent(const engine::GameObject& object) {
   return extent.value_or(Rect{});
 }
 
+Rect AreaOf(const Lettering& lettering) {
+  const engine::Pose& pose = lettering.Owner()->WorldPose();
+  return Rect::Around(Vec2(pose.position), lettering.size * glm::abs(Vec2(pose.scale)));
+}
+
+Rect Written(const engine::Text& text) {
+  const Rect shown = Extent(*text.Owner());
+  if (!text.wraps || text.ShownColor().a <= kFaintest) return shown;
+  using enum engine::Text::Align;
+  using enum engine::Text::Anchor;
+  const Vec2 size = text.box;
+  const Vec2 from{text.align == Left     ? 0
+                  : text.align == Centre ? -size.x / 2
+                                         : -size.x,
+                  text.anchor == Bottom   ? 0
+                  : text.anchor == Middle ? -size.y / 2
+                                          : -size.y};
+  const engine::Pose& pose = text.Owner()->WorldPose();
+  const Vec2 a(pose.Apply({from, 0})), b(pose.Apply({from + size, 0}));
+  const Rect room{glm::min(a, b), glm::max(a, b)};
+  return shown.IsEmpty() ? room
+                         : Rect{glm::min(shown.min, room.min), glm::max(shown.max, room.max)};
+}
+
 std::vector<Rect> LandmarksDownTo(float depth) {
   std::vector<Rect> found;
   for (const auto& landmark : engine::FindAll<Landmark>()) {
     const engine::GameObject& object = *landmark->Owner();
     if (!object.IsActiveInScene() || object.Position().z > depth + kDepthBand) continue;
-    const Rect extent = Extent(object);
+    const auto text = object.Get<engine::Text>();
+    const Rect extent = text ? Written(*text) : Extent(object);
     if (!extent.IsEmpty()) found.push_back(extent);
   }
   return found;

@@ -23,6 +23,11 @@ struct Town {
   float x, y;
 };
 
+/// The board with a town's name that hangs under it on the map, in the map's units.
+inline constexpr float kNameBoardDrop = 33;
+inline constexpr float kNameBoardHeight = 25;
+constexpr float NameBoardWidth(std::string_view name) { return float(name.size()) * 9.2f + 18; }
+
 /// In the order of the railway. Each has room for a marker 190 wide and 130 high standing on it,
 /// within a 4:3 screen and under the top bar.
 inline constexpr std::array<Town, 11> kTowns = {{{"Harrow Cut", -385, -268},

@@ -116,7 +116,6 @@ void AddLevelUp(const MenuStage& stage) {
   sheet->SetLocalPosition(sheet->LocalPosition() - engine::Vec3(0, kLower, 0));
   kit::EveryFrame(root,
                   [title = title] { title->text = fmt::format("Level {}!", AnnouncedLevel()); });
-  kit::Rays(kit::Group(root, "Glory", {}, 1), {}, 1500);
   for (const float side : {-1.f, 1.f}) {
     kit::Picture(sheet,
                  {.at = {side * 135, 244 + kLower}, .size = Vec2(58), .sprite = "kit/star_level"});

@@ -4,6 +4,7 @@
 #include "engine/input/pointer_notices.h"
 #include "mission/input/tap_shield.h"
 #include "scenes/kit/kit.h"
+#include "scenes/tutorial/surroundings.h"
 
 namespace game::scenes {
 namespace {
@@ -27,30 +28,18 @@ constexpr float kMargin = 6;
 constexpr float kBob = 18;
 /// The hand's turns, in the order in which they are tried: from below, above, right and left.
 constexpr std::array<float, 4> kHandTilts = {0, 180, 90, -90};
-/// Bigger colliders catch the taps of a page, and are no control.
-constexpr Vec2 kLargestControl{420, 300};
 /// The note's sizes, tried in turn: the smallest keeps its words 16 pixels high at 720.
 constexpr std::array<float, 3> kNoteScales = {1, 0.85f, 0.75f};
-/// Covering a landmark, the control or the hand is never chosen while another place is clear.
-constexpr float kCovers = 1e9f;
 /// What a step away from the note's usual place costs, against the area of words that it covers.
 constexpr float kWandering = 0.5f;
 constexpr float kSteadiness = 200;
-
-Rect AreaOf(const engine::GameObject& control) {
-  const auto box = control.Get<engine::BoxCollider>();
-  return Rect::Around(box->WorldCentre(), glm::abs(box->size * control.WorldPose().scale));
-}
 
 void PutAt(Object object, Vec2 at) { object->SetLocalPosition({at, 0}); }
 
 Rect Moved(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
 Rect Grown(const Rect& rect, float by) { return {rect.min - by, rect.max + by}; }
 
-float Overlap(const Rect& a, const Rect& b) {
-  const Rect both = a.Intersection(b);
-  return both.IsEmpty() ? 0 : both.Size().x * both.Size().y;
-}
+bool Overlaps(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -79,33 +68,6 @@ Vec2 Fingertip(const Rect& area, float tilt, float overhang) {
   const float toRim = std::min(std::abs(pointing.x) > 1e-3f ? half.x / std::abs(pointing.x) : 1e9f,
                                std::abs(pointing.y) > 1e-3f ? half.y / std::abs(pointing.y) : 1e9f);
   return area.Centre() - pointing * (toRim + overhang);
-}
-
-bool IsUnder(const engine::GameObject& object, const engine::GameObject& parent) {
-  for (const engine::GameObject* up = &object; up; up = up->Parent().Get()) {
-    if (up == &parent) return true;
-  }
-  return false;
-}
-
-/// What a player reads or taps that is shown no deeper than `depth`, but for `control` and the
-/// tutorial itself. Sheets that catch the taps of a whole page are left out.
-std::vector<Rect> WordsAndControlsAround(const engine::GameObject& control,
-                                         const engine::GameObject& page, float depth) {
-  std::vector<Rect> found;
-  const auto add = [&](const engine::GameObject& object, Rect area) {
-    if (object.Position().z > depth + kit::kDepthBand || area.IsEmpty()) return;
-    if (IsUnder(object, control) || IsUnder(object, page)) return;
-    found.push_back(area);
-  };
-  for (const auto& text : engine::FindAll<engine::Text>())
-    add(*text->Owner(), kit::Extent(*text->Owner()));
-  for (const auto& box : engine::FindAll<engine::BoxCollider>()) {
-    const Rect area = AreaOf(*box->Owner());
-    if (area.Size().x < kLargestControl.x && area.Size().y < kLargestControl.y)
-      add(*box->Owner(), area);
-  }
-  return found;
 }
 
 }  // namespace
@@ -174,60 +136,77 @@ void Guide::Teach(const Lesson& lesson, Object control) {
   shield_->OpenAt(area);
   directions_->SetActive(true);
 
-  const Rect hole{area.min - kHalo, area.max + kHalo};
-  const Vec2 middle = hole.Centre();
+  std::vector<Sight> sights = SightsAround(*control, *Owner());
+  const Rect hole = Grown(TakeIn(area, kHalo, sights), kHalo);
   LightUp(hole);
-  PutAt(ring_->Owner(), middle);
+  PutAt(ring_->Owner(), hole.Centre());
   ring_->size = hole.Size() + 2 * kit::kShadowRoom;
 
-  const float depth = control->Position().z;
-  const std::vector<Rect> landmarks = kit::LandmarksDownTo(depth);
-  const std::vector<Rect> others = WordsAndControlsAround(*control, *Owner(), depth);
-  const Rect screen = Grown(Rect::Around({}, kit::ScreenSize()), -kMargin);
-  // Covering a landmark or the control rules a place out; fewer other words covered is better.
-  const auto cost = [&](const Rect& place, const Rect& keepClear) {
-    if (!IsWithin(place, screen)) return kCovers;
-    float cost = Overlap(place, keepClear) > 0 ? kCovers : 0;
-    for (const Rect& landmark : landmarks) cost += Overlap(place, landmark) > 0 ? kCovers : 0;
-    for (const Rect& other : others) cost += Overlap(place, other);
-    return cost;
-  };
-  const Rect lit = Grown(hole, kit::kShadowRoom);
-  const Rect rim = Grown(area, -2);
+  // The landmarks, and what is the lesson's beyond the control, are never covered; of the words
+  // and controls around, the fewer the better.
+  std::vector<Rect> ruledOut = kit::LandmarksDownTo(control->Position().z);
+  std::vector<Rect> around;
+  for (const Sight& sight : sights) {
+    if (sight.isOfLesson && !IsWithin(sight.area, area)) ruledOut.push_back(sight.area);
+    if (!sight.isOfLesson && sight.kind != Sight::Picture) around.push_back(sight.area);
+  }
+  Arrange(area, hole,
+          Prices(Grown(Rect::Around({}, kit::ScreenSize()), -kMargin), std::move(ruledOut),
+                 std::move(around)));
+  note_.title->text = lesson.title;
+  note_.text->text = lesson.text;
+}
+
+// Each way for the hand to point, with the best place for the note beside it. The fingertip rests
+// on the control's rim. Only where the note finds no room does it shrink.
+void Guide::Arrange(const Rect& area, const Rect& hole, const Prices& prices) {
+  // While nothing moves, what stands is still the best, and the search is costly.
+  const bool isUnchanged = arranged_ && arranged_->area.min == area.min &&
+                           arranged_->area.max == area.max && arranged_->prices == prices;
+  if (isUnchanged) return;
+  const Prices forNote = prices.With(Grown(hole, kit::kShadowRoom));
+  const Prices forHand = prices.With(Grown(area, -2));
   const Rect upright = hand_->GetInChildren<engine::SpriteRenderer>()->Bounds();
+  std::array<Vec2, kHandTilts.size()> tips;
+  std::array<Rect, kHandTilts.size()> hands;
+  std::array<float, kHandTilts.size()> handPrices;
+  for (size_t way = 0; way < kHandTilts.size(); ++way) {
+    tips[way] = Fingertip(area, kHandTilts[way], upright.max.y);
+    hands[way] = Moved(HandArea(upright, kHandTilts[way]), tips[way]);
+    handPrices[way] = forHand.Of(hands[way]);
+  }
+  const float cheapestHand = std::ranges::min(handPrices);
   const float lastScale = note_.card->LocalScale().x;
   const Rect fullNote = Moved(kit::Extent(*note_.card), -Vec2(note_.card->Position()));
-  const Vec2 usual{0, middle.y > kHighControl ? kLowNote : kHighNote};
+  const Vec2 usual{0, hole.Centre().y > kHighControl ? kLowNote : kHighNote};
 
-  // Each way for the hand to point, with the best place for the note beside it. The fingertip
-  // rests on the control's rim. Only where the note finds no room does it shrink.
   std::optional<Arrangement> best;
   for (const float scale : kNoteScales) {
-    if (best && best->price < kCovers) break;
-    const Rect noteShape{fullNote.min * scale / lastScale, fullNote.max * scale / lastScale};
-    const Vec2 reach = kit::ScreenSize() / 2.f - kMargin - noteShape.Size() / 2.f - 1.f;
-    for (const float tilt : kHandTilts) {
-      const Vec2 tip = Fingertip(area, tilt, upright.max.y);
-      const Rect hand = Moved(HandArea(upright, tilt), tip);
-      const float handCost = cost(hand, rim);
-      const auto price = [&](Vec2 place) {
-        const Rect note = Moved(noteShape, place);
-        return handCost + cost(note, lit) + (Overlap(note, hand) > 0 ? kCovers : 0) +
-               glm::length(place - usual) * kWandering;
-      };
-      const auto consider = [&](Vec2 place, float bonus = 0) {
-        if (const float p = price(place) - bonus; !best || p < best->price) {
-          best = {p, tilt, scale, tip, place};
+    if (best && best->price - best->handPrice < Prices::kCoversWord) break;
+    const Rect shape{fullNote.min * scale / lastScale, fullNote.max * scale / lastScale};
+    const auto consider = [&](const Prices& notePrices, Vec2 place, bool stood = false) {
+      const Rect note = Moved(shape, place);
+      const float wandering = glm::length(place - usual) * kWandering;
+      const float enough =
+          best ? best->price - cheapestHand + kSteadiness - wandering : Prices::kRuledOut;
+      const float notePrice = notePrices.Of(note, enough) + wandering;
+      for (size_t way = 0; way < kHandTilts.size(); ++way) {
+        float price = handPrices[way] + notePrice;
+        if (Overlaps(note, hands[way])) price += Prices::kRuledOut;
+        if (stood && arranged_->tilt == kHandTilts[way]) price -= kSteadiness;
+        if (!best || price < best->price) {
+          best = {price, handPrices[way], kHandTilts[way], scale, tips[way], place, area, prices};
         }
-      };
-      // What stood last frame is kept while it is about as good, so that nothing jitters.
-      if (arranged_ && arranged_->tilt == tilt && arranged_->scale == scale) {
-        consider(arranged_->note, kSteadiness);
       }
-      consider(usual);
-      for (float y = -reach.y; y <= reach.y; y += kNoteStep.y) {
-        for (float x = -reach.x; x <= reach.x; x += kNoteStep.x) consider({x, y});
-      }
+    };
+    // What stood last frame is kept while it is about as good, so that nothing jitters.
+    if (arranged_ && arranged_->scale == scale) consider(forNote, arranged_->note, true);
+    consider(forNote, usual);
+    for (const float y : forNote.Stops(shape, 1, kNoteStep.y)) {
+      const Rect row{{-kit::ScreenSize().x, y + shape.min.y},
+                     {kit::ScreenSize().x, y + shape.max.y}};
+      const Prices across = forNote.Across(row);
+      for (const float x : across.Stops(shape, 0, kNoteStep.x)) consider(across, {x, y});
     }
   }
   arranged_ = best;
@@ -235,11 +214,10 @@ void Guide::Teach(const Lesson& lesson, Object control) {
   hand_->SetLocalEuler({0, 0, best->tilt});
   PutAt(note_.card, best->note);
   note_.card->SetLocalScale({best->scale, best->scale, 1});
-  note_.title->text = lesson.title;
-  note_.text->text = lesson.text;
 }
 
 void Guide::LightUp(Rect hole) {
+  lit_ = hole;
   const Vec2 far = kit::ScreenSize();
   const std::array<Rect, 4> around = {{{-far, {hole.min.x, far.y}},
                                        {{hole.max.x, -far.y}, far},

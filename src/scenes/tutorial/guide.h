@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/tutorial/surroundings.h"
 
 namespace game {
 class TapShield;
@@ -47,6 +48,8 @@ class Guide : public engine::Component {
 
   /// What the hand points at; none while the page waits.
   kit::Object Control() const { return control_; }
+  /// The hole in the shade, round the control; empty while the page waits.
+  engine::Rect Lit() const { return lit_; }
   kit::Object Note() const { return note_.card; }
   kit::Object Hand() const { return hand_; }
 
@@ -57,12 +60,15 @@ class Guide : public engine::Component {
   void Dress();
   void Wait();
   void Teach(const Lesson& lesson, kit::Object control);
+  /// Puts the hand on the rim of `area` and the note off the `hole`, where they cover least.
+  void Arrange(const engine::Rect& area, const engine::Rect& hole, const Prices& prices);
   void LightUp(engine::Rect hole);
   void ShutOutStrayPress();
 
   std::vector<Lesson> lessons_;
   std::function<bool()> isBusy_;
   kit::Object control_;
+  engine::Rect lit_;
   bool wasPressedOnControl_ = false;
 
   kit::Ref<TapShield> shield_;
@@ -73,8 +79,11 @@ class Guide : public engine::Component {
   kit::Object hand_;
   SergeantsNote note_;
   struct Arrangement {
-    float price, tilt, scale;
+    float price, handPrice, tilt, scale;
     kit::Vec2 fingertip, note;
+    /// What it was found for.
+    engine::Rect area;
+    Prices prices;
   };
   std::optional<Arrangement> arranged_;
 };
