@@ -43,18 +43,24 @@ class Preferences {
   /// Transaction is open it only notes that a commit is due.
   static void Save();
 
-  /// While one lives, saves wait for it: every write made meanwhile, by anyone, is committed in one
-  /// go when the outermost ends, so a game stopped in between keeps all of them or none. Use it
-  /// wherever values change together, such as a price and what it buys.
   /// Runs after each commit that reached the disk. For trials that stop the game at such a moment.
   static void AfterEachCommit(std::function<void()> hook);
 
+  /// While one lives, saves wait for it: every write made meanwhile, by anyone, is committed in one
+  /// go when the outermost ends, so a game stopped in between keeps all of them or none. Use it
+  /// wherever values change together, such as a price and what it buys. One that an exception
+  /// ends, such as a bad cell of a table, puts every value that it changed back as it was, so that
+  /// nothing of it is stored or read.
   class Transaction {
    public:
     Transaction();
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    /// The exceptions in flight as it began, so that it can tell whether one ends it.
+    int unwinding_;
   };
 
  private:

@@ -19,6 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+/// What a bad cell of a table throws, in the middle of a purchase.
+struct TableDataError : std::runtime_error {
+  TableDataError() : std::runtime_error("bad cell") {}
+};
+
 /// What `action` writes to standard error. It goes through a pipe, which needs no disk.
 std::string Said(const std::function<void()>& action) {
   int ends[2];
@@ -131,6 +136,41 @@ TEST_F(SavedProgress, CommitsATransactionsWritesOnlyWhenTheOutermostEnds) {
     EXPECT_FALSE(stored("Price") || stored("Goods"));
   }
   EXPECT_TRUE(stored("Price") && stored("Goods"));
+}
+
+TEST_F(SavedProgress, StoresAndKeepsNothingOfATransactionThatAnErrorEnds) {
+  Start();
+  Preferences::SetInt("Price", 5);
+  Preferences::SetInt("Goods", 1);
+  Preferences::Save();
+  const auto failedPurchase = [] {
+    const Preferences::Transaction purchase;
+    Preferences::SetInt("Goods", 2);
+    Preferences::SetInt("Bonus", 1);
+    try {
+      const Preferences::Transaction half;
+      Preferences::SetInt("Price", 0);
+      Preferences::DeleteKey("Goods");
+      throw TableDataError();
+    } catch (const TableDataError&) {
+      // What the enclosing transaction changed stays changed.
+    }
+    EXPECT_EQ(Preferences::GetInt("Price"), 5);
+    EXPECT_EQ(Preferences::GetInt("Goods"), 2);
+    Preferences::DeleteAll();
+    throw TableDataError();
+  };
+  EXPECT_THROW(failedPurchase(), TableDataError);
+  const SavedValues before{{"Goods", 1}, {"Price", 5}};
+  EXPECT_EQ(SaveFile::Read(save), before);
+  EXPECT_EQ(Preferences::GetInt("Goods"), 1);
+  EXPECT_FALSE(Preferences::HasKey("Bonus"));
+  Preferences::SetInt("Other", 1);
+  Preferences::Save();
+  Start();
+  EXPECT_EQ(Preferences::GetInt("Price"), 5);
+  EXPECT_EQ(Preferences::GetInt("Goods"), 1);
+  EXPECT_FALSE(Preferences::HasKey("Bonus"));
 }
 
 TEST_F(SavedProgress, RefusesASecondGameAndAnUnusableFolder) {
