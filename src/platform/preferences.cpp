@@ -57,6 +57,12 @@ void PutBack(const UndoLog& undo) {
   }
 }
 
+std::string Paragraphs(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n\n") + line;
+  return text;
+}
+
 }  // namespace
 
 void Preferences::Open(const std::filesystem::path& dataFolder) {
@@ -70,13 +76,9 @@ void Preferences::Open(const std::filesystem::path& dataFolder) {
   }
 }
 
-std::string Preferences::ToldAtOpening() {
-  std::string told;
-  for (const std::string& line : keeper ? keeper->ToldAtStart() : std::vector<std::string>()) {
-    told += (told.empty() ? "" : "\n\n") + line;
-  }
-  return told;
-}
+std::string Preferences::ToldAtOpening() { return keeper ? Paragraphs(keeper->ToldAtStart()) : ""; }
+
+std::string Preferences::TakeNews() { return keeper ? Paragraphs(keeper->TakeNews()) : ""; }
 
 void Preferences::Close() {
   changedSinceSave = !unsavedKeys.empty();

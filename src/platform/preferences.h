@@ -25,6 +25,9 @@ class Preferences {
   /// What the player should know of the save found at the opening, such as a damaged save that
   /// was set aside or a folder that will not keep progress. Empty when all is well.
   static std::string ToldAtOpening();
+  /// What the player should know of the save since the opening, such as a disk that began to
+  /// refuse it, each thing once. Empty when there is nothing new.
+  static std::string TakeNews();
 
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);

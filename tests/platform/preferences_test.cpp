@@ -251,6 +251,7 @@ TEST_F(SavedProgress, GoesOnWithAFullDiskAndCatchesUpWhenThereIsRoom) {
   const std::string said = Said([&] {
     setrlimit(RLIMIT_FSIZE, &full);
     Start();
+    EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress will not be kept"));
     for (int level : {2, 3}) {
       Preferences::SetInt("Level", level);
       Preferences::Save();
@@ -263,6 +264,44 @@ TEST_F(SavedProgress, GoesOnWithAFullDiskAndCatchesUpWhenThereIsRoom) {
 
   Start();
   EXPECT_EQ(Preferences::GetInt("Level"), 3);
+}
+
+TEST_F(SavedProgress, SaysOnceWhenTheDiskFillsUpAndStoresEverythingAtTheFirstCommitWithRoom) {
+  PlayUpTo(1);
+  Start();
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit full{0, room.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::string news;
+  const std::string said = Said([&] {
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (const char* key : {"Level", "Gold"}) {
+      Preferences::SetInt(key, 2);
+      Preferences::Save();
+      news += Preferences::TakeNews();
+    }
+    setrlimit(RLIMIT_FSIZE, &room);
+  });
+  EXPECT_THAT(news, HasSubstr("cannot save to " + save.string() + ": "));
+  EXPECT_THAT(news, HasSubstr("progress is not being kept"));
+  EXPECT_EQ(said, news + "\n");
+  EXPECT_EQ(SaveFile::Read(save), (SavedValues{{"Level", 1}}));
+
+  Preferences::SetInt("Silver", 2);
+  Preferences::Save();
+  EXPECT_EQ(SaveFile::Read(save), (SavedValues{{"Gold", 2}, {"Level", 2}, {"Silver", 2}}));
+  EXPECT_EQ(Preferences::TakeNews(), "");
+}
+
+TEST_F(SavedProgress, SaysThatNoCopyIsKeptWhereAFolderHasTheCopysName) {
+  PlayUpTo(1);
+  fs::create_directory(folder / "last-good.db");
+  EXPECT_THAT(Said([&] { Start(); }), HasSubstr("last-good.db is a folder, so no copy"));
+  EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("no copy of this start is kept"));
+  Preferences::SetInt("Level", 2);
+  Preferences::Close();
+  EXPECT_EQ(SaveFile::Read(save), (SavedValues{{"Level", 2}}));
 }
 
 TEST_F(SavedProgress, IsReadFromAReadOnlyFolderEvenAfterASigkill) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/save/folder_lock.h"
@@ -25,10 +26,15 @@ class SaveKeeper {
   /// What the player was told while the save was loaded: a damaged save, a folder that refuses it.
   const std::vector<std::string>& ToldAtStart() const { return toldAtStart_; }
 
+  /// What the player has been told since, once each: a disk that began to refuse saves.
+  std::vector<std::string> TakeNews() { return std::exchange(news_, {}); }
+
  private:
   void Tell(const std::string& line);
+  /// Once in a run, as the disk is the same for every save.
+  void Complain(const std::filesystem::path& path, const std::runtime_error& error);
   SavedValues Recover();
-  void KeepGoodCopy(const SavedValues& values) const;
+  void KeepGoodCopy(const SavedValues& values);
   void OpenForWriting(const SavedValues& values);
   void SetAside() const;
 
@@ -38,7 +44,7 @@ class SaveKeeper {
   bool saveIsSound_ = false;
   bool hasComplained_ = false;
   bool isLoading_ = false;
-  std::vector<std::string> toldAtStart_;
+  std::vector<std::string> toldAtStart_, news_;
 };
 
 }  // namespace platform
