@@ -251,7 +251,7 @@ TEST_F(SavedProgress, GoesOnWithAFullDiskAndCatchesUpWhenThereIsRoom) {
   const std::string said = Said([&] {
     setrlimit(RLIMIT_FSIZE, &full);
     Start();
-    EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress will not be kept"));
+    EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress is not being kept"));
     for (int level : {2, 3}) {
       Preferences::SetInt("Level", level);
       Preferences::Save();
@@ -315,7 +315,7 @@ TEST_F(SavedProgress, IsReadFromAReadOnlyFolderEvenAfterASigkill) {
     ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
     const std::string said = Said([&] {
       Start();
-      EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress will not be kept"));
+      EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress is not being kept"));
       EXPECT_GE(Preferences::GetInt("Level"), level);
       Preferences::SetInt("Level", -1);
       Preferences::Close();

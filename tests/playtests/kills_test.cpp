@@ -9,6 +9,7 @@
 #include "foundation/tables/gun_data.h"
 #include "platform/save/save_file.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/rater_setup.h"
 #include "tests/support/running_game.h"
 
 namespace {
@@ -312,6 +313,55 @@ TEST_F(Kills, AfterEachCommitOfAPurchaseOrAPayoutFindItWholeOrNotAtAll) {
   }
   EXPECT_GE(kills, int(steps.size()));
   fmt::print("{} kills at {} steps\n", kills, steps.size());
+}
+
+// The rating prompt is off as shipped. These settings open it, with a reward, as the menu starts.
+TEST(KillsAfterTheRatingReward, FindItWholeOrNotAtAll) {
+  const support::ParameterOverlay overlay(support::RaterSettings({{"apprater_config_url", ""},
+                                                                  {"apprater_kind", "1"},
+                                                                  {"apprater_reward_soft", "100"},
+                                                                  {"apprater_reward_hard", "5"}}));
+  const std::vector<std::string> options = {"--network=wifi",
+                                            "--resources=" + overlay.Path().string()};
+  const std::set<std::string> paid = {kSilver, kGold};
+  const auto openPrompt = [](RunningGame& game) {
+    std::istringstream lines(support::SaveScript("middle") +
+                             "pref LastTakenDailyReward \"2026-03-02 00:00:00\"\nmenu\nwait 1\n"
+                             "tap-text \"Rate now\"\nwait 1.1");
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && !line.starts_with('#')) game.Do(line);
+    }
+  };
+
+  Values before, after;
+  {
+    const TemporaryFolder folder;
+    RunningGame game(folder.Path(), options);
+    openPrompt(game);
+    before = Ask(game, paid);
+    game.Do("tap-text Claim");
+    after = Ask(game, paid);
+  }
+  ASSERT_NE(before[kSilver], after[kSilver]);
+  ASSERT_NE(before[kGold], after[kGold]);
+
+  int kills = 0;
+  for (bool died = true; died; kills += died) {
+    SCOPED_TRACE(fmt::format("killed at commit {} of the claim", kills + 1));
+    const TemporaryFolder folder;
+    {
+      RunningGame game(folder.Path(), options);
+      openPrompt(game);
+      game.Do(fmt::format("die-after-commits {}", kills + 1));
+      game.Send("tap-text Claim");
+      died = !game.Answers();
+    }
+    RunningGame restarted(folder.Path(), options);
+    const Values found = Ask(restarted, paid);
+    EXPECT_TRUE(found == before || found == after)
+        << fmt::format("silver {} and gold {}", found.at(kSilver).dump(), found.at(kGold).dump());
+  }
+  EXPECT_GT(kills, 0);
 }
 
 }  // namespace

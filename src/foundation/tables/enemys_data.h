@@ -12,6 +12,7 @@ class EnemysData : public TableData<EnemysData> {
 
  public:
   static constexpr std::string_view kResource = "Data/ENEMIES";
+  static constexpr int kMostArmour = 99;
 
   static float GetEnemyHP(Type NormalType, Color ColorType) {
     return At(NormalType, ColorType, 8).Decimal();
@@ -39,7 +40,6 @@ class EnemysData : public TableData<EnemysData> {
   static int GetEnemyARMOR(Type NormalType, Color ColorType) {
     return At(NormalType, ColorType, 14).IntIn(0, kMostArmour);
   }
-  static constexpr int kMostArmour = 99;
 
  private:
   /// A line for each colour, then a blank one.

@@ -61,7 +61,8 @@ SavedValues SaveKeeper::Load() {
   }
   // Opens the file now, so that the first save of the game is as quick as the rest.
   if (!Store(*values, {}) || hasComplained_) {
-    toldAtStart_.emplace_back("The game plays, but your progress will not be kept.");
+    toldAtStart_.emplace_back(
+        "The game plays, but your progress is not being kept until the disk takes a save again.");
   }
   isLoading_ = false;
   return *std::move(values);
