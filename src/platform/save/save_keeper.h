@@ -12,7 +12,8 @@
 namespace platform {
 
 /// Looks after the files of a data folder: the save, the copy of it from the last good start, and
-/// the damaged saves that were set aside. What the player should know goes to standard error.
+/// the damaged saves that were set aside. What the player should know goes to standard error,
+/// and is kept for the window.
 class SaveKeeper {
  public:
   explicit SaveKeeper(const std::filesystem::path& folder);
