@@ -154,6 +154,7 @@ class Kills : public testing::Test {
           std::string("wait 0.5")}) {
       Record(command);
     }
+    battlePack_ = steps_.size();
     RecordPurchase("tap SinglePurchaseItem 0");
     for (const char* command : {"wait 1", "tap CloseShop", "until has ReviveOk 120"}) {
       Record(command);
@@ -171,10 +172,9 @@ class Kills : public testing::Test {
 
   /// Values written a little at a time on purpose, which may be found anywhere on their way.
   bool IsCountedAsItGoes(const std::string& key, size_t step) const {
-    // Up to the win, kills earn silver and experience at once, and clips cost silver.
-    const std::string& command = steps_[step].command;
-    const bool isFight = (command.starts_with("fight") || command.starts_with("until")) &&
-                         step > fighting_ && step <= payout_;
+    // Up to the win, kills earn silver and experience at once, and clips cost silver, in every step
+    // but the pack's, whose panel holds the fight still.
+    const bool isFight = step > fighting_ && step <= payout_ && step != battlePack_;
     if (isFight && (key == kSilver || key.starts_with("PlayerExp") || key == "PlayerLevel" ||
                     key == "ExpToLvlUp" || key.starts_with("Level_"))) {
       return true;
@@ -281,6 +281,8 @@ class Kills : public testing::Test {
   std::vector<size_t> purchases_;
   /// The last step before the menu, once the result screen has done.
   size_t paidOff_ = 0;
+  /// The pack bought in the fight.
+  size_t battlePack_ = 0;
   int cutShort_ = 0;
 };
 
