@@ -20,6 +20,7 @@
 #include "platform/preferences.h"
 #include "platform/resources.h"
 #include "scenes/catalogue.h"
+#include "scenes/loader/notice.h"
 
 namespace host {
 namespace {
@@ -76,6 +77,10 @@ void App::Step(float realSeconds) {
   engine::StepFrame(realSeconds);
   platform::ads::AdNetwork::Advance(realSeconds);
   Preferences::Save();
+  // What went wrong before the first scene is the start's notice; this is what went wrong since.
+  if (const std::string news = Preferences::TakeNews(); !news.empty()) {
+    game::scenes::ShowNoticeOver(news);
+  }
 }
 
 float App::FrameTime() { return 1.f / float(engine::time::TargetFrameRate()); }

@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 
+#include <exception>
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/save/save_keeper.h"
@@ -12,13 +15,23 @@ SavedValues values;
 SavedKeys unsavedKeys;
 bool changedSinceSave = false;
 std::optional<SaveKeeper> keeper;
-int openTransactions = 0;
+/// What the values that a transaction changed were before it began: nothing for a key it added.
+using UndoLog = std::map<std::string, std::optional<Preferences::Value>, std::less<>>;
+/// One for each open transaction, from the outermost in.
+std::vector<UndoLog> undoLogs;
 std::function<void()> afterEachCommit;
 
 template <typename T>
 const T* FindAs(std::string_view key) {
   const auto found = values.find(key);
   return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+/// Notes what a key held before the innermost transaction first changed it.
+void RememberBefore(std::string_view key) {
+  if (undoLogs.empty() || undoLogs.back().contains(key)) return;
+  const auto found = values.find(key);
+  undoLogs.back().emplace(key, found == values.end() ? std::nullopt : std::optional(found->second));
 }
 
 void MarkChanged(const std::string& key) {
@@ -29,7 +42,25 @@ void MarkChanged(const std::string& key) {
 void Set(std::string_view key, Preferences::Value value) {
   const auto found = values.find(key);
   if (found != values.end() && found->second == value) return;
+  RememberBefore(key);
   MarkChanged(values.insert_or_assign(std::string(key), std::move(value)).first->first);
+}
+
+/// The keys stay unsaved, so the disk is sure to hold what they are put back to.
+void PutBack(const UndoLog& undo) {
+  for (const auto& [key, before] : undo) {
+    if (before) {
+      values.insert_or_assign(key, *before);
+    } else {
+      values.erase(key);
+    }
+  }
+}
+
+std::string Paragraphs(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n\n") + line;
+  return text;
 }
 
 }  // namespace
@@ -45,13 +76,9 @@ void Preferences::Open(const std::filesystem::path& dataFolder) {
   }
 }
 
-std::string Preferences::ToldAtOpening() {
-  std::string told;
-  for (const std::string& line : keeper ? keeper->ToldAtStart() : std::vector<std::string>()) {
-    told += (told.empty() ? "" : "\n\n") + line;
-  }
-  return told;
-}
+std::string Preferences::ToldAtOpening() { return keeper ? Paragraphs(keeper->ToldAtStart()) : ""; }
+
+std::string Preferences::TakeNews() { return keeper ? Paragraphs(keeper->TakeNews()) : ""; }
 
 void Preferences::Close() {
   changedSinceSave = !unsavedKeys.empty();
@@ -95,23 +122,38 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::DeleteKey(std::string_view key) {
   const auto found = values.find(key);
   if (found == values.end()) return;
+  RememberBefore(key);
   MarkChanged(found->first);
   values.erase(found);
 }
 
 void Preferences::DeleteAll() {
-  for (const auto& [key, value] : values) MarkChanged(key);
+  for (const auto& [key, value] : values) {
+    RememberBefore(key);
+    MarkChanged(key);
+  }
   values.clear();
 }
 
 void Preferences::Save() {
-  if (openTransactions == 0) Commit();
+  if (undoLogs.empty()) Commit();
 }
 
-Preferences::Transaction::Transaction() { ++openTransactions; }
+Preferences::Transaction::Transaction() : unwinding_(std::uncaught_exceptions()) {
+  undoLogs.emplace_back();
+}
 
 Preferences::Transaction::~Transaction() {
-  if (--openTransactions == 0) Commit();
+  auto undo = std::move(undoLogs.back());
+  undoLogs.pop_back();
+  if (std::uncaught_exceptions() > unwinding_) {
+    PutBack(undo);
+  } else if (!undoLogs.empty()) {
+    // What the enclosing transaction noted first is older, and insert keeps it.
+    undoLogs.back().insert(std::make_move_iterator(undo.begin()),
+                           std::make_move_iterator(undo.end()));
+  }
+  if (undoLogs.empty()) Commit();
 }
 
 void Preferences::Commit() {

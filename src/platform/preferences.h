@@ -25,6 +25,9 @@ class Preferences {
   /// What the player should know of the save found at the opening, such as a damaged save that
   /// was set aside or a folder that will not keep progress. Empty when all is well.
   static std::string ToldAtOpening();
+  /// What the player should know of the save since the opening, such as a disk that began to
+  /// refuse it, each thing once. Empty when there is nothing new.
+  static std::string TakeNews();
 
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
@@ -43,18 +46,24 @@ class Preferences {
   /// Transaction is open it only notes that a commit is due.
   static void Save();
 
-  /// While one lives, saves wait for it: every write made meanwhile, by anyone, is committed in one
-  /// go when the outermost ends, so a game stopped in between keeps all of them or none. Use it
-  /// wherever values change together, such as a price and what it buys.
   /// Runs after each commit that reached the disk. For trials that stop the game at such a moment.
   static void AfterEachCommit(std::function<void()> hook);
 
+  /// While one lives, saves wait for it: every write made meanwhile, by anyone, is committed in one
+  /// go when the outermost ends, so a game stopped in between keeps all of them or none. Use it
+  /// wherever values change together, such as a price and what it buys. One that an exception
+  /// ends, such as a bad cell of a table, puts every value that it changed back as it was, so that
+  /// nothing of it is stored or read.
   class Transaction {
    public:
     Transaction();
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    /// The exceptions in flight as it began, so that it can tell whether one ends it.
+    int unwinding_;
   };
 
  private:

@@ -6,11 +6,13 @@
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/purchase_data.h"
 #include "menus/bank/buy_silver_hud_controller.h"
+#include "menus/packs/first_purchase_bonus.h"
 #include "menus/packs/pack_offers.h"
 #include "menus/packs/special_offer.h"
 #include "menus/shop/shop_controller.h"
 #include "mission/hud/buy_item_hud_controller.h"
 #include "platform/calendar.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "tests/support/battle.h"
 
@@ -26,6 +28,24 @@ TEST(Packs, AGunPackBringsItsGunAndAnUnknownOneNothing) {
     EXPECT_EQ(GunData::GunIsBought(gun), gun == 14) << gun;
   }
   EXPECT_EQ(Global::HardBalance() + Global::SoftBalance(), 0);
+}
+
+TEST(Packs, AFirstPackIsStoredWithItsBonusInOneCommit) {
+  const platform::TemporaryFolder folder;
+  Preferences::Open(folder.Path());
+  int commits = 0;
+  Preferences::AfterEachCommit([&] { ++commits; });
+  ShopController::ItemPurchased("GOLD450");
+  EXPECT_EQ(commits, 1);
+  Preferences::AfterEachCommit(nullptr);
+
+  Preferences::Open(folder.Path());
+  EXPECT_TRUE(Global::FirstPurchaseBonusRewarded());
+  EXPECT_EQ(Global::HardBalance(), first_purchase::kGold + PurchaseData::GetRealGold("GOLD450"));
+  EXPECT_EQ(Global::SoftBalance(), first_purchase::kSilver);
+  EXPECT_EQ(Global::PurchaseCounter(), 1);
+  EXPECT_TRUE(Global::NoAds());
+  Preferences::Close();
 }
 
 TEST(Packs, TheSilverPanelSellsTheMissionsOfferAndShowsWhatItBrought) {

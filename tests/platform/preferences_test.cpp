@@ -19,6 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+/// What a bad cell of a table throws, in the middle of a purchase.
+struct TableDataError : std::runtime_error {
+  TableDataError() : std::runtime_error("bad cell") {}
+};
+
 /// What `action` writes to standard error. It goes through a pipe, which needs no disk.
 std::string Said(const std::function<void()>& action) {
   int ends[2];
@@ -133,6 +138,41 @@ TEST_F(SavedProgress, CommitsATransactionsWritesOnlyWhenTheOutermostEnds) {
   EXPECT_TRUE(stored("Price") && stored("Goods"));
 }
 
+TEST_F(SavedProgress, StoresAndKeepsNothingOfATransactionThatAnErrorEnds) {
+  Start();
+  Preferences::SetInt("Price", 5);
+  Preferences::SetInt("Goods", 1);
+  Preferences::Save();
+  const auto failedPurchase = [] {
+    const Preferences::Transaction purchase;
+    Preferences::SetInt("Goods", 2);
+    Preferences::SetInt("Bonus", 1);
+    try {
+      const Preferences::Transaction half;
+      Preferences::SetInt("Price", 0);
+      Preferences::DeleteKey("Goods");
+      throw TableDataError();
+    } catch (const TableDataError&) {
+      // What the enclosing transaction changed stays changed.
+    }
+    EXPECT_EQ(Preferences::GetInt("Price"), 5);
+    EXPECT_EQ(Preferences::GetInt("Goods"), 2);
+    Preferences::DeleteAll();
+    throw TableDataError();
+  };
+  EXPECT_THROW(failedPurchase(), TableDataError);
+  const SavedValues before{{"Goods", 1}, {"Price", 5}};
+  EXPECT_EQ(SaveFile::Read(save), before);
+  EXPECT_EQ(Preferences::GetInt("Goods"), 1);
+  EXPECT_FALSE(Preferences::HasKey("Bonus"));
+  Preferences::SetInt("Other", 1);
+  Preferences::Save();
+  Start();
+  EXPECT_EQ(Preferences::GetInt("Price"), 5);
+  EXPECT_EQ(Preferences::GetInt("Goods"), 1);
+  EXPECT_FALSE(Preferences::HasKey("Bonus"));
+}
+
 TEST_F(SavedProgress, RefusesASecondGameAndAnUnusableFolder) {
   Start();
   EXPECT_THROW(FolderLock{folder}, std::runtime_error);
@@ -211,6 +251,7 @@ TEST_F(SavedProgress, GoesOnWithAFullDiskAndCatchesUpWhenThereIsRoom) {
   const std::string said = Said([&] {
     setrlimit(RLIMIT_FSIZE, &full);
     Start();
+    EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress is not being kept"));
     for (int level : {2, 3}) {
       Preferences::SetInt("Level", level);
       Preferences::Save();
@@ -225,6 +266,44 @@ TEST_F(SavedProgress, GoesOnWithAFullDiskAndCatchesUpWhenThereIsRoom) {
   EXPECT_EQ(Preferences::GetInt("Level"), 3);
 }
 
+TEST_F(SavedProgress, SaysOnceWhenTheDiskFillsUpAndStoresEverythingAtTheFirstCommitWithRoom) {
+  PlayUpTo(1);
+  Start();
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit full{0, room.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::string news;
+  const std::string said = Said([&] {
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (const char* key : {"Level", "Gold"}) {
+      Preferences::SetInt(key, 2);
+      Preferences::Save();
+      news += Preferences::TakeNews();
+    }
+    setrlimit(RLIMIT_FSIZE, &room);
+  });
+  EXPECT_THAT(news, HasSubstr("cannot save to " + save.string() + ": "));
+  EXPECT_THAT(news, HasSubstr("progress is not being kept"));
+  EXPECT_EQ(said, news + "\n");
+  EXPECT_EQ(SaveFile::Read(save), (SavedValues{{"Level", 1}}));
+
+  Preferences::SetInt("Silver", 2);
+  Preferences::Save();
+  EXPECT_EQ(SaveFile::Read(save), (SavedValues{{"Gold", 2}, {"Level", 2}, {"Silver", 2}}));
+  EXPECT_EQ(Preferences::TakeNews(), "");
+}
+
+TEST_F(SavedProgress, SaysThatNoCopyIsKeptWhereAFolderHasTheCopysName) {
+  PlayUpTo(1);
+  fs::create_directory(folder / "last-good.db");
+  EXPECT_THAT(Said([&] { Start(); }), HasSubstr("last-good.db is a folder, so no copy"));
+  EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("no copy of this start is kept"));
+  Preferences::SetInt("Level", 2);
+  Preferences::Close();
+  EXPECT_EQ(SaveFile::Read(save), (SavedValues{{"Level", 2}}));
+}
+
 TEST_F(SavedProgress, IsReadFromAReadOnlyFolderEvenAfterASigkill) {
   const auto playReadOnly = [&](int level) {
     constexpr uid_t kNobody = 65534;
@@ -236,7 +315,7 @@ TEST_F(SavedProgress, IsReadFromAReadOnlyFolderEvenAfterASigkill) {
     ASSERT_EQ(seteuid(user == 0 ? kNobody : user), 0);
     const std::string said = Said([&] {
       Start();
-      EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress will not be kept"));
+      EXPECT_THAT(Preferences::ToldAtOpening(), HasSubstr("progress is not being kept"));
       EXPECT_GE(Preferences::GetInt("Level"), level);
       Preferences::SetInt("Level", -1);
       Preferences::Close();

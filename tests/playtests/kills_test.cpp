@@ -9,6 +9,7 @@
 #include "foundation/tables/gun_data.h"
 #include "platform/save/save_file.h"
 #include "tests/support/playthrough.h"
+#include "tests/support/rater_setup.h"
 #include "tests/support/running_game.h"
 
 namespace {
@@ -33,6 +34,11 @@ const std::vector<std::set<std::string>> kTogether = {
     // A price and what it buys.
     {kGold, "Grenade", "Medkit"},
     {kSilver, "Armor"},
+    {kGold, "Mercenary3IsBought"},
+    // A pack, and on the first one its bonus.
+    {kGold, kSilver, "FirstPurchaseBonusReward", "PurchaseCounter", "NoAds", "Grenade", "Medkit",
+     "BoostDOUBLE_FATALAmount", "BoostFIRE_RATE_UPAmount", "BoostPOWER_UPAmount",
+     "BoostDOUBLE_CASHAmount", "BoostDOUBLE_EXPERIENCEAmount"},
     // The level-up reward, and its popup counted as handed out.
     {"LvlShowPopup", kSilver, kGold, "BoostDOUBLE_FATALAmount"},
 };
@@ -44,6 +50,12 @@ Values Ask(RunningGame& game, const std::set<std::string>& keys) {
   return values;
 }
 
+/// Online, as the bank sells only with a connection.
+class Game : public RunningGame {
+ public:
+  explicit Game(const std::filesystem::path& folder) : RunningGame(folder, {"--network=wifi"}) {}
+};
+
 /// The same commands always play the same game, so one undisturbed run tells what every killed one
 /// must have kept.
 class Kills : public testing::Test {
@@ -54,7 +66,7 @@ class Kills : public testing::Test {
     Values after;
   };
 
-  static void Prepare(RunningGame& game) {
+  static void Prepare(Game& game) {
     std::istringstream lines(support::SaveScript("middle"));
     for (std::string line; std::getline(lines, line);) {
       if (line.starts_with("pref")) game.Do(line);
@@ -83,6 +95,15 @@ class Kills : public testing::Test {
     for (const char* row : {"tap ShopItem 1", "tap ShopItem 2"}) {
       for (const char* command : {row, "wait 0.6", "tap Button1", "wait 1.6"}) Record(command);
     }
+    // The first pack, with its bonus, whose gold then enlists a mercenary early.
+    for (const char* command : {"tap-text Bank", "wait 0.6"}) Record(command);
+    RecordPurchase("tap BankItem 0");
+    for (const char* command : {"wait 1.6", "escape", "wait 1.1", "tap-text Mercenary", "wait 1.1",
+                                "tap MercenaryPhoto 2", "tap MercenaryGoldUnlock", "wait 0.6"}) {
+      Record(command);
+    }
+    RecordPurchase("tap Button1");
+    Record("wait 1.6");
   }
 
   void RecordEquipping() {
@@ -114,6 +135,8 @@ class Kills : public testing::Test {
     RecordEquipping();
     fighting_ = steps_.size();
     Record("mission 2 kill easy");
+    for (int fight = 0; fight < 20; ++fight) Record("fight 2");
+    RecordBuyingInBattle();
     while (Record("fight 2")["result"] == "running") ASSERT_LT(steps_.size(), 200);
     Record("back");
     paidOff_ = steps_.size() - 1;
@@ -123,10 +146,35 @@ class Kills : public testing::Test {
     ASSERT_LT(payout_, steps_.size());
   }
 
+  /// With no silver for a clip, a pack from the panel that this opens; then, once the player is
+  /// down, a revive.
+  void RecordBuyingInBattle() {
+    for (const std::string& command :
+         {fmt::format("pref {} 0", kSilver), std::string("tap-text \"Buy clip\""),
+          std::string("wait 0.5")}) {
+      Record(command);
+    }
+    battlePack_ = steps_.size();
+    RecordPurchase("tap SinglePurchaseItem 0");
+    for (const char* command : {"wait 1", "tap CloseShop", "until has ReviveOk 120"}) {
+      Record(command);
+    }
+    RecordPurchase("tap ReviveOk");
+    Record("wait 1");
+  }
+
+  /// A step that has to store what it buys, lest the trial miss what it came for.
+  void RecordPurchase(const std::string& command) {
+    purchases_.push_back(steps_.size());
+    Record(command);
+    EXPECT_NE(steps_.back().after, steps_[steps_.size() - 2].after) << command << " bought nothing";
+  }
+
   /// Values written a little at a time on purpose, which may be found anywhere on their way.
   bool IsCountedAsItGoes(const std::string& key, size_t step) const {
-    // Up to the win, kills earn silver and experience at once, and clips cost silver.
-    const bool isFight = steps_[step].command.starts_with("fight") && step <= payout_;
+    // Up to the win, kills earn silver and experience at once, and clips cost silver, in every step
+    // but the pack's, whose panel holds the fight still.
+    const bool isFight = step > fighting_ && step <= payout_ && step != battlePack_;
     if (isFight && (key == kSilver || key.starts_with("PlayerExp") || key == "PlayerLevel" ||
                     key == "ExpToLvlUp" || key.starts_with("Level_"))) {
       return true;
@@ -135,7 +183,7 @@ class Kills : public testing::Test {
     return key.find("Ammo") != key.npos || key == "FMissionRank";
   }
 
-  void Replay(RunningGame& game, size_t step) {
+  void Replay(Game& game, size_t step) {
     Prepare(game);
     for (size_t done = 0; done < step; ++done) game.Do(steps_[done].command);
   }
@@ -143,7 +191,7 @@ class Kills : public testing::Test {
   void KillDuring(size_t step, float share) {
     SCOPED_TRACE(fmt::format("killed in step {}: {}", step, steps_[step].command));
     const TemporaryFolder folder;
-    RunningGame game(folder.Path());
+    Game game(folder.Path());
     Replay(game, step);
     game.Send(steps_[step].command);
     std::this_thread::sleep_for(steps_[step].length * share);
@@ -157,7 +205,7 @@ class Kills : public testing::Test {
     SCOPED_TRACE(
         fmt::format("killed at commit {} of step {}: {}", commit, step, steps_[step].command));
     const TemporaryFolder folder;
-    RunningGame game(folder.Path());
+    Game game(folder.Path());
     Replay(game, step);
     game.Do(fmt::format("die-after-commits {}", commit));
     game.Send(steps_[step].command);
@@ -168,7 +216,7 @@ class Kills : public testing::Test {
   }
 
   void Check(const std::filesystem::path& folder, size_t step, bool hadFinished) {
-    RunningGame restarted(folder);
+    Game restarted(folder);
     Values found = Ask(restarted, keys_);
     Values before = steps_[step - 1].after;
     std::set<std::string> kept, lost;
@@ -225,12 +273,16 @@ class Kills : public testing::Test {
   }
 
   TemporaryFolder folder_;
-  RunningGame undisturbed_{folder_.Path()};
+  Game undisturbed_{folder_.Path()};
   std::set<std::string> keys_;
   std::vector<Step> steps_;
   size_t shopping_ = 0, equipping_ = 0, fighting_ = 0, payout_ = 0;
+  /// The steps that buy something, in the menu and in the fight.
+  std::vector<size_t> purchases_;
   /// The last step before the menu, once the result screen has done.
   size_t paidOff_ = 0;
+  /// The pack bought in the fight.
+  size_t battlePack_ = 0;
   int cutShort_ = 0;
 };
 
@@ -253,8 +305,9 @@ TEST_F(Kills, WhileShoppingFightingOrBeingPaidLoseNothingSaved) {
 // The moments that matter are between two commits, far too short to hit by chance.
 TEST_F(Kills, AfterEachCommitOfAPurchaseOrAPayoutFindItWholeOrNotAtAll) {
   RecordAll();
-  std::vector<size_t> steps = SavingSteps(shopping_, fighting_);
-  std::ranges::copy(SavingSteps(payout_, steps_.size()), std::back_inserter(steps));
+  std::set<size_t> steps(purchases_.begin(), purchases_.end());
+  std::ranges::copy(SavingSteps(shopping_, fighting_), std::inserter(steps, steps.end()));
+  std::ranges::copy(SavingSteps(payout_, steps_.size()), std::inserter(steps, steps.end()));
   int kills = 0;
   for (const size_t step : steps) {
     // Filling the armour one point a frame took sixty.
@@ -262,6 +315,55 @@ TEST_F(Kills, AfterEachCommitOfAPurchaseOrAPayoutFindItWholeOrNotAtAll) {
   }
   EXPECT_GE(kills, int(steps.size()));
   fmt::print("{} kills at {} steps\n", kills, steps.size());
+}
+
+// The rating prompt is off as shipped. These settings open it, with a reward, as the menu starts.
+TEST(KillsAfterTheRatingReward, FindItWholeOrNotAtAll) {
+  const support::ParameterOverlay overlay(support::RaterSettings({{"apprater_config_url", ""},
+                                                                  {"apprater_kind", "1"},
+                                                                  {"apprater_reward_soft", "100"},
+                                                                  {"apprater_reward_hard", "5"}}));
+  const std::vector<std::string> options = {"--network=wifi",
+                                            "--resources=" + overlay.Path().string()};
+  const std::set<std::string> paid = {kSilver, kGold};
+  const auto openPrompt = [](RunningGame& game) {
+    std::istringstream lines(support::SaveScript("middle") +
+                             "pref LastTakenDailyReward \"2026-03-02 00:00:00\"\nmenu\nwait 1\n"
+                             "tap-text \"Rate now\"\nwait 1.1");
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && !line.starts_with('#')) game.Do(line);
+    }
+  };
+
+  Values before, after;
+  {
+    const TemporaryFolder folder;
+    RunningGame game(folder.Path(), options);
+    openPrompt(game);
+    before = Ask(game, paid);
+    game.Do("tap-text Claim");
+    after = Ask(game, paid);
+  }
+  ASSERT_NE(before[kSilver], after[kSilver]);
+  ASSERT_NE(before[kGold], after[kGold]);
+
+  int kills = 0;
+  for (bool died = true; died; kills += died) {
+    SCOPED_TRACE(fmt::format("killed at commit {} of the claim", kills + 1));
+    const TemporaryFolder folder;
+    {
+      RunningGame game(folder.Path(), options);
+      openPrompt(game);
+      game.Do(fmt::format("die-after-commits {}", kills + 1));
+      game.Send("tap-text Claim");
+      died = !game.Answers();
+    }
+    RunningGame restarted(folder.Path(), options);
+    const Values found = Ask(restarted, paid);
+    EXPECT_TRUE(found == before || found == after)
+        << fmt::format("silver {} and gold {}", found.at(kSilver).dump(), found.at(kGold).dump());
+  }
+  EXPECT_GT(kills, 0);
 }
 
 }  // namespace

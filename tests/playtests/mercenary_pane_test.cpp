@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/failure.h"
 #include "foundation/global.h"
 #include "foundation/tables/mercenary_data.h"
 #include "menus/mercenary/mercenary_button.h"
 #include "menus/mercenary/mercenary_controller.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "platform/save/save_file.h"
 #include "tests/support/shopper.h"
 #include "tools/playtest/driver/sight.h"
 
@@ -71,6 +76,33 @@ TEST(MercenaryPane, UnlocksEarlyForGoldAndHiresOneAtATime) {
 
   player.Do("tap MercenaryPhoto 1\ntap MercenaryFreeButton");
   EXPECT_EQ(MercenaryData::MercenaryHired(), 0);
+}
+
+TEST(MercenaryPane, AnUpgradeWhoseLevelHasABadCellIsNeitherPaidNorStored) {
+  // The first mercenary's survival at level 1, in column 10 of line 2.
+  std::string table = *platform::Resources::LoadText("Data/MERCENARIES");
+  size_t at = table.find('\n', table.find('\n') + 1);
+  for (int column = 0; column < 10; ++column) at = table.find('\t', at + 1);
+  table.replace(at + 1, table.find('\t', at + 1) - at - 1, "x");
+  const platform::TemporaryFolder resources;
+  platform::WriteFile(resources.Path() / "Data/MERCENARIES.tsv", table);
+  platform::Resources::SetOverlay(resources.Path());
+  const int silver = MercenaryData::GetMercenaryCost(1, 0) + MercenaryData::GetMercenaryCost(1, 1);
+  Shopper player({.silver = silver, .level = 5});
+  player.Do("tap MercenaryButton\nwait 1\ntap MercenaryUnlockButton\ntap Button1");
+  player.Do("tap MercenaryUpgradeButton");
+  EXPECT_FALSE(player.Can("tap Button1"));
+  EXPECT_GT(engine::FailureCount(), 0);
+  engine::ForgetFailures();
+
+  player.Do("wait 0.1");
+  const int price = MercenaryData::GetMercenaryCost(1, 1);
+  EXPECT_EQ(MercenaryData::GetMercenaryUpgradeLv(1), 0);
+  EXPECT_EQ(Global::SoftBalance(), price);
+  const auto saved = platform::SaveFile::Read(platform::DataFolder::Path() / "save.db").value();
+  EXPECT_FALSE(saved.contains("Mercenary1Upgrade"));
+  EXPECT_EQ(saved.at("com.tallowmere.corbask.currencies.NormalCoins.balance"),
+            platform::Preferences::Value(price));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 
 namespace support {
 
-RunningGame::RunningGame(const std::filesystem::path& dataFolder) {
+RunningGame::RunningGame(const std::filesystem::path& dataFolder,
+                         std::vector<std::string> options) {
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
     throw std::runtime_error("cannot make a socket pair");
@@ -23,9 +24,12 @@ RunningGame::RunningGame(const std::filesystem::path& dataFolder) {
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
     posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
   std::string program = platform::ProgramFolder() / "playtest";
-  std::string option = "--data-dir=" + dataFolder.string();
-  char* arguments[] = {program.data(), option.data(), nullptr};
-  const int error = posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments, environ);
+  options.insert(options.begin(), "--data-dir=" + dataFolder.string());
+  std::vector<char*> arguments = {program.data()};
+  for (std::string& option : options) arguments.push_back(option.data());
+  arguments.push_back(nullptr);
+  const int error =
+      posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   if (error) throw std::runtime_error("cannot start " + program);

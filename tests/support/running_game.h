@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -12,7 +13,9 @@ namespace support {
 /// The playtest program in a process of its own, taking commands as they come.
 class RunningGame {
  public:
-  explicit RunningGame(const std::filesystem::path& dataFolder);
+  /// `options` are the playtest program's, beside the data folder.
+  explicit RunningGame(const std::filesystem::path& dataFolder,
+                       std::vector<std::string> options = {});
   RunningGame(const RunningGame&) = delete;
   RunningGame& operator=(const RunningGame&) = delete;
   ~RunningGame();

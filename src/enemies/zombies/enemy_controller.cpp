@@ -79,7 +79,7 @@ void EnemyController::EnemysStatsInit() {
   ATACKDELAY = TimeToAttack_ = EnemysData::GetEnemyATACKDEALAY(type, EnemyColor);
   TIMETOTARGET = Data::GetTimeToTarget(EnemysData::GetEnemySPD(type, EnemyColor), mission);
   if (AI == EnemyAI::WalkZ) TIMETOTARGET *= kWeaveSlowdown;
-  DMG = EnemysData::GetEnemyDMG(type, EnemyColor) + float(Data::GetMissionDMGBonus(mission));
+  DMG = Data::GetDamage(EnemysData::GetEnemyDMG(type, EnemyColor), mission);
   ARMOR = EnemysData::GetEnemyARMOR(type, EnemyColor);
 
   EXP = EnemysData::GetEnemyEXP(type, EnemyColor) * (Player->DOUBLE_EXPERIENCE ? 2 : 1);

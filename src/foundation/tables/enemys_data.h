@@ -12,6 +12,7 @@ class EnemysData : public TableData<EnemysData> {
 
  public:
   static constexpr std::string_view kResource = "Data/ENEMIES";
+  static constexpr int kMostArmour = 99;
 
   static float GetEnemyHP(Type NormalType, Color ColorType) {
     return At(NormalType, ColorType, 8).Decimal();
@@ -20,12 +21,13 @@ class EnemysData : public TableData<EnemysData> {
   static float GetEnemySPD(Type NormalType, Color ColorType) {
     return At(NormalType, ColorType, 9).PositiveDecimal();
   }
+  /// Below 0 a bite would heal.
   static float GetEnemyDMG(Type NormalType, Color ColorType) {
-    return At(NormalType, ColorType, 10).Decimal();
+    return At(NormalType, ColorType, 10).DecimalAmount();
   }
   /// The seconds between two attacks.
   static float GetEnemyATACKDEALAY(Type NormalType, Color ColorType) {
-    return At(NormalType, ColorType, 11).Decimal();
+    return At(NormalType, ColorType, 11).PositiveDecimal();
   }
   static int GetEnemySilverForKill(Type NormalType, Color ColorType) {
     return At(NormalType, ColorType, 13).Amount();
@@ -33,9 +35,10 @@ class EnemysData : public TableData<EnemysData> {
   static int GetEnemyEXP(Type NormalType, Color ColorType) {
     return At(NormalType, ColorType, 14).Amount();
   }
-  /// The percentage of a hit that it absorbs. It is the same cell as the experience.
+  /// The percentage of a hit that it absorbs. It is the same cell as the experience. At 100 no
+  /// shot would hurt it.
   static int GetEnemyARMOR(Type NormalType, Color ColorType) {
-    return GetEnemyEXP(NormalType, ColorType);
+    return At(NormalType, ColorType, 14).IntIn(0, kMostArmour);
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -29,6 +30,13 @@ class MissionColumns {
   /// Added to every zombie's hit points, its damage, and its seconds to reach its target.
   static float GetMissionHPBonus(int mission) { return At(mission, 47).Decimal(); }
   static int GetMissionDMGBonus(int mission) { return At(mission, 48).Int(); }
+  /// What a zombie's bite of `damage` takes in this mission. Throws below 0, as it would heal.
+  static float GetDamage(float damage, int mission) {
+    const Cell bonus = At(mission, 48);
+    const float total = damage + float(bonus.Int());
+    if (total < 0) bonus.Fail(fmt::format("a bite of {} would heal", damage));
+    return total;
+  }
   static float GetMissionSPDBonus(int mission) { return At(mission, 49).Decimal(); }
   /// What a zombie of `seconds` to the target takes in this mission. Throws unless it is above 0,
   /// as the zombie would never reach the player.
@@ -39,20 +47,25 @@ class MissionColumns {
     return time;
   }
 
+  /// The most zombies in a wave, and the longest wait for one, that still make a mission that
+  /// ends. A wave of none would never let it end either.
+  static constexpr int kMostInAWave = 100;
+  static constexpr float kLongestWait = 60;
+
   /// Normal waves: how many, their zombies, and the seconds between spawns and before a wave.
   static int GetMinNormWav(int mission) { return At(mission, 50).Amount(); }
   /// A mission with no waves could never be won.
   static int GetMaxNormWav(int mission) { return At(mission, 51).PositiveInt(); }
-  static int GetMinNormZ(int mission) { return At(mission, 52).Int(); }
-  static int GetMaxNormZ(int mission) { return At(mission, 53).Int(); }
-  static float GetNormalRespTempo(int mission) { return At(mission, 54).Decimal(); }
-  static float GetNormalCountdown(int mission) { return At(mission, 55).Decimal(); }
+  static int GetMinNormZ(int mission) { return InAWave(mission, 52); }
+  static int GetMaxNormZ(int mission) { return InAWave(mission, 53); }
+  static float GetNormalRespTempo(int mission) { return Wait(mission, 54); }
+  static float GetNormalCountdown(int mission) { return Wait(mission, 55); }
 
   /// The same for the alert wave that follows them.
-  static int GetMinAlertZ(int mission) { return At(mission, 56).Int(); }
-  static int GetMaxAlertZ(int mission) { return At(mission, 57).Int(); }
-  static float GetAlertRespTempo(int mission) { return At(mission, 58).Decimal(); }
-  static float GetAlertCountdown(int mission) { return At(mission, 59).Decimal(); }
+  static int GetMinAlertZ(int mission) { return InAWave(mission, 56); }
+  static int GetMaxAlertZ(int mission) { return InAWave(mission, 57); }
+  static float GetAlertRespTempo(int mission) { return Wait(mission, 58); }
+  static float GetAlertCountdown(int mission) { return Wait(mission, 59); }
 
   /// The weights by which a zombie's type and colour are drawn.
   static int GetTypeChance(int mission, EnemysNormalType type) {
@@ -79,12 +92,22 @@ class MissionColumns {
 
   /// Reads one of three columns side by side. With no difficulty, gives 0.
   static int ByDifficulty(GameDifficultyEnum difficulty, int mission, int easyColumn) {
+    const auto cell = AtDifficulty(difficulty, mission, easyColumn);
+    return cell ? cell->Amount() : 0;
+  }
+  static std::optional<Cell> AtDifficulty(GameDifficultyEnum difficulty, int mission,
+                                          int easyColumn) {
     using enum GameDifficultyEnum;
-    if (difficulty < Easy || difficulty > Hard) return 0;
-    return At(mission, easyColumn + static_cast<int>(difficulty) - static_cast<int>(Easy)).Amount();
+    if (difficulty < Easy || difficulty > Hard) return std::nullopt;
+    return At(mission, easyColumn + static_cast<int>(difficulty) - static_cast<int>(Easy));
   }
 
  private:
+  static int InAWave(int mission, int column) { return At(mission, column).IntIn(1, kMostInAWave); }
+  static float Wait(int mission, int column) {
+    return At(mission, column).DecimalIn(0, kLongestWait);
+  }
+
   using Type = EnemysNormalType;
 };
 

@@ -38,13 +38,20 @@ class MissionData : public TableData<MissionData>, public MissionColumns<Mission
   static int GetMediumChance(int mission) { return At(mission, 14).Int(); }
   static int GetHardChance(int mission) { return At(mission, 15).Int(); }
 
+  /// The most zombies to kill, and the longest time to survive: a mission that lasts longer is a
+  /// slip of the table's. With none it would be won at once. With no difficulty, either gives 0.
+  static constexpr int kMostKills = 1000;
+  static constexpr int kLongestSurvival = 60 * 60;
+
   /// Zombies to kill.
   static int GetConditionToPassKillMode(GameDifficultyEnum difficulty, int mission) {
-    return ByDifficulty(difficulty, mission, 16);
+    const auto cell = AtDifficulty(difficulty, mission, 16);
+    return cell ? cell->IntIn(1, kMostKills) : 0;
   }
   /// Seconds to survive.
   static int GetConditionToPassSurvive(GameDifficultyEnum difficulty, int mission) {
-    return ByDifficulty(difficulty, mission, 19);
+    const auto cell = AtDifficulty(difficulty, mission, 19);
+    return cell ? cell->IntIn(1, kLongestSurvival) : 0;
   }
 
   static bool MissionDone(int mission);

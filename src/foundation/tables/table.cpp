@@ -70,6 +70,24 @@ float Cell::PositiveDecimal() const {
   return number;
 }
 
+float Cell::DecimalAmount() const {
+  const float number = Decimal();
+  if (number < 0) Fail(fmt::format("{} makes no sense below 0", number));
+  return number;
+}
+
+int Cell::IntIn(int least, int most) const {
+  const int number = Int();
+  if (number < least || number > most) FailOutside(number, least, most);
+  return number;
+}
+
+float Cell::DecimalIn(float least, float most) const {
+  const float number = Decimal();
+  if (!(number >= least && number <= most)) FailOutside(number, least, most);
+  return number;
+}
+
 int Cell::FirstListItem() const { return Require(Parse<int>(text_.substr(0, text_.find(',')))); }
 
 float Cell::Decimal() const {
@@ -84,6 +102,11 @@ double Cell::Price() const {
   std::string text = Text();
   std::erase(text, ',');
   return Parse<double>(text).value_or(0);
+}
+
+template <class Number>
+void Cell::FailOutside(Number number, Number least, Number most) const {
+  Fail(fmt::format("{} makes no sense here: it must be from {} to {}", number, least, most));
 }
 
 void Cell::Fail(std::string_view problem) const {

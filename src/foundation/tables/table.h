@@ -32,6 +32,11 @@ class Cell {
   /// Likewise for what must not be 0 either, such as the rounds in a clip.
   int PositiveInt() const;
   float PositiveDecimal() const;
+  /// Likewise for a decimal that may be 0.
+  float DecimalAmount() const;
+  /// From `least` to `most`, for what a fight needs within bounds, lest it end at once or never.
+  int IntIn(int least, int most) const;
+  float DecimalIn(float least, float most) const;
   /// The integer before the first comma.
   int FirstListItem() const;
   /// With a point or a comma.
@@ -59,6 +64,8 @@ class Cell {
  private:
   template <class Number>
   Number Require(std::optional<Number> number) const;
+  template <class Number>
+  [[noreturn]] void FailOutside(Number number, Number least, Number most) const;
 
   std::string_view table_;
   int line_;

@@ -36,8 +36,6 @@ void CreditGun(const std::string& id) {
 }
 
 void CreditCurrency(const std::string& id) {
-  const platform::Preferences::Transaction together;
-
   if (!PurchaseData::GetPurchaseSKU(id)) return;
   Global::CreditBalance(CurrencyEnum::GoldCoins, PurchaseData::GetRealGold(id));
   Global::CreditBalance(CurrencyEnum::NormalCoins, PurchaseData::GetRealSilver(id));
@@ -47,11 +45,15 @@ void CreditCurrency(const std::string& id) {
 }  // namespace
 
 void ShopController::ItemPurchased(const std::string& id) {
-  FirstPurchaseBonusReward();
-  Global::SetPurchaseCounter(SaturatingAdd(Global::PurchaseCounter(), 1));
-  Global::SetNoAds(true);
-  CreditGun(id);
-  CreditCurrency(id);
+  {
+    // A game stopped halfway would keep the bonus's flag without the bonus, or lose the pack.
+    const platform::Preferences::Transaction together;
+    FirstPurchaseBonusReward();
+    Global::SetPurchaseCounter(SaturatingAdd(Global::PurchaseCounter(), 1));
+    Global::SetNoAds(true);
+    CreditGun(id);
+    CreditCurrency(id);
+  }
   Msg.clear();
   PurchaseCompleted.Fire();
 }

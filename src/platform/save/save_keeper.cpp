@@ -21,7 +21,6 @@ fs::path UnusedAsidePath(const fs::path& folder) {
 void SaveKeeper::Tell(const std::string& line) {
   // Unlike fmt::print this does not throw when standard error is on the full disk as well.
   std::fprintf(stderr, "%s\n", line.c_str());
-  if (!isLoading_) return;
   // A screen has no room for a folder as long as the system allows.
   constexpr size_t kLongest = 90, kEnds = 40;
   std::string told = line;
@@ -30,7 +29,19 @@ void SaveKeeper::Tell(const std::string& line) {
     told.replace(at, folder.size(),
                  folder.substr(0, kEnds) + "..." + folder.substr(folder.size() - kEnds));
   }
-  toldAtStart_.push_back(told);
+  (isLoading_ ? toldAtStart_ : news_).push_back(told);
+}
+
+void SaveKeeper::Complain(const fs::path& path, const std::runtime_error& error) {
+  if (std::exchange(hasComplained_, true)) return;
+  const auto* fileError = dynamic_cast<const fs::filesystem_error*>(&error);
+  // At the start the player is told that the game plays on without keeping progress.
+  const char* outcome = isLoading_
+                            ? ""
+                            : " Until it can, your progress is not being kept. Once there "
+                              "is room again, the game saves all of it with the next change.";
+  Tell(fmt::format("The game cannot save to {}: {}.{}", path.string(),
+                   fileError ? fileError->code().message() : error.what(), outcome));
 }
 
 SaveKeeper::SaveKeeper(const fs::path& folder)
@@ -49,8 +60,9 @@ SavedValues SaveKeeper::Load() {
     values = Recover();
   }
   // Opens the file now, so that the first save of the game is as quick as the rest.
-  if (!Store(*values, {})) {
-    toldAtStart_.emplace_back("The game plays, but your progress will not be kept.");
+  if (!Store(*values, {}) || hasComplained_) {
+    toldAtStart_.emplace_back(
+        "The game plays, but your progress is not being kept until the disk takes a save again.");
   }
   isLoading_ = false;
   return *std::move(values);
@@ -63,9 +75,7 @@ bool SaveKeeper::Store(const SavedValues& values, const SavedKeys& changed) {
     return true;
   } catch (const std::runtime_error& error) {
     file_.reset();
-    if (!std::exchange(hasComplained_, true)) {
-      Tell(fmt::format("The game cannot save to {}: {}", savePath_.string(), error.what()));
-    }
+    Complain(savePath_, error);
     return false;
   }
 }
@@ -86,11 +96,19 @@ SavedValues SaveKeeper::Recover() {
   return copy.value_or(SavedValues());
 }
 
-void SaveKeeper::KeepGoodCopy(const SavedValues& values) const {
+void SaveKeeper::KeepGoodCopy(const SavedValues& values) {
+  // No file can take the place of a folder, and the game moves nothing of the player's.
+  if (fs::symlink_status(goodCopyPath_).type() == fs::file_type::directory) {
+    return Tell(
+        fmt::format("{} is a folder, so no copy of this start is kept to fall back on if "
+                    "the save is damaged. Moving that folder away mends it.",
+                    goodCopyPath_.string()));
+  }
   try {
     if (SaveFile::Read(goodCopyPath_) != values) SaveFile::Create(goodCopyPath_, values);
-  } catch (const std::runtime_error&) {
-    // The older copy is still whole, and Store speaks up about a disk that refuses writes.
+  } catch (const std::runtime_error& error) {
+    // The older copy is still whole, but a save would most likely fail too.
+    Complain(goodCopyPath_, error);
   }
 }
 

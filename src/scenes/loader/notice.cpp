@@ -1,9 +1,12 @@
 #include "scenes/loader/notice.h"
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/typeface.h"
 #include "scenes/kit/labels.h"
+#include "scenes/kit/modal.h"
+#include "scenes/loader/overlay.h"
 
 namespace game::scenes {
 namespace {
@@ -19,6 +22,23 @@ class TapToGoOn : public engine::Component {
   void OnReleaseOver() override {
     if (then) std::exchange(then, nullptr)();
   }
+};
+
+/// Holds the game still while its object is shown, and takes it away at a tap.
+class TapToDismiss : public engine::Component {
+ public:
+  void OnEnable() override {
+    heldScale_ = engine::time::Scale();
+    engine::time::SetScale(0);
+  }
+  void OnDisable() override {
+    // Unless something else has set the time meanwhile.
+    if (engine::time::Scale() == 0) engine::time::SetScale(heldScale_);
+  }
+  void OnReleaseOver() override { engine::Destroy(Owner()->Root()); }
+
+ private:
+  float heldScale_ = 1;
 };
 
 void Build() {
@@ -39,6 +59,20 @@ void Build() {
 }
 
 }  // namespace
+
+void ShowNoticeOver(std::string told) {
+  engine::Build([&] {
+    const kit::Object screen = OverlayScreen("Notice", overlay_depth::kNotice);
+    engine::KeepAcrossScenes(screen);
+    kit::Dimmer(screen, 1, 0.92f)->Add<TapToDismiss>();
+    const kit::Vec2 size = kit::ScreenSize();
+    kit::Paragraph(screen, {.box = {size.x * 0.7f, size.y * 0.6f},
+                            .text = told + "\n\nTap to go on.",
+                            .size = 26,
+                            .align = kit::Align::Centre,
+                            .color = kit::kCream});
+  });
+}
 
 void ShowNotice(std::string told, std::function<void()> next) {
   text = std::move(told);

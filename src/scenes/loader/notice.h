@@ -10,4 +10,8 @@ namespace game::scenes {
 /// `then`, if there is one.
 void ShowNotice(std::string text, std::function<void()> then = {});
 
+/// The same over whatever is on the screen, for what the player must know while playing, such as a
+/// disk that stopped taking saves. The game stands still until a tap takes it away.
+void ShowNoticeOver(std::string text);
+
 }  // namespace game::scenes

@@ -11,6 +11,7 @@ inline constexpr float kLoader = 0;
 inline constexpr float kConsent = -40;
 inline constexpr float kWayToMenu = -80;
 inline constexpr float kAdvertisement = -140;
+inline constexpr float kNotice = -160;
 }  // namespace overlay_depth
 
 /// A root that covers every scene while it is shown: it has a camera of its own.

@@ -6,8 +6,10 @@
 
 #include "foundation/global.h"
 #include "foundation/tables/achievement_data.h"
+#include "foundation/tables/boss_data.h"
 #include "foundation/tables/boss_missions_data.h"
 #include "foundation/tables/boss_moves_data.h"
+#include "foundation/tables/enemys_data.h"
 #include "foundation/tables/gun_data.h"
 #include "foundation/tables/purchase_data.h"
 #include "platform/calendar.h"
@@ -191,6 +193,56 @@ TEST_F(Tables, ANegativePriceOrRewardAndAnEndlessMissionAreTableErrors) {
   refuses([] { MissionData::GetTimeToTarget(8.8f, 0); }, 49);
   refuses([] { MissionData::GetMaxNormWav(0); }, 51);
   EXPECT_EQ(MissionData::GetTimeToTarget(9.5f, 0), 0.5f);
+}
+
+/// A line of `cells` tab-separated cells, all 1 but those given.
+std::string LineOf(int cells, const std::map<int, std::string>& given) {
+  std::string line;
+  for (int column = 0; column < cells; ++column) {
+    line += column == 0 ? "" : "\t";
+    line += given.contains(column) ? given.at(column) : "1";
+  }
+  return line;
+}
+
+TEST_F(Tables, WhatWouldHealTheBittenOrMakeAFightEndAtOnceOrNeverIsATableError) {
+  using enum GameDifficultyEnum;
+  constexpr auto kT1 = EnemysNormalType::EnemyT1;
+  constexpr auto kNormal = EnemyColorEnum::Normal;
+  Replace("ENEMIES", "header\n" + LineOf(15, {{10, "-90"}, {11, "0"}, {14, "100"}}));
+  Replace("ENEMIES_BOSS", "header\n" + LineOf(21, {{8, "0"}, {10, "-5"}, {15, "0"}, {20, "100"}}) +
+                              "\n" + LineOf(21, {{16, "1000000"}}));
+  Replace("MISSIONS", "header\n" + LineOf(90, {{16, "0"},
+                                               {17, "2147483647"},
+                                               {19, "0"},
+                                               {48, "-100"},
+                                               {53, "0"},
+                                               {54, "1e30"},
+                                               {59, "-1"}}));
+  const std::tuple<const char*, int, int, std::function<void()>> refused[] = {
+      {"ENEMIES", 1, 10, [] { EnemysData::GetEnemyDMG(kT1, kNormal); }},
+      {"ENEMIES", 1, 11, [] { EnemysData::GetEnemyATACKDEALAY(kT1, kNormal); }},
+      {"ENEMIES", 1, 14, [] { EnemysData::GetEnemyARMOR(kT1, kNormal); }},
+      {"ENEMIES_BOSS", 1, 8, [] { BossData::GetBossHP(1); }},
+      {"ENEMIES_BOSS", 1, 10, [] { BossData::GetBossDMG(1); }},
+      {"ENEMIES_BOSS", 1, 15, [] { BossData::GetBossIMMUNE(1); }},
+      {"ENEMIES_BOSS", 2, 16, [] { BossData::GetBossHIT(2); }},
+      {"ENEMIES_BOSS", 1, 20, [] { BossData::GetBossArmor(1); }},
+      {"MISSIONS", 1, 16, [] { MissionData::GetConditionToPassKillMode(Easy, 0); }},
+      {"MISSIONS", 1, 17, [] { MissionData::GetConditionToPassKillMode(Medium, 0); }},
+      {"MISSIONS", 1, 19, [] { MissionData::GetConditionToPassSurvive(Easy, 0); }},
+      {"MISSIONS", 1, 48, [] { MissionData::GetDamage(99, 0); }},
+      {"MISSIONS", 1, 53, [] { MissionData::GetMaxNormZ(0); }},
+      {"MISSIONS", 1, 54, [] { MissionData::GetNormalRespTempo(0); }},
+      {"MISSIONS", 1, 59, [] { MissionData::GetAlertCountdown(0); }},
+  };
+  for (const auto& [table, line, column, read] : refused) {
+    EXPECT_THAT(read, ThrowsMessage<TableDataError>(HasSubstr(
+                          fmt::format("Data/{}, line {}, column {}", table, line, column))));
+  }
+  EXPECT_EQ(MissionData::GetDamage(100, 0), 0);
+  EXPECT_EQ(MissionData::GetConditionToPassKillMode(Hard, 0), 1);
+  EXPECT_EQ(BossData::GetBossArmor(2), 1);
 }
 
 TEST_F(Tables, ABossRotationEndsAtTheFirstEmptyCell) {
