@@ -170,7 +170,8 @@ Rect OwnArea(const engine::GameObject& popup) {
 void ExpectDimmedBesideTheTopPopup(const engine::Image& before, const engine::Image& after) {
   // Leeway for what moves on the menu meanwhile, out of 255.
   constexpr float kLeeway = 2;
-  const Shown* dimmer = NearestDimmer(ShownOnScreen());
+  const auto shown = ShownOnScreen();
+  const Shown* dimmer = NearestDimmer(shown);
   ASSERT_TRUE(dimmer) << "no dimmer";
   const Rect own = OwnArea(*dimmer->renderer->Owner()->Parent());
   const float was = Brightness(before, own);
