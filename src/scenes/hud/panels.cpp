@@ -24,10 +24,12 @@ void AddButton(Object sheet, Ref<GameController> mission, const kit::ButtonOptio
 
 Object PausePanel(Object hud, Ref<GameController> mission) {
   const auto [root, sheet, title] =
-      kit::Popup(hud, {.size = {640, 540}, .title = "Paused", .z = kit::depth::kOverPane});
-  AddOptionControls(sheet, {0, 112});
-  AddButton<ExitButton>(sheet, mission, {.at = {-140, -190}, .label = "Exit", .tone = kit::Danger});
-  AddButton<ResumeButton>(sheet, mission, {.at = {140, -190}, .label = "Resume", .tone = kit::Go});
+      kit::Popup(hud, {.size = {640, 640}, .title = "Paused", .z = kit::depth::kOverPane});
+  // Room between the slider and the buttons for the tutorial's hand to point at the knob from
+  // below without covering either button.
+  AddOptionControls(sheet, {0, 166});
+  AddButton<ExitButton>(sheet, mission, {.at = {-140, -240}, .label = "Exit", .tone = kit::Danger});
+  AddButton<ResumeButton>(sheet, mission, {.at = {140, -240}, .label = "Resume", .tone = kit::Go});
   return root;
 }
 
