@@ -40,8 +40,9 @@ void AddGameOptions(CLI::App& cli, Options& options) {
   cli.add_flag("--editor", options.editor, "Run as the editor, with mock advertisements");
   cli.add_flag("--full-size", options.fullSize,
                "Draw the world at full size even when frames run long without a graphics card");
-  cli.add_flag("--one-sender", options.oneSender,
-               "Send the whole world from one thread, with no second thread for the scenery");
+  cli.add_flag("--two-senders", options.twoSenders,
+               "Send the still scenery from a second thread beside the rest, without a graphics "
+               "card");
 }
 
 void AddPlaytestOptions(CLI::App& cli, Options& options) {

@@ -20,8 +20,8 @@ struct Options {
   bool editor = false;
   /// Draws the world at the window's full size, however long frames take.
   bool fullSize = false;
-  /// Sends the whole world's view from the frame's thread, with no thread for the scenery.
-  bool oneSender = false;
+  /// Sends the still scenery from a second thread beside the frame's, without a graphics card.
+  bool twoSenders = false;
   uint64_t seed = 1;
   /// The playtest bot's seconds between seeing and acting, and the fastest that its aim turns, in
   /// degrees a second; zero for no limit.

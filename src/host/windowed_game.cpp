@@ -46,7 +46,7 @@ void Tell(Window& window, engine::Graphics& graphics, const Options& options,
 /// only when asked, by this hint in the environment. Where EGL cannot make the window's context,
 /// the window is made without it, and the frame's thread sends alone.
 bool ChooseWindowSystem(const Options& options) {
-  const bool twoSenders = !options.oneSender && engine::Graphics::TwoSendersWanted();
+  const bool twoSenders = options.twoSenders || engine::Graphics::TwoSendersWanted();
   if (twoSenders) setenv("SDL_VIDEO_X11_FORCE_EGL", "1", 0);
   return twoSenders;
 }

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -68,6 +74,18 @@ void AddFace(Mesh& mesh, Vec3 centre, float side) {
 Ref<ModelRenderer> Show(Model model, Vec3 position) {
   return GameObject::Create("Model", {}, position)
       ->Add<ModelRenderer>(std::make_shared<Model>(std::move(model)));
+}
+
+/// The ids of this process's threads of that name.
+std::vector<std::string> ThreadsNamed(std::string_view name) {
+  std::vector<std::string> ids;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string comm;
+    std::getline(std::ifstream(thread.path() / "comm"), comm);
+    if (comm == name) ids.push_back(thread.path().filename());
+  }
+  std::ranges::sort(ids);
+  return ids;
 }
 
 Ref<ModelRenderer> Wall(Vec3 position, float side) {
@@ -287,19 +305,34 @@ TEST_F(Drawing, SceneryFromASecondThreadLeavesThePictureAsItWas) {
   graphics.SendSceneryApart(false);
   Graphics apart;
   apart.SendSceneryApart(true);
-  for (int frame = 0; frame < 2; ++frame) {
-    graphics.Draw(64, 64);
-    apart.Draw(64, 64);
-  }
+  const auto drawBoth = [&] {
+    for (int frame = 0; frame < 2; ++frame) {
+      graphics.Draw(64, 64);
+      apart.Draw(64, 64);
+    }
+  };
+  const auto compare = [&] {
+    for (const float scale : {1.f, 0.5f}) {
+      const Image alone = graphics.Capture(64, 64, scale), shared = apart.Capture(64, 64, scale);
+      int differing = 0;
+      for (size_t i = 0; i < alone.pixels.size(); ++i)
+        differing += alone.pixels[i] != shared.pixels[i];
+      EXPECT_EQ(differing, 0) << "at " << scale;
+    }
+  };
+  drawBoth();
   ASSERT_TRUE(apart.SendsSceneryApart());
-  for (const float scale : {1.f, 0.5f}) {
-    const Image alone = graphics.Capture(64, 64, scale), shared = apart.Capture(64, 64, scale);
-    int differing = 0;
-    for (size_t i = 0; i < alone.pixels.size(); ++i)
-      differing += alone.pixels[i] != shared.pixels[i];
-    EXPECT_EQ(differing, 0) << "at " << scale;
-  }
+  compare();
   EXPECT_FALSE(graphics.SendsSceneryApart());
+
+  // The warm-up that the game asks for once its menu is loaded keeps the scenery's thread, and
+  // what it has made for the geometry that it has drawn.
+  const std::vector<std::string> sceneryThreads = ThreadsNamed("scenery");
+  ASSERT_EQ(sceneryThreads.size(), 1);
+  Graphics::WarmUpShaders();
+  drawBoth();
+  EXPECT_EQ(ThreadsNamed("scenery"), sceneryThreads);
+  compare();
 }
 
 }  // namespace

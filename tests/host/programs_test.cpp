@@ -26,6 +26,14 @@ TEST(Programs, RefuseBadInputInOneLine) {
   }
 }
 
+TEST(Programs, TheBenchmarksAreListedWithoutBeingRun) {
+  for (const std::string flag : {"--benchmark_list_tests", "--benchmark_list_tests=true"}) {
+    const Outcome outcome = RunCommand("bench --benchmark_filter='^Save' " + flag);
+    EXPECT_EQ(outcome.status, 0) << flag;
+    EXPECT_EQ(outcome.said, "Save/real_time\nSaveWithNoChange\n") << flag;
+  }
+}
+
 TEST(Programs, AScriptStopsAtItsFirstFailureAndStandardInputGoesOn) {
   const platform::TemporaryFolder folder;
   const std::string script = folder.Path() / "script";

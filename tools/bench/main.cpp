@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 #include <unistd.h>
 
 #include "tools/bench/shown_game.h"
+
+namespace benchmark {
+/// The library's own reading of `--benchmark_list_tests`, which it exports but does not declare.
+extern bool FLAGS_benchmark_list_tests;
+}  // namespace benchmark
 
 namespace {
 
@@ -66,7 +72,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
 
+  const bool listsOnly = benchmark::FLAGS_benchmark_list_tests;
   std::stringstream names = ChosenNames();
+  if (listsOnly) {
+    std::cout << names.str();
+    return EXIT_SUCCESS;
+  }
   bool allRan = !names.str().empty();
   for (std::string name; std::getline(names, name);) allRan &= RunApart(name);
   return allRan ? EXIT_SUCCESS : EXIT_FAILURE;

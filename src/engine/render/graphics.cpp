@@ -37,7 +37,7 @@ void Graphics::WarmUpShaders() { gl::Painter::RequestWarmUp(); }
 
 bool Graphics::TwoSendersWanted() {
   const char* senders = std::getenv("CORBASK_SENDERS");
-  return !senders || std::string_view(senders) != "1";
+  return senders && std::string_view(senders) == "2";
 }
 
 Graphics::Graphics(bool governed, bool twoSenders) : state_(std::make_unique<State>()) {

@@ -33,10 +33,10 @@ class Graphics {
   explicit Graphics(bool governed = true, bool twoSenders = TwoSendersWanted());
   ~Graphics();
 
-  /// Whether the environment leaves the scenery's thread on: CORBASK_SENDERS=1 turns it off.
+  /// Whether the environment asks for the scenery's thread: CORBASK_SENDERS=2 turns it on.
   static bool TwoSendersWanted();
   /// Whether a software driver sends a world's still scenery from a second thread, beside the
-  /// rest, where the driver can share its context. It is on unless turned off, and has to be
+  /// rest, where the driver can share its context. It is off unless asked for, and has to be
   /// chosen before the first frame; a graphics card always sends from one.
   void SendSceneryApart(bool apart);
   /// Whether a second thread is sending, which begins with the second frame.

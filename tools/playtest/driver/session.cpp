@@ -31,7 +31,7 @@ Session::Session(host::Options options)
       reaction_(options.reaction),
       turn_(options.turn),
       governed_(!options.fullSize),
-      twoSenders_(!options.oneSender && engine::Graphics::TwoSendersWanted()) {
+      twoSenders_(options.twoSenders || engine::Graphics::TwoSendersWanted()) {
   if (options.dataFolder.empty()) options.dataFolder = temporaryData_.emplace().Path();
   app_.emplace(options);
   // Like a phone held upright, until a script tilts it.

@@ -214,8 +214,11 @@ void Painter::SetUpSolids(const View& view, GLuint framebuffer) {
 void Painter::WarmUp(const View& view, GLuint framebuffer) {
   warmUpsDone_ = warmUpsRequested_;
   const Graphics::Stats stats = tally_.stats;
-  // The second thread compiles its own programs while this one compiles these.
-  if (sendsSceneryApart_ && tally_.InSoftware()) sceneSender_ = SecondSender::Start();
+  // The second thread compiles its own programs while this one compiles these. Its programs are
+  // drawn with in one way only, so a later warm-up leaves it as it is: a second context in its
+  // place would find the layouts of the first in the geometry.
+  if (sendsSceneryApart_ && tally_.InSoftware() && !sceneSender_)
+    sceneSender_ = SecondSender::Start();
   const GpuMesh speck({.vertices = {Vertex()}, .indices = {0, 0, 0}}, false, 1);
   block_.Set(view, ShadowMap::NoShadows());
   solids_->shadows.WarmUp(speck.geometry);

@@ -88,7 +88,11 @@ SceneBlock::Values SceneBlock::ValuesFor(const View& view, const Mat4& toShadowM
 }
 
 void SceneBlock::Set(const Values& values) {
-  Fill(GL_UNIFORM_BUFFER, buffer_, std::array{values}, GL_STREAM_DRAW);
+  // Fresh storage each time: a software driver would otherwise wait, before writing, for every
+  // picture already handed to its pixel threads that read the block's last values.
+  glBindBuffer(GL_UNIFORM_BUFFER, buffer_);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof(Values), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(Values), &values);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer_);
 }
 
