@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_folder.h"
 #include "engine/assets/atlas.h"
+#include "engine/assets/atlas_page.h"
 #include "engine/assets/contents.h"
 #include "engine/assets/model.h"
 #include "engine/assets/sound.h"
@@ -247,6 +248,30 @@ TEST_F(Assets, PicturesKeepTheirSizeColourAndAlphaOnWhicheverPageTheyLand) {
       EXPECT_LT(glm::distance(Vec3(corner), Vec3(saved.pixels[0])), 20);
     }
   }
+}
+
+/// Its smaller copy is made from the exact pixels, so it is what shrinking the page would give,
+/// but for the colours' JPEG faults; the alpha is shrunk alike from exact values on both sides.
+TEST_F(Assets, APagesSmallerCopyIsThePageShrunk) {
+  Image page(300, 120);
+  for (int y = 0; y < page.height; ++y) {
+    for (int x = 0; x < page.width; ++x)
+      page.At(x, y) = {x * 255 / 299, y * 2, 90, x < 150 ? 255 : 405 - x};
+  }
+  const std::filesystem::path file = shelf / "gradient.0.page";
+  WritePage(page, file);
+
+  const Image full = ReadPage(file), reduced = ReadPage(file, PageSize::Reduced);
+  const Image expected = Shrunk(full, kReducedPageScale);
+  ASSERT_EQ(reduced.width, 200);
+  ASSERT_EQ(reduced.height, 80);
+  int worst = 0;
+  for (size_t i = 0; i < reduced.pixels.size(); ++i) {
+    EXPECT_NEAR(reduced.pixels[i].a, expected.pixels[i].a, 1) << i;
+    for (int channel = 0; channel < 3; ++channel)
+      worst = std::max(worst, std::abs(reduced.pixels[i][channel] - expected.pixels[i][channel]));
+  }
+  EXPECT_LE(worst, 16);
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ void WritePng(const Image& image, const std::filesystem::path& file);
 /// For a pixel whose colour has been multiplied by its alpha.
 glm::u8vec4 WithStraightAlpha(glm::u8vec4 pixel);
 
+/// `scale` is from a half to 1.
+Image Shrunk(const Image& image, float scale);
+
 /// Replaces the pixels of `canvas` that `piece` covers.
 void Paste(Image& canvas, const Image& piece, int left, int top);
 

@@ -11,17 +11,13 @@ namespace {
 /// Any more would mix pictures across their gutters.
 constexpr int kSmallerCopies = 2;
 
-/// A small window shows no more than this of a page, which takes under half the memory.
-constexpr float kReducedScale = 2.f / 3;
-
 /// The picture shader's bias keeps to the sharpest copy until a pixel covers about 2.4 texels.
 /// Short of that, the smaller copies would only take memory; this leaves a margin.
 constexpr float kLargestUnshrunkTexels = 2;
 
 MipChain Decode(PageCache::Page page, bool inFull, bool withCopies) {
-  Image image = ReadPage(*page);
-  if (!inFull) image = Shrunk(image, kReducedScale);
-  return WithSmallerCopies(std::move(image), withCopies ? kSmallerCopies : 0);
+  return WithSmallerCopies(ReadPage(*page, inFull ? PageSize::Full : PageSize::Reduced),
+                           withCopies ? kSmallerCopies : 0);
 }
 
 }  // namespace
@@ -29,7 +25,7 @@ MipChain Decode(PageCache::Page page, bool inFull, bool withCopies) {
 GLuint PageCache::TextureOf(Page page, float unitsPerPixel) {
   // A page that is only being given its smaller copies is drawn as it is in the meantime.
   if (page == decoding_ && !textures_.contains(page)) FinishDecoding();
-  const float texelsPerUnit = kPixelsPerUnit * (inFull_ ? 1 : kReducedScale);
+  const float texelsPerUnit = kPixelsPerUnit * (inFull_ ? 1 : kReducedPageScale);
   const bool isNewlySmall =
       unitsPerPixel * texelsPerUnit > kLargestUnshrunkTexels && shownSmall_.insert(page).second;
   auto found = textures_.find(page);
@@ -48,7 +44,7 @@ GLuint PageCache::TextureOf(Page page, float unitsPerPixel) {
 }
 
 void PageCache::RequireDetail(float pixelsPerUnit) {
-  if (inFull_ || pixelsPerUnit <= kPixelsPerUnit * kReducedScale) return;
+  if (inFull_ || pixelsPerUnit <= kPixelsPerUnit * kReducedPageScale) return;
   inFull_ = true;
   if (decoding_) expected_.insert(std::exchange(decoding_, nullptr));
   for (const auto& [page, texture] : textures_) expected_.insert(page);

@@ -1,7 +1,6 @@
 #include "engine/render/gl/textures.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <initializer_list>
 
@@ -11,32 +10,6 @@ namespace engine::gl {
 namespace {
 
 constexpr int kNoiseSide = 512;
-
-/// The two pixels that a new one lies between, and the second one's share of it, out of 256.
-struct Blend {
-  int first, second;
-  uint32_t share;
-};
-
-std::vector<Blend> Blends(int from, int to) {
-  std::vector<Blend> blends;
-  for (int i = 0; i < to; ++i) {
-    const float place = (float(i) + 0.5f) * float(from) / float(to) - 0.5f;
-    blends.push_back(
-        {int(place), std::min(int(place) + 1, from - 1), uint32_t(glm::fract(place) * 256)});
-  }
-  return blends;
-}
-
-/// Works on two channels at a time, each with a spare byte above it.
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t share) {
-  constexpr uint32_t kEven = 0x00ff00ff, kHalf = 0x00800080;
-  auto mix = [&](int shift) {
-    return ((a >> shift & kEven) * (256 - share) + (b >> shift & kEven) * share + kHalf) >> 8 &
-           kEven;
-  };
-  return mix(0) | mix(8) << 8;
-}
 
 /// Adds gradient noise of `cells` cells a side, which has to be a power of two.
 void AddOctave(std::vector<float>& field, int cells, float weight, Random& random) {
@@ -79,22 +52,6 @@ void FillChannel(Image& image, int channel, int cells, std::initializer_list<flo
 }
 
 }  // namespace
-
-Image Shrunk(const Image& image, float scale) {
-  Image small(int(float(image.width) * scale), int(float(image.height) * scale));
-  const std::vector<Blend> columns = Blends(image.width, small.width);
-  auto out = small.pixels.begin();
-  for (const Blend& row : Blends(image.height, small.height)) {
-    for (const Blend& column : columns) {
-      auto along = [&](int y) {
-        return Mix(std::bit_cast<uint32_t>(image.At(column.first, y)),
-                   std::bit_cast<uint32_t>(image.At(column.second, y)), column.share);
-      };
-      *out++ = std::bit_cast<glm::u8vec4>(Mix(along(row.first), along(row.second), row.share));
-    }
-  }
-  return small;
-}
 
 MipChain WithSmallerCopies(Image image, int copies) {
   MipChain levels;

@@ -10,8 +10,6 @@ namespace engine::gl {
 /// An image, followed by copies of half the size of the one before.
 using MipChain = std::vector<Image>;
 
-/// `scale` is from a half to 1.
-Image Shrunk(const Image& image, float scale);
 MipChain WithSmallerCopies(Image image, int copies);
 
 /// These two leave the new texture bound to `unit`.
