@@ -9,15 +9,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/asset_folder.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/failure.h"
 #include "engine/core/screen.h"
+#include "engine/frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/clip_rect.h"
 #include "engine/widgets/sprite_renderer.h"
 #include "engine/widgets/text.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 namespace engine {
@@ -282,6 +287,54 @@ TEST_F(Drawing, HiddenModelsAreMadeReadyAsFastAsTheBackgroundsPriorityAllows) {
       readAhead.push_back(graphics.Draw(64, 64).modelsReadAhead);
     EXPECT_EQ(readAhead, perFrame);
   }
+}
+
+/// A scene's first frames are its heaviest, so what it hides, such as a panel, lets go of its
+/// pictures at the change of scene and has them again once the opening is over; shown before
+/// then, it is drawn all the same.
+TEST_F(Drawing, PicturesOfWhatANewSceneHidesComeBackAfterItsOpening) {
+  const std::filesystem::path assets = AssetFolder();
+  platform::TemporaryFolder folder;
+  SetAssetFolder(folder.Path());
+  std::filesystem::create_directory(folder.Path() / "shelf");
+  for (const char* name : {"badge", "panel"})
+    SavePicture(Image(32, 32, {230, 30, 30, 255}), folder.Path() / "shelf" / name);
+  KeepAcrossScenes(camera->Owner());
+  const auto place = [](std::string_view name, Vec3 position, bool shown) {
+    const auto object = GameObject::Create(std::string(name), {}, position);
+    object->Add<SpriteRenderer>("shelf/" + std::string(name), Vec2(16));
+    object->SetActive(shown);
+    return object;
+  };
+  Ref<GameObject> hidden;
+  RegisterScene("Yard", [&] {
+    place("badge", {-16, 0, 5}, true);
+    place("panel", {16, 0, 5}, true);
+  });
+  RegisterScene("Platform", [&] {
+    place("badge", {-16, 0, 5}, true);
+    hidden = place("panel", {16, 0, 5}, false);
+  });
+  const auto change = [&](std::string_view scene) {
+    LoadScene(scene);
+    StepFrame(1.f / 60);
+    return graphics.Draw(64, 64).pagesHeld;
+  };
+
+  EXPECT_EQ(change("Yard"), 2);
+  EXPECT_EQ(change("Platform"), 1);
+  int frames = 1;
+  while (frames < 300 && graphics.Draw(64, 64).pagesHeld == 1) ++frames;
+  EXPECT_GE(frames, 59);
+  EXPECT_LT(frames, 300);
+
+  change("Yard");
+  EXPECT_EQ(change("Platform"), 1);
+  hidden->SetActive(true);
+  Draw();
+  EXPECT_GT(At(16, 0).r, 0.8f);
+  EXPECT_LT(At(16, 0).b, 0.2f);
+  SetAssetFolder(assets);
 }
 
 TEST_F(Drawing, SceneryFromASecondThreadLeavesThePictureAsItWas) {

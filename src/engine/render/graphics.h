@@ -19,6 +19,8 @@ class Graphics {
     int drawCalls = 0;
     /// Models made ready in this frame before they were needed.
     int modelsReadAhead = 0;
+    /// Pages of pictures on the driver's side as the frame ends.
+    int pagesHeld = 0;
   };
 
   /// Normal until told. Low makes ready one model a frame, and High all that there are.

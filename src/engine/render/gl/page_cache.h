@@ -27,6 +27,7 @@ class PageCache {
   /// Takes over what the background has finished. Call it once a frame.
   void Advance();
   void KeepOnly(const std::set<Page>& pages);
+  int Held() const { return int(textures_.size()); }
 
  private:
   struct Entry {

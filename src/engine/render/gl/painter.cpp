@@ -16,6 +16,8 @@ namespace engine::gl {
 namespace {
 
 constexpr Vec2 kWholeDepth{0, 1};
+/// About a second, in which a new scene's models are read and its programs compiled.
+constexpr int kOpeningFrames = 60;
 
 Rect Letterbox(Vec2 window) {
   const Vec2 size = glm::max(glm::round(screen::Size() * std::min(window.x / screen::Size().x,
@@ -132,6 +134,7 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size, float worldS
     from = to;
   }
   Attempt([&] { pages_.Advance(); });
+  tally_.stats.pagesHeld = pages_.Held();
   hasPainted_ = true;
   return tally_.stats;
 }
@@ -164,7 +167,7 @@ void Painter::Anticipate() {
   models_.ForgetUnused();
   const bool isNewScene = std::exchange(scene_, SceneName()) != SceneName();
   const uint64_t firstUnseen = isNewScene ? 0 : firstUnseenSerial_;
-  std::set<PageCache::Page> pages;
+  std::set<PageCache::Page> pages, hiddenPages;
   std::vector<const ModelRenderer*> models;
   for (const Component* component : AllComponents()) {
     if (component->Serial() < firstUnseen) continue;
@@ -172,15 +175,19 @@ void Painter::Anticipate() {
     if (const auto* model = dynamic_cast<const ModelRenderer*>(component)) {
       if (model->model) models.push_back(model);
     } else if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+      auto& into = renderer->Owner()->IsActiveInScene() ? pages : hiddenPages;
       for (const Sprite& sprite : renderer->Sprites()) {
-        if (!sprite.empty()) Attempt([&] { pages.insert(FindPicture(sprite).page); });
+        if (!sprite.empty()) Attempt([&] { into.insert(FindPicture(sprite).page); });
       }
     }
   }
   // The last scene's pictures and models go before the new one's come, or both would be held at
-  // once.
+  // once. What the new scene hides is decoded again once its opening frames are over: they are
+  // its heaviest, as its models are read and its programs compiled.
   if (isNewScene) {
     toReadAhead_.clear();
+    hiddenPages_.clear();
+    framesInScene_ = 0;
     pages_.KeepOnly(pages);
     std::set<const Model*> shown;
     for (const ModelRenderer* model : models) shown.insert(model->model.get());
@@ -191,6 +198,13 @@ void Painter::Anticipate() {
   for (const ModelRenderer* model : models) toReadAhead_.push_back(model->model);
   ReadModelsAhead();
   for (const PageCache::Page page : pages) pages_.Expect(page);
+  std::erase_if(hiddenPages, [&](PageCache::Page page) { return pages.contains(page); });
+  hiddenPages_.merge(hiddenPages);
+  framesInScene_ = std::min(framesInScene_ + 1, kOpeningFrames);
+  if (framesInScene_ == kOpeningFrames) {
+    for (const PageCache::Page page : hiddenPages_) pages_.Expect(page);
+    hiddenPages_.clear();
+  }
 }
 
 void Painter::ReadModelsAhead() {

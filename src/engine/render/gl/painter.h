@@ -102,6 +102,9 @@ class Painter {
   uint64_t firstUnseenSerial_ = 0;
   /// Models seen but not yet made ready, oldest first.
   std::deque<std::weak_ptr<const Model>> toReadAhead_;
+  /// The pages of what a scene hides, such as its panels, which wait out its opening frames.
+  std::set<PageCache::Page> hiddenPages_;
+  int framesInScene_ = 0;
   static inline int warmUpsRequested_ = 0;
   int warmUpsDone_ = 0;
   std::set<std::string> reported_;
