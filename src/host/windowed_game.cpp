@@ -125,8 +125,10 @@ void WindowedGame::RunFrame() {
   using Seconds = std::chrono::duration<float>;
   const Clock::time_point now = Clock::now();
   app_.Step(Seconds(now - std::exchange(lastFrame_, now)).count());
-  audio_.Follow();
+  // After the frame is shown, so that a sound is heard with what it belongs to, and a new scene
+  // has let go of the last one's pictures before its own long sounds are read.
   Draw();
+  audio_.Follow();
   graphics_.Record(std::chrono::duration<double, std::milli>(Clock::now() - now).count());
   // Counted from the last deadline, so that oversleeping does not add up; never from so far back
   // that frames would rush to catch up.

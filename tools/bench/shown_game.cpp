@@ -70,17 +70,20 @@ double ThreadsMilliseconds(std::string_view name) {
 ShownGame::Frame ShownGame::Show() {
   const Stopwatch watch;
   session_.Step();
-  audio_.Follow();
-  const double update = watch.Milliseconds();
+  double update = watch.Milliseconds();
   engine::Graphics& graphics = session_.Graphics();
   const float scale = graphics.WorldScale();
   const ThreadStopwatch sending;
   const auto stats = graphics.Draw(engine::screen::Width(), engine::screen::Height());
   const double sent = sending.Milliseconds();
   graphics.Finish();
-  const double whole = watch.Milliseconds();
-  graphics.Record(whole);
-  return {update, whole - update, sent, stats, scale};
+  const double draw = watch.Milliseconds() - update;
+  // Heard once it is shown, as in the window.
+  const Stopwatch following;
+  audio_.Follow();
+  update += following.Milliseconds();
+  graphics.Record(update + draw);
+  return {update, draw, sent, stats, scale};
 }
 
 void ShownGame::ShowFrames(int count) {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -50,18 +49,21 @@ WavHeader HeaderFor(uint32_t rate, uint16_t channels, size_t dataBytes) {
 
 std::filesystem::path FileOf(std::string_view name) { return (AssetFolder() / name) += ".wav"; }
 
+std::runtime_error Damaged(std::string_view name) {
+  return std::runtime_error(fmt::format("The sound \"{}\" is missing or damaged", name));
+}
+
 /// `header` starts a file of `bytes`; it is null if the file is shorter or missing.
 void RequireWhole(std::string_view name, const WavHeader* header, uintmax_t bytes) {
   const bool isWhole = header && (header->channels == 1 || header->channels == 2) &&
                        header->rate > 0 &&
                        *header == HeaderFor(header->rate, header->channels, bytes - sizeof *header);
-  if (!isWhole)
-    throw std::runtime_error(fmt::format("The sound \"{}\" is missing or damaged", name));
+  if (!isWhole) throw Damaged(name);
 }
 
-/// Reads no further than the header, and opens nothing but a regular file: a pipe would hold the
-/// game until something wrote to it.
-BakedSound ReadHeader(std::string_view name) {
+/// Opens nothing but a regular file: a pipe would hold the game until something wrote to it.
+/// Leaves `in` just past the header.
+WavHeader OpenWhole(std::string_view name, std::ifstream& in) {
   const std::filesystem::path file = FileOf(name);
   // Fails for anything but a regular file.
   std::error_code notRegular;
@@ -69,23 +71,27 @@ BakedSound ReadHeader(std::string_view name) {
   WavHeader header;
   bool hasHeader = false;
   if (!notRegular && bytes > sizeof header) {
-    std::ifstream in(file, std::ios::binary);
+    in.open(file, std::ios::binary);
     hasHeader = bool(in.read(reinterpret_cast<char*>(&header), sizeof header));
   }
   RequireWhole(name, hasHeader ? &header : nullptr, bytes);
+  return header;
+}
+
+BakedSound ReadHeader(std::string_view name) {
+  std::ifstream in;
+  const WavHeader header = OpenWhole(name, in);
   return {std::string(name), int(header.rate), header.channels,
           header.dataBytes / header.bytesPerFrame};
 }
 
+/// Straight into the samples: a long sound is read without a second copy of it.
 Sound ReadSamples(std::string_view name) {
-  const std::optional<std::string> bytes = platform::ReadFile(FileOf(name));
-  WavHeader header;
-  const bool hasHeader = bytes && bytes->size() > sizeof header;
-  if (hasHeader) std::memcpy(&header, bytes->data(), sizeof header);
-  RequireWhole(name, hasHeader ? &header : nullptr, hasHeader ? bytes->size() : 0);
-
+  std::ifstream in;
+  const WavHeader header = OpenWhole(name, in);
   Sound sound{int(header.rate), header.channels, std::vector<int16_t>(header.dataBytes / 2)};
-  std::memcpy(sound.samples.data(), bytes->data() + sizeof header, sound.samples.size() * 2);
+  if (!in.read(reinterpret_cast<char*>(sound.samples.data()), std::streamsize(header.dataBytes)))
+    throw Damaged(name);
   return sound;
 }
 
