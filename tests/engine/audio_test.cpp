@@ -137,6 +137,49 @@ TEST(Audio, ASoundWhoseFileGoesOnceItHasBegunIsNamedAndSilent) {
   EXPECT_EQ(Peak(heard.samples), 0);
 }
 
+/// Music is too long to hold whole, so it is read a moment ahead: joined near its end, it plays
+/// that out and loops round, and a frame longer than the moment read ahead only holds it up.
+TEST(Audio, ALongSoundIsReadAheadThroughItsLoopAndPastALongFrame) {
+  const platform::TemporaryFolder folder;
+  SetAssetFolder(folder.Path());
+  constexpr int kRate = 44100;
+  // Twelve seconds of a square wave, the last half second of it silent.
+  std::vector<int16_t> samples(12 * kRate);
+  for (size_t i = 0; i < samples.size() - kRate / 2; ++i) samples[i] = i / 50 % 2 ? 9000 : -9000;
+  WriteWav({kRate, 1, samples}, folder.Path() / "tune.wav");
+  const auto source = GameObject::Create("source")->Add<AudioSource>("tune");
+  source->loop = true;
+  source->Play();
+  support::RunSeconds(11.6f);
+
+  AudioOutput output(AudioOutput::Device::Loopback);
+  Sound heard;
+  const auto listen = [&](float seconds) {
+    heard.samples.clear();
+    for (float time = 0; time < seconds; time += support::kFrameTime) {
+      support::RunFrames();
+      output.Follow();
+      output.Record(support::kFrameTime, heard);
+    }
+  };
+  // Stereo, so two samples a frame.
+  const auto peakBetween = [&](float from, float to) {
+    return Peak(std::span(heard.samples)
+                    .subspan(size_t(from * 2 * kRate), size_t((to - from) * 2 * kRate)));
+  };
+  listen(1.2f);
+  EXPECT_EQ(peakBetween(0, 0.3f), 0);
+  EXPECT_GT(peakBetween(0.5f, 1.1f), 5000);
+
+  heard.samples.clear();
+  support::RunFrames();
+  output.Follow();
+  output.Record(3, heard);
+  EXPECT_GT(peakBetween(0, 1.5f), 5000);
+  listen(1);
+  EXPECT_GT(peakBetween(0.2f, 0.9f), 5000);
+}
+
 TEST(Audio, NoBakedSoundIsSilentClipsOrClicksAtItsEnds) {
   for (const auto& file :
        std::filesystem::directory_iterator(platform::ProgramFolder() / "assets/sound")) {

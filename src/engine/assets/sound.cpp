@@ -1,5 +1,6 @@
 #include "engine/assets/sound.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -125,6 +126,38 @@ const BakedSound& FindSound(std::string_view name) {
 Sound ReadSound(std::string_view name) {
   // One frame, for a player that wants something to play.
   return OrSilence(name, ReadSamples, {.samples = {0}});
+}
+
+SoundReader::SoundReader(const BakedSound& sound) : channels_(size_t(sound.channels)) {
+  try {
+    const WavHeader header = OpenWhole(sound.name, in_);
+    length_ = header.dataBytes / 2;
+  } catch (const std::runtime_error& error) {
+    TellSilent(sound.name, error);
+  }
+}
+
+void SoundReader::SeekTo(size_t frame) {
+  next_ = std::min(frame * channels_, length_);
+  in_.clear();
+  in_.seekg(std::streamoff(sizeof(WavHeader) + next_ * 2));
+}
+
+size_t SoundReader::Read(std::span<int16_t> samples, bool loops) {
+  size_t filled = 0;
+  while (filled < samples.size() && length_ > 0) {
+    if (next_ == length_) {
+      if (!loops) break;
+      SeekTo(0);
+    }
+    const size_t count = std::min(samples.size() - filled, length_ - next_);
+    // A file cut short since its header was read plays on as silence.
+    if (!in_.read(reinterpret_cast<char*>(&samples[filled]), std::streamsize(count * 2)))
+      std::fill_n(&samples[filled], count, int16_t{0});
+    filled += count;
+    next_ += count;
+  }
+  return filled;
 }
 
 void WriteWav(const Sound& sound, const std::filesystem::path& file) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +40,25 @@ const BakedSound& FindSound(std::string_view name);
 
 /// Its samples too, read each time and never kept; likewise silence if they cannot be read.
 Sound ReadSound(std::string_view name);
+
+/// Reads a sound a piece at a time, for a player that holds only a moment of a long one. A sound
+/// that cannot be read gives silence, and is named once, as for ReadSound.
+class SoundReader {
+ public:
+  explicit SoundReader(const BakedSound& sound);
+
+  /// Goes on from `frame`, counted from the start; past the end, from the end.
+  void SeekTo(size_t frame);
+  /// Fills `samples` with what follows, interleaved, going on from the start after the end if
+  /// `loops`. Returns how many it filled, fewer only at the end of a sound that does not loop.
+  size_t Read(std::span<int16_t> samples, bool loops);
+
+ private:
+  std::ifstream in_;
+  size_t channels_ = 1;
+  /// In samples, not frames.
+  size_t length_ = 0, next_ = 0;
+};
 
 /// Throws when it fails.
 void WriteWav(const Sound& sound, const std::filesystem::path& file);

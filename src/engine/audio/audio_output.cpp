@@ -1,7 +1,9 @@
 #include "engine/audio/audio_output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #define AL_ALEXT_PROTOTYPES
@@ -33,18 +35,31 @@ constexpr float kMixCeiling = 0.86f;
 constexpr float kPeaksApart = 1.75f;
 constexpr float kRelease = 0.05f;
 
-std::vector<float> BlockPeaks(const Sound& sound) {
-  const auto block = size_t(std::lround(kBlockSeconds * sound.rate)) * size_t(sound.channels);
-  std::vector<float> peaks;
-  for (size_t start = 0; start < sound.samples.size(); start += block) {
-    const auto end = std::min(start + block, sound.samples.size());
+/// A sound of more than this is streamed: the two pieces of music.
+constexpr size_t kStreamedBytes = 1 << 20;
+/// What a stream holds ahead, which outlasts a long frame such as a scene's loading.
+constexpr int kStreamPieces = 4;
+constexpr double kStreamPieceSeconds = 0.5;
+
+size_t BlockSamples(int rate, int channels) {
+  return size_t(std::lround(kBlockSeconds * rate)) * size_t(channels);
+}
+
+/// Adds the peaks of the blocks of `samples`, which start at a block's start.
+void AddBlockPeaks(std::span<const int16_t> samples, size_t block, std::vector<float>& peaks) {
+  for (size_t start = 0; start < samples.size(); start += block) {
+    const auto end = std::min(start + block, samples.size());
     int loudest = 0;
-    for (size_t i = start; i < end; ++i)
-      loudest = std::max(loudest, std::abs(int(sound.samples[i])));
+    for (size_t i = start; i < end; ++i) loudest = std::max(loudest, std::abs(int(samples[i])));
     peaks.push_back(float(loudest) / INT16_MAX);
   }
-  return peaks;
 }
+
+bool IsStreamed(const BakedSound& sound) {
+  return sound.frames * size_t(sound.channels) * 2 > kStreamedBytes;
+}
+
+int FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 
 /// What OpenAL's clamped inverse distance leaves of a source's gain.
 float Reach(const AudioSource& source, Vec3 place) {
@@ -74,6 +89,28 @@ ALCdevice* OpenSpeakersQuietly() {
 
 }  // namespace
 
+struct AudioOutput::Stream {
+  explicit Stream(const BakedSound& sound)
+      : reader(sound),
+        piece(size_t(std::lround(kStreamPieceSeconds * sound.rate)) * size_t(sound.channels)) {
+    alGenBuffers(kStreamPieces, pieces.data());
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  /// Its source has to be gone first, or the pieces queued on it would stay.
+  ~Stream() { alDeleteBuffers(kStreamPieces, pieces.data()); }
+
+  SoundReader reader;
+  std::array<unsigned, kStreamPieces> pieces{};
+  std::vector<int16_t> piece;
+  bool loops = false;
+  bool isQueued = false;
+};
+
+AudioOutput::Channel::Channel() = default;
+AudioOutput::Channel::Channel(Channel&&) noexcept = default;
+AudioOutput::Channel::~Channel() = default;
+
 AudioOutput::AudioOutput(Device device) {
   const bool isLoopback = device == Device::Loopback;
   device_ = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
@@ -89,6 +126,7 @@ AudioOutput::AudioOutput(Device device) {
 AudioOutput::~AudioOutput() {
   if (context_) {
     for (const auto& [voice, channel] : channels_) alDeleteSources(1, &channel.source);
+    channels_.clear();
     for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -122,8 +160,15 @@ void AudioOutput::Follow() {
     if (source.pitch != std::exchange(channel.toldPitch, source.pitch))
       alSourcef(channel.source, AL_PITCH, source.pitch);
     const bool loops = voice.Loops();
-    if (loops != std::exchange(channel.toldLoops, loops) || isNew)
-      alSourcei(channel.source, AL_LOOPING, loops);
+    if (loops != std::exchange(channel.toldLoops, loops) || isNew) {
+      // A stream loops by reading on from the start; OpenAL would loop only what is queued.
+      if (channel.stream) {
+        channel.stream->loops = loops;
+      } else {
+        alSourcei(channel.source, AL_LOOPING, loops);
+      }
+    }
+    if (channel.stream) Refill(channel);
     if (isNew) alSourcePlay(channel.source);
   }
   FadeOutStopped();
@@ -178,29 +223,68 @@ AudioOutput::Channel& AudioOutput::ChannelFor(const Voice& voice) {
   if (isNew) {
     alGenSources(1, &channel.source);
     channel.sound = voice.sound;
-    alSourcei(channel.source, AL_BUFFER, ALint(BufferFor(*voice.sound)));
+    const unsigned buffer = BufferFor(*voice.sound);
     // Only a sound that began before this output existed is joined in its middle.
     constexpr double kJustBegun = 0.1;
-    if (voice.position > kJustBegun)
-      alSourcef(channel.source, AL_SEC_OFFSET, float(voice.position));
+    const bool joins = voice.position > kJustBegun;
+    if (IsStreamed(*voice.sound)) {
+      channel.stream = std::make_unique<Stream>(*voice.sound);
+      if (joins) {
+        const auto frame = size_t(voice.position * voice.sound->rate);
+        channel.stream->reader.SeekTo(voice.sound->frames ? frame % voice.sound->frames : 0);
+      }
+    } else {
+      alSourcei(channel.source, AL_BUFFER, ALint(buffer));
+      if (joins) alSourcef(channel.source, AL_SEC_OFFSET, float(voice.position));
+    }
   }
   return channel;
+}
+
+void AudioOutput::Refill(Channel& channel) {
+  Stream& stream = *channel.stream;
+  std::vector<unsigned> played(stream.pieces.begin(), stream.pieces.end());
+  if (std::exchange(stream.isQueued, true)) {
+    ALint count = 0;
+    alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &count);
+    played.resize(size_t(count));
+    if (count > 0) alSourceUnqueueBuffers(channel.source, count, played.data());
+  }
+  for (const unsigned piece : played) {
+    const size_t filled = stream.reader.Read(stream.piece, stream.loops);
+    // At the end of a sound that does not loop, the pieces left over rest.
+    if (filled == 0) break;
+    alBufferData(piece, FormatOf(channel.sound->channels), stream.piece.data(), ALsizei(filled * 2),
+                 channel.sound->rate);
+    alSourceQueueBuffers(channel.source, 1, &piece);
+  }
+  ALint state = 0, queued = 0;
+  alGetSourcei(channel.source, AL_SOURCE_STATE, &state);
+  alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+  if (state == AL_STOPPED && queued > 0) alSourcePlay(channel.source);
 }
 
 unsigned AudioOutput::BufferFor(const BakedSound& baked) {
   const auto [place, isNew] = buffers_.try_emplace(&baked);
   Buffer& buffer = place->second;
   buffer.isHeardInThisScene = true;
-  if (isNew) {
-    alGenBuffers(1, &buffer.name);
-    // A file that has gone since its header was read leaves the buffer silent.
-    Guarded(typeid(AudioOutput), [&] {
-      const Sound sound = ReadSound(baked.name);
-      buffer.peaks = BlockPeaks(sound);
-      alBufferData(buffer.name, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                   sound.samples.data(), ALsizei(sound.samples.size() * 2), sound.rate);
-    });
+  if (!isNew) return buffer.name;
+  const size_t block = BlockSamples(baked.rate, baked.channels);
+  if (IsStreamed(baked)) {
+    SoundReader reader(baked);
+    std::vector<int16_t> piece(block * 256);
+    while (const size_t filled = reader.Read(piece, false))
+      AddBlockPeaks(std::span(piece).first(filled), block, buffer.peaks);
+    return buffer.name;
   }
+  alGenBuffers(1, &buffer.name);
+  // A file that has gone since its header was read leaves the buffer silent.
+  Guarded(typeid(AudioOutput), [&] {
+    const Sound sound = ReadSound(baked.name);
+    AddBlockPeaks(sound.samples, block, buffer.peaks);
+    alBufferData(buffer.name, FormatOf(sound.channels), sound.samples.data(),
+                 ALsizei(sound.samples.size() * 2), sound.rate);
+  });
   return buffer.name;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,16 @@ class AudioOutput {
   void Record(double seconds, Sound& recording);
 
  private:
+  /// What a channel of a long sound plays from: a few short buffers that take turns.
+  struct Stream;
   struct Channel {
+    Channel();
+    Channel(Channel&&) noexcept;
+    ~Channel();
+
     unsigned source = 0;
     const BakedSound* sound = nullptr;
+    std::unique_ptr<Stream> stream;
     float gain = 0;
     /// What distance leaves of `gain`, and where the sound is, in seconds, as of this frame.
     float reach = 1;
@@ -54,8 +62,11 @@ class AudioOutput {
   };
 
   Channel& ChannelFor(const Voice& voice);
-  /// OpenAL keeps the samples, so they are read only for it.
+  /// OpenAL keeps the samples, so they are read only for it. A long sound has no buffer of its
+  /// own, only its peaks, and is streamed.
   unsigned BufferFor(const BakedSound& baked);
+  /// Gives a stream's played buffers what follows, and plays it on if a long frame starved it.
+  void Refill(Channel& channel);
   void FadeOutStopped();
   /// Turns the whole mix down, at once, before what is about to play could sum past the most that
   /// it may reach, and back up gently once it could not.
