@@ -215,6 +215,28 @@ TEST_F(Drawing, SceneryIsCulledInPiecesAndOnlyStillThingsCastShadows) {
   EXPECT_LT(graphics.Draw(64, 64).triangles, kPanels / 2);
 }
 
+/// A menu shows no world, so the map's memory is given back there; the next world has its shadows.
+TEST_F(Drawing, ShadowsComeBackAfterFramesThatShowNoWorld) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  GameObject::Create("Light")->Add<Lighting>(
+      Lighting::Look{.towardSun = {1, 0, -1}, .shadowCentre = Vec3(0)});
+  Model fence{.meshes = {Mesh()}};
+  for (int i = 0; i < 20; ++i) AddFace(fence.meshes[0], {2 * i - 20, 0, 0}, 2);
+  Show(std::move(fence), {0, 0, 10})->isStill = true;
+  Wall({6, 0, 4}, 3)->isStill = true;
+  Draw();
+  const Color shaded = At(0, 0), sunlit = At(-12, 0);
+  ASSERT_LT(shaded.r, sunlit.r - 0.2);
+
+  camera->orthographic = true;
+  Draw();
+  camera->orthographic = false;
+  Draw();
+  EXPECT_EQ(At(0, 0), shaded);
+  EXPECT_EQ(At(-12, 0), sunlit);
+}
+
 TEST_F(Drawing, AWorldDrawnSmallerIsStretchedAndWhatLiesOverItKeepsItsPixels) {
   constexpr Layer kInterface = 2;
   camera->orthographic = false;

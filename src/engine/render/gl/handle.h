@@ -15,6 +15,11 @@ class Handle {
  public:
   Handle() { Generate(1, &name_); }
   Handle(Handle&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+  /// The name that this held goes with `other`.
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(name_, other.name_);
+    return *this;
+  }
   ~Handle() { Delete(1, &name_); }
 
   operator GLuint() const { return name_; }

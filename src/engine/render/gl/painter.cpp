@@ -117,6 +117,7 @@ Graphics::Stats Painter::Paint(GLuint framebuffer, glm::ivec2 size, float worldS
   ClearTo(kBlack);
   const std::vector<Camera*> cameras = Camera::InOrder();
   showedWorld_ = std::ranges::any_of(cameras, [](Camera* c) { return StartsWorldView(*c); });
+  if (!showedWorld_ && solids_) solids_->shadows.LetGo();
   const Rect viewport = Letterbox(size);
   const auto isSmaller = [&](const Camera* camera) {
     return worldScale < 1 && StartsWorldView(*camera);

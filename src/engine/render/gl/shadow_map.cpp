@@ -37,12 +37,24 @@ std::vector<const ModelRenderer*> StillModels() {
 
 }  // namespace
 
-ShadowMap::ShadowMap()
-    : depth_(NewTexture(Unit::Shadow, GL_DEPTH_COMPONENT16, kSide, kSide)),
-      program_(SkinnedProgram(kCasterVertexShader, kCasterFragmentShader, 1)) {
+ShadowMap::ShadowMap() : program_(SkinnedProgram(kCasterVertexShader, kCasterFragmentShader, 1)) {
+  Allocate(kSide);
+}
+
+void ShadowMap::Allocate(int side) {
+  depth_ = NewTexture(Unit::Shadow, GL_DEPTH_COMPONENT16, side, side);
+  side_ = side;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+}
+
+void ShadowMap::LetGo() {
+  if (side_ == 1) return;
+  // A texel in its place keeps the map whole for whatever binds it meanwhile.
+  Allocate(1);
+  matrix_ = NoShadows();
+  casterSerials_.clear();
 }
 
 Mat4 ShadowMap::NoShadows() { return Mat4(0); }
@@ -57,6 +69,7 @@ bool ShadowMap::Refresh(const View& view, ModelCache& models, SceneBlock& block)
   matrix_ = matrix;
   casterSerials_ = std::move(serials);
   if (casters.empty()) return false;
+  if (side_ != kSide) Allocate(kSide);
   block.Set(view, matrix_);
   Draw(casters, models);
   return true;
@@ -72,12 +85,12 @@ void ShadowMap::WarmUp(const Geometry& speck) {
 void ShadowMap::BeginDrawing() {
   Bind(Unit::Shadow, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  SetViewport({Vec2(0), Vec2(kSide)});
+  SetViewport({Vec2(0), Vec2(float(side_))});
   glDepthRangef(0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   // The outermost texels stay clear, and stand for everything beyond the map.
-  SetScissor({Vec2(1), Vec2(kSide - 1)});
+  if (side_ > 2) SetScissor({Vec2(1), Vec2(float(side_ - 1))});
 
   program_.Use();
   glEnable(GL_DEPTH_TEST);

@@ -26,13 +26,19 @@ class ShadowMap {
 
   /// Draws `speck`, so that the driver compiles its shader now. Leaves another framebuffer bound.
   void WarmUp(const Geometry& speck);
+  /// Gives back the map's memory, for as long as no world is shown. The next refresh takes it
+  /// again and draws the map anew.
+  void LetGo();
 
  private:
+  /// Leaves the new map bound to its unit.
+  void Allocate(int side);
   void BeginDrawing();
   void EndDrawing();
   void Draw(const std::vector<const ModelRenderer*>& casters, ModelCache& models);
 
   Texture depth_;
+  int side_ = 0;
   Framebuffer framebuffer_;
   Program program_;
   Mat4 matrix_ = NoShadows();
