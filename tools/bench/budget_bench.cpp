@@ -200,8 +200,8 @@ void BudgetBare(benchmark::State& state) {
 }
 BENCHMARK(BudgetBare)->Apply(OnEveryMap);
 
-/// The menu holds the pictures of all its panes, open or not, once it has been drawn for a while,
-/// and so does a battle, whose panels' pictures come once its opening frames are over.
+/// The menu holds the pictures of all its panes, open or not, once it has been drawn for a while;
+/// a battle holds those of its panels once they are shown.
 void BudgetMemory(benchmark::State& state) {
   constexpr int kMenuFrames = 150, kMapFrames = 100;
   ShownGame game;

@@ -183,7 +183,7 @@ void Painter::Anticipate() {
     }
   }
   // The last scene's pictures and models go before the new one's come, or both would be held at
-  // once. What the new scene hides is decoded again once its opening frames are over: they are
+  // once. What the new scene hides is decoded again once its opening frames are over, which are
   // its heaviest, as its models are read and its programs compiled.
   if (isNewScene) {
     toReadAhead_.clear();
@@ -202,7 +202,9 @@ void Painter::Anticipate() {
   std::erase_if(hiddenPages, [&](PageCache::Page page) { return pages.contains(page); });
   hiddenPages_.merge(hiddenPages);
   framesInScene_ = std::min(framesInScene_ + 1, kOpeningFrames);
-  if (framesInScene_ == kOpeningFrames) {
+  // Where a world is sent, a page waits to be shown: each upload has the driver look through the
+  // batches that its pixel threads hold, which is where it races when the scenery is sent apart.
+  if (framesInScene_ == kOpeningFrames && !showedWorld_) {
     for (const PageCache::Page page : hiddenPages_) pages_.Expect(page);
     hiddenPages_.clear();
   }
